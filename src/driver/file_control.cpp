@@ -1,0 +1,94 @@
+#include "driver/file_control.hpp"
+
+#include <cerrno>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "driver/io_status.hpp"
+#include "driver/record_io.hpp"
+
+namespace rada::io {
+
+namespace {
+
+enum class Action { Close, Delete, Open };
+
+struct KindRow {
+  Action action;
+  OpenSpec spec;
+};
+
+// Every open is sequential. Reading kinds need an existing file; writing and
+// read-write kinds create a missing one, and an existing one is ended by the
+// first record written (the engine truncates at the first write).
+constexpr OpenSpec kBinRead{Form::Binary, Access::Read, Endian::Little, true, false};
+constexpr OpenSpec kBinWrite{Form::Binary, Access::Write, Endian::Little, false, false};
+constexpr OpenSpec kBinUpdate{Form::Binary, Access::ReadWrite, Endian::Little, false, false};
+constexpr OpenSpec kTextRead{Form::Text, Access::Read, Endian::Little, true, false};
+constexpr OpenSpec kTextWrite{Form::Text, Access::Write, Endian::Little, false, false};
+constexpr OpenSpec kTextUpdate{Form::Text, Access::ReadWrite, Endian::Little, false, false};
+constexpr OpenSpec kBinScratch{Form::Binary, Access::ReadWrite, Endian::Little, false, true};
+constexpr OpenSpec kTextScratch{Form::Text, Access::ReadWrite, Endian::Little, false, true};
+constexpr OpenSpec kBinWriteBig{Form::Binary, Access::Write, Endian::Big, false, false};
+
+constexpr KindRow kKinds[12] = {
+    {Action::Close, {}},            // 1
+    {Action::Delete, {}},           // 2
+    {Action::Open, kBinRead},       // 3
+    {Action::Open, kBinWrite},      // 4
+    {Action::Open, kBinUpdate},     // 5
+    {Action::Open, kTextRead},      // 6
+    {Action::Open, kTextWrite},     // 7
+    {Action::Open, kTextUpdate},    // 8
+    {Action::Open, kBinScratch},    // 9
+    {Action::Open, kTextScratch},   // 10
+    {Action::Open, kBinWrite},      // 11
+    {Action::Open, kBinWriteBig},   // 12
+};
+
+}  // namespace
+
+std::string_view trim_name(std::string_view name) {
+  std::size_t b = name.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  std::size_t e = name.find_last_not_of(' ');
+  return name.substr(b, e - b + 1);
+}
+
+int open_file(std::string_view name, int unit, const OpenSpec& spec) {
+  std::string_view trimmed = trim_name(name);
+  int st;
+  if (spec.scratch) st = open_unit(unit, {}, spec);
+  else if (trimmed.empty() || trimmed.size() > kMaxFileName) st = kBadFileName;
+  else st = open_unit(unit, trimmed, spec);
+  return note_failure(st, unit, trimmed);
+}
+
+int close_file(int unit, bool remove) { return close_unit(unit, remove); }
+
+void file_control(std::string_view name, int unit, int kind, int& ierr) {
+  if (kind < 1 || kind > 12) return;
+  const KindRow& row = kKinds[kind - 1];
+  switch (row.action) {
+    case Action::Close: ierr = close_unit(unit, false); break;
+    case Action::Delete: ierr = close_unit(unit, true); break;
+    case Action::Open: ierr = open_file(name, unit, row.spec); break;
+  }
+}
+
+int delete_file(std::string_view name) {
+  std::string path(trim_name(name));
+  if (path.empty()) return kOk;
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return kCloseError;
+  return kOk;
+}
+
+bool file_readable(std::string_view name) {
+  std::string path(trim_name(name));
+  if (path.empty()) return false;
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && ::access(path.c_str(), R_OK) == 0;
+}
+
+}  // namespace rada::io

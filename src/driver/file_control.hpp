@@ -1,0 +1,46 @@
+// Connecting files to units and disconnecting them again. file_control is
+// the numbered operation nearly every file of the system goes through; the
+// other functions serve the few files opened by operations of their own.
+// None of them prints anything or stops the run: the status tells.
+#pragma once
+
+#include <string_view>
+
+#include "driver/units.hpp"
+
+namespace rada::io {
+
+// The longest file name a name field holds. A longer name is refused rather
+// than cut, which would open a different file than the one asked for.
+constexpr std::size_t kMaxFileName = 256;
+
+// Performs the open or close that `kind` (1..12) stands for on `unit` and
+// sets `ierr` to its status (0 on success). A kind outside 1..12 does
+// nothing and leaves `ierr` as it was. Kinds 1, 2, 9 and 10 ignore `name`.
+//   1 close, keep        2 close, delete
+//   3 binary read        4 binary write        5 binary read/write
+//   6 text read          7 text write          8 text read/write
+//   9 binary scratch     10 text scratch
+//   11 binary write      12 binary write, big-endian
+void file_control(std::string_view name, int unit, int kind, int& ierr);
+
+// Opens `name` (leading and trailing blanks are not part of it) on `unit`
+// with the given settings; the rules of file_control's opens apply. Returns
+// the status.
+[[nodiscard]] int open_file(std::string_view name, int unit, const OpenSpec& spec);
+
+// Closes `unit`, keeping or deleting its file; 0 when it was not connected.
+[[nodiscard]] int close_file(int unit, bool remove = false);
+
+// Deletes the file `name` (trailing blanks ignored). A missing file is no
+// error. Returns 0, or 28 when the file exists and cannot be removed.
+int delete_file(std::string_view name);
+
+// Whether `name` (blanks around it ignored) names an existing file that this
+// run may read.
+bool file_readable(std::string_view name);
+
+// `name` without its leading and trailing blanks.
+std::string_view trim_name(std::string_view name);
+
+}  // namespace rada::io

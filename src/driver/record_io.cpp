@@ -1,0 +1,810 @@
+#include "driver/record_io.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "driver/number_format.hpp"
+
+namespace rada::io {
+
+// ---- items ------------------------------------------------------------------
+
+std::int64_t OutItem::int_at(std::size_t k) const {
+  if (array_ == nullptr) return v_.i;
+  return type_ == ItemType::Int4 ? static_cast<const std::int32_t*>(array_)[k]
+                                 : static_cast<const std::int64_t*>(array_)[k];
+}
+double OutItem::real_at(std::size_t k) const {
+  if (type_ == ItemType::Real4) return real4_at(k);
+  return array_ == nullptr ? v_.d : static_cast<const double*>(array_)[k];
+}
+float OutItem::real4_at(std::size_t k) const {
+  return array_ == nullptr ? v_.f : static_cast<const float*>(array_)[k];
+}
+std::string_view OutItem::text_at(std::size_t k) const {
+  return array_ == nullptr ? text_ : std::string_view(static_cast<const std::string*>(array_)[k]);
+}
+
+namespace {
+
+// ---- the last failure, for the diagnostic of require() ------------------
+
+struct FailureContext {
+  int unit = 0;
+  std::string file;
+};
+FailureContext& last_failure() {
+  static FailureContext f;
+  return f;
+}
+
+int note(int status, int unit) {
+  if (status != kOk) {
+    last_failure().unit = unit;
+    last_failure().file = unit_file_name(unit);
+  }
+  return status;
+}
+
+// Walks the elements of a list of items in order (an array stands for its
+// elements).
+template <class Item>
+class Cursor {
+ public:
+  explicit Cursor(std::span<const Item> items) : items_(items) {
+    for (const Item& it : items) total_ += it.count();
+    skip_empty();
+  }
+  std::size_t total() const { return total_; }
+  const Item& item() const { return items_[i_]; }
+  std::size_t index() const { return k_; }
+  void advance() {
+    ++k_;
+    skip_empty();
+  }
+
+ private:
+  void skip_empty() {
+    while (i_ < items_.size() && k_ >= items_[i_].count()) ++i_, k_ = 0;
+  }
+  std::span<const Item> items_;
+  std::size_t total_ = 0, i_ = 0, k_ = 0;
+};
+
+// Runs a layout over `total` items: the handler is called for every data
+// descriptor that takes an item, for every control descriptor, for the start
+// of a new record by reversion, and once at the end.
+template <class Handler>
+int walk_layout(const Layout& layout, std::size_t total, Handler& h) {
+  if (!layout.ok()) return kLayoutError;
+  const std::vector<Instr>& prog = layout.program();
+  std::vector<int> repeats;
+  repeats.reserve(8);
+  std::size_t pc = 0, done = 0, done_at_reversion = 0;
+  bool reverted = false;
+  int scale = 0;  // every operation starts with scale factor 0
+  for (;;) {
+    if (pc == prog.size()) {
+      if (done == total) return h.finish();
+      // Items remain: a new record, and back to the last top-level group.
+      if (!layout.has_data_descriptor() || (reverted && done == done_at_reversion))
+        return kLayoutError;  // the layout could never take them
+      if (int st = h.next_record(); st != kOk) return st;
+      reverted = true;
+      done_at_reversion = done;
+      pc = layout.reversion_point();
+      repeats.clear();
+      continue;
+    }
+    const Instr& in = prog[pc];
+    switch (in.op) {
+      case Op::GroupBegin:
+        repeats.push_back(in.count);
+        ++pc;
+        break;
+      case Op::GroupEnd:
+        if (--repeats.back() > 0) {
+          pc = std::size_t(in.jump) + 1;
+        } else {
+          repeats.pop_back();
+          ++pc;
+        }
+        break;
+      case Op::Scale:
+        scale = in.count;
+        ++pc;
+        break;
+      case Op::Literal:
+      case Op::Skip:
+      case Op::Slash:
+        if (int st = h.control(layout, in); st != kOk) return st;
+        ++pc;
+        break;
+      default:
+        if (done == total) return h.finish();  // items ran out at a data descriptor
+        if (int st = h.data(in, scale); st != kOk) return st;
+        ++done;
+        ++pc;
+        break;
+    }
+  }
+}
+
+// Widthless descriptors take their width from the item: I12 (I23 for an
+// 8-byte integer); F, E and G 25.16 with E2 for an 8-byte real, 15.7 for a
+// 4-byte one; A the item's length.
+struct Field {
+  int w, d, e;
+};
+Field real_field(const Instr& in, ItemType t) {
+  if (in.has_width) return {in.width, std::max(in.decimals, 0), in.exp_digits};
+  return t == ItemType::Real8 ? Field{25, 16, 2} : Field{15, 7, 2};
+}
+int int_width(const Instr& in, ItemType t) {
+  if (in.has_width) return in.width;
+  return t == ItemType::Int8 ? 23 : 12;
+}
+bool is_int(ItemType t) { return t == ItemType::Int4 || t == ItemType::Int8; }
+bool is_real(ItemType t) { return t == ItemType::Real4 || t == ItemType::Real8; }
+
+// ---- layout output ----------------------------------------------------------
+
+class OutputHandler {
+ public:
+  using Emit = int (*)(void* ctx, std::string_view record);
+  OutputHandler(OutItems items, Emit emit, void* ctx) : cur_(items), emit_(emit), ctx_(ctx) {
+    rec_.clear();
+  }
+  std::size_t total() const { return cur_.total(); }
+
+  int data(const Instr& in, int scale) {
+    const OutItem& it = cur_.item();
+    std::size_t k = cur_.index();
+    ItemType t = it.type();
+    Op op = in.op;
+    if (op == Op::General) op = is_int(t) ? Op::Int : t == ItemType::Text ? Op::Text : Op::General;
+    switch (op) {
+      case Op::Int:
+        if (!is_int(t)) return kTypeMismatch;
+        fmt::put_integer(rec_, it.int_at(k), int_width(in, t), in.min_digits);
+        break;
+      case Op::Text: {
+        if (t != ItemType::Text) return kTypeMismatch;
+        std::string_view s = it.text_at(k);
+        std::size_t w = in.has_width ? std::size_t(in.width) : s.size();
+        if (w >= s.size()) {
+          rec_.append(w - s.size(), ' ');
+          rec_.append(s);
+        } else {
+          rec_.append(s.substr(0, w));
+        }
+        break;
+      }
+      default: {
+        if (!is_real(t)) return kTypeMismatch;
+        Field f = real_field(in, t);
+        double v = it.real_at(k);
+        if (op == Op::Fixed) fmt::put_fixed(rec_, v, f.w, f.d, scale);
+        else if (op == Op::Exp) fmt::put_exponent(rec_, v, f.w, f.d, f.e, scale);
+        else if (op == Op::Sci) fmt::put_scientific(rec_, v, f.w, f.d, f.e);
+        else fmt::put_general(rec_, v, f.w, f.d, f.e, scale);
+        break;
+      }
+    }
+    cur_.advance();
+    return kOk;
+  }
+
+  int control(const Layout& layout, const Instr& in) {
+    switch (in.op) {
+      case Op::Literal: rec_.append(layout.literal(in)); return kOk;
+      case Op::Skip: rec_.append(std::size_t(in.count), ' '); return kOk;
+      default: return next_record();  // '/'
+    }
+  }
+  int next_record() {
+    int st = emit_(ctx_, rec_);
+    rec_.clear();
+    return st;
+  }
+  int finish() { return next_record(); }
+
+ private:
+  Cursor<OutItem> cur_;
+  Emit emit_;
+  void* ctx_;
+  // One record buffer reused by every write: no allocation per record.
+  static inline std::string rec_;
+};
+
+int emit_to_unit(void* ctx, std::string_view record) {
+  int unit = *static_cast<int*>(ctx);
+  if (unit == kConsoleOut) {
+    std::fwrite(record.data(), 1, record.size(), stdout);
+    std::fwrite("\r\n", 1, 2, stdout);
+    return kOk;
+  }
+  Connection* c = find_unit(unit);
+  if (c == nullptr) return kOpenFailure;
+  if (c->form() != Form::Text) return kWriteError;
+  return c->write_record(record);
+}
+
+struct BufferTarget {
+  std::string* buffer;
+  bool written = false;
+};
+int emit_to_buffer(void* ctx, std::string_view record) {
+  auto* t = static_cast<BufferTarget*>(ctx);
+  std::string& b = *t->buffer;
+  if (t->written) return kRecordOverflow;  // a text variable is exactly one record
+  t->written = true;
+  std::size_t n = std::min(record.size(), b.size());
+  std::memcpy(b.data(), record.data(), n);
+  std::fill(b.begin() + std::ptrdiff_t(n), b.end(), ' ');
+  return record.size() > b.size() ? kRecordOverflow : kOk;
+}
+
+// ---- layout input -----------------------------------------------------------
+
+// Where input records come from: a unit, or a text buffer that is one record.
+class RecordSource {
+ public:
+  explicit RecordSource(int unit) : unit_(unit) {}
+  explicit RecordSource(std::string_view buffer) : unit_(kInternalUnit), buffer_(buffer) {}
+  int unit() const { return unit_; }
+
+  int next(std::string& record) {
+    if (unit_ == kInternalUnit) {
+      if (used_) return kEndOfFile;
+      used_ = true;
+      record.assign(buffer_);
+      return kOk;
+    }
+    if (unit_ == kConsoleIn) return read_console(record);
+    Connection* c = find_unit(unit_);
+    if (c == nullptr) return kFileNotFound;
+    if (c->form() != Form::Text) return kReadError;
+    return c->read_text_record(record);
+  }
+
+ private:
+  static int read_console(std::string& record) {
+    std::fflush(stdout);  // the question must be on the screen before the answer is read
+    record.clear();
+    int ch;
+    while ((ch = std::getchar()) != EOF && ch != '\n') record.push_back(char(ch));
+    if (ch == EOF && record.empty()) {
+      std::clearerr(stdin);
+      return kEndOfFile;
+    }
+    if (ch == '\n' && !record.empty() && record.back() == '\r') record.pop_back();
+    return kOk;
+  }
+  int unit_;
+  std::string_view buffer_;
+  bool used_ = false;
+};
+
+class InputHandler {
+ public:
+  InputHandler(InItems items, RecordSource& src) : cur_(items), src_(src) {}
+  std::size_t total() const { return cur_.total(); }
+  int start() { return next_record(); }
+
+  int data(const Instr& in, int /*scale: no effect on input*/) {
+    const InItem& it = cur_.item();
+    std::size_t k = cur_.index();
+    ItemType t = it.type();
+    Op op = in.op;
+    if (op == Op::General) op = is_int(t) ? Op::Int : t == ItemType::Text ? Op::Text : Op::General;
+    int st = kOk;
+    switch (op) {
+      case Op::Int: {
+        if (!is_int(t)) return kTypeMismatch;
+        if (in.has_width && in.width == 0) {  // I0 takes no column and gives 0
+          set_int(it, k, 0);
+          break;
+        }
+        std::string_view f = numeric_field(std::size_t(int_width(in, t)));
+        if (t == ItemType::Int4) st = fmt::parse_integer(f, it.int4(k));
+        else st = fmt::parse_integer(f, it.int8(k));
+        break;
+      }
+      case Op::Text: {
+        if (t != ItemType::Text) return kTypeMismatch;
+        std::string& s = it.text(k);
+        std::size_t len = s.size();
+        std::size_t w = in.has_width ? std::size_t(in.width) : len;
+        std::string_view f = take(w);
+        // A field wider than the item keeps its rightmost characters; a
+        // narrower one is filled with blanks.
+        std::string padded(f);
+        padded.resize(w, ' ');
+        if (w >= len) s.assign(padded, w - len, len);
+        else s = padded + std::string(len - w, ' ');
+        break;
+      }
+      default: {
+        if (!is_real(t)) return kTypeMismatch;
+        Field fl = real_field(in, t);
+        std::string_view f = numeric_field(std::size_t(fl.w));
+        if (t == ItemType::Real8) st = fmt::parse_real(f, fl.d, it.real8(k));
+        else st = fmt::parse_real(f, fl.d, it.real4(k));
+        break;
+      }
+    }
+    if (st != kOk) return st;
+    cur_.advance();
+    return kOk;
+  }
+
+  int control(const Layout& layout, const Instr& in) {
+    switch (in.op) {
+      case Op::Literal: take(layout.literal(in).size()); return kOk;
+      case Op::Skip: take(std::size_t(in.count)); return kOk;
+      default: return next_record();
+    }
+  }
+  int next_record() {
+    pos_ = 0;
+    return src_.next(rec_);
+  }
+  int finish() { return kOk; }
+
+ private:
+  static void set_int(const InItem& it, std::size_t k, std::int64_t v) {
+    if (it.type() == ItemType::Int4) it.int4(k) = std::int32_t(v);
+    else it.int8(k) = v;
+  }
+  // The next w columns; columns past the end of a short record read as
+  // blanks, so the view simply ends early.
+  std::string_view take(std::size_t w) {
+    std::size_t from = std::min(pos_, rec_.size());
+    std::size_t n = std::min(w, rec_.size() - from);
+    pos_ += w;
+    return std::string_view(rec_).substr(from, n);
+  }
+  // A numeric field ends early at a comma, which is consumed.
+  std::string_view numeric_field(std::size_t w) {
+    std::size_t from = std::min(pos_, rec_.size());
+    std::string_view f = std::string_view(rec_).substr(from, std::min(w, rec_.size() - from));
+    std::size_t comma = f.find(',');
+    if (comma != std::string_view::npos) {
+      pos_ = from + comma + 1;
+      return f.substr(0, comma);
+    }
+    pos_ += w;
+    return f;
+  }
+
+  Cursor<InItem> cur_;
+  RecordSource& src_;
+  std::string rec_;
+  std::size_t pos_ = 0;
+};
+
+int layout_read(RecordSource& src, const Layout& layout, InItems items) {
+  if (!layout.ok()) return kLayoutError;
+  InputHandler h(items, src);
+  if (int st = h.start(); st != kOk) return st;
+  return walk_layout(layout, h.total(), h);
+}
+
+// ---- free-form output -------------------------------------------------------
+
+// The field of one item in free form: I12, 1P,G15.7E2, 1P,G24.15E3, or the
+// text as it stands.
+std::string_view free_field(const OutItem& it, std::size_t k, std::string& scratch) {
+  scratch.clear();
+  switch (it.type()) {
+    case ItemType::Int4: fmt::put_integer(scratch, it.int_at(k), 12); break;
+    case ItemType::Int8: fmt::put_integer(scratch, it.int_at(k), 23); break;
+    case ItemType::Real4: fmt::put_free_real4(scratch, it.real4_at(k)); break;
+    case ItemType::Real8: fmt::put_free_real8(scratch, it.real_at(k)); break;
+    case ItemType::Text: return it.text_at(k);
+  }
+  return scratch;
+}
+
+constexpr std::size_t kFreeRecordLength = 80;
+
+int free_write_records(OutItems items, int (*emit)(void*, std::string_view), void* ctx) {
+  Cursor<OutItem> cur(items);
+  std::string rec, field;
+  if (cur.total() == 0) return emit(ctx, rec);
+  bool last_number = false;
+  for (std::size_t n = 0; n < cur.total(); ++n, cur.advance()) {
+    const OutItem& it = cur.item();
+    std::string_view f = free_field(it, cur.index(), field);
+    if (it.type() != ItemType::Text) {
+      if (!rec.empty() && rec.size() + f.size() > kFreeRecordLength) {
+        if (int st = emit(ctx, rec); st != kOk) return st;
+        rec.clear();
+      }
+      rec.append(f);
+      last_number = true;
+      continue;
+    }
+    if (!rec.empty()) {
+      std::size_t sep = last_number ? 1 : 0;  // a text after a number gets one blank
+      if (rec.size() + sep + f.size() <= kFreeRecordLength) {
+        rec.append(sep, ' ');
+        rec.append(f);
+        last_number = false;
+        continue;
+      }
+      if (int st = emit(ctx, rec); st != kOk) return st;
+    }
+    // A new record begins with a blank; a text longer than a whole record
+    // goes on over as many records as it needs.
+    for (;;) {
+      std::size_t part = std::min(f.size(), kFreeRecordLength - 1);
+      rec.assign(1, ' ');
+      rec.append(f.substr(0, part));
+      f.remove_prefix(part);
+      if (f.empty()) break;
+      if (int st = emit(ctx, rec); st != kOk) return st;
+    }
+    last_number = false;
+  }
+  return emit(ctx, rec);
+}
+
+// ---- free-form input --------------------------------------------------------
+
+class FreeReader {
+ public:
+  explicit FreeReader(RecordSource& src) : src_(src) {}
+
+  enum class Kind { Value, Null, Slash };
+  struct Token {
+    explicit Token(Kind k = Kind::Null) : kind(k) {}
+    Kind kind;
+    bool quoted = false;
+    std::string text;
+  };
+
+  int next(Token& t) {
+    if (repeat_left_ > 0) {
+      --repeat_left_;
+      t = repeat_;
+      return kOk;
+    }
+    for (;;) {
+      if (!have_ || pos_ >= rec_.size()) {
+        // The end of a record is a blank.
+        if (int st = src_.next(rec_); st != kOk) return st;
+        have_ = true;
+        pos_ = 0;
+        continue;
+      }
+      char c = rec_[pos_];
+      if (c == ' ' || c == '\t') {
+        ++pos_;
+        continue;
+      }
+      if (c == ',') {
+        ++pos_;
+        if (comma_open_) {  // nothing since the last comma: a null value
+          t = Token(Kind::Null);
+          return kOk;
+        }
+        comma_open_ = true;
+        continue;
+      }
+      if (c == '/') {
+        t = Token(Kind::Slash);
+        return kOk;
+      }
+      comma_open_ = false;
+      return value(t);
+    }
+  }
+
+ private:
+  static bool separator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '/'; }
+
+  int value(Token& t) {
+    // r*value or r* (r null values)
+    std::size_t p = pos_;
+    long repeat = 0;
+    while (p < rec_.size() && rec_[p] >= '0' && rec_[p] <= '9') repeat = std::min(repeat * 10 + (rec_[p++] - '0'), 100000000L);
+    bool repeated = p > pos_ && p < rec_.size() && rec_[p] == '*';
+    if (repeated) {
+      if (repeat == 0) return kListSyntaxError;
+      pos_ = p + 1;
+      if (pos_ >= rec_.size() || separator(rec_[pos_])) {
+        t = Token(Kind::Null);
+      } else if (int st = plain_or_quoted(t); st != kOk) {
+        return st;
+      }
+      repeat_ = t;
+      repeat_left_ = repeat - 1;
+      return kOk;
+    }
+    return plain_or_quoted(t);
+  }
+
+  int plain_or_quoted(Token& t) {
+    t = Token(Kind::Value);
+    char q = rec_[pos_];
+    if (q == '\'' || q == '"') {
+      t.quoted = true;
+      ++pos_;
+      for (;;) {
+        if (pos_ >= rec_.size()) {  // the text goes on in the next record
+          if (int st = src_.next(rec_); st != kOk) return st == kEndOfFile ? kListSyntaxError : st;
+          pos_ = 0;
+          continue;
+        }
+        char c = rec_[pos_++];
+        if (c == q) {
+          if (pos_ < rec_.size() && rec_[pos_] == q) {
+            t.text.push_back(q);
+            ++pos_;
+            continue;
+          }
+          break;
+        }
+        t.text.push_back(c);
+      }
+      if (pos_ < rec_.size() && !separator(rec_[pos_])) return kListSyntaxError;
+      return kOk;
+    }
+    std::size_t start = pos_;
+    while (pos_ < rec_.size() && !separator(rec_[pos_])) ++pos_;
+    t.text.assign(rec_, start, pos_ - start);
+    return kOk;
+  }
+
+  RecordSource& src_;
+  std::string rec_;
+  std::size_t pos_ = 0;
+  bool have_ = false;
+  bool comma_open_ = true;  // a comma first in the read is a null value
+  Token repeat_;
+  long repeat_left_ = 0;
+};
+
+int store_free_value(const InItem& it, std::size_t k, const FreeReader::Token& t) {
+  switch (it.type()) {
+    case ItemType::Text: {
+      std::string& s = it.text(k);
+      std::size_t len = s.size();
+      s.assign(t.text, 0, std::min(len, t.text.size()));
+      s.resize(len, ' ');
+      return kOk;
+    }
+    case ItemType::Int4:
+    case ItemType::Int8: {
+      // Only an optionally signed integer: no point, exponent or letter.
+      bool ok = !t.quoted && !t.text.empty();
+      for (std::size_t i = 0; ok && i < t.text.size(); ++i) {
+        char c = t.text[i];
+        ok = (c >= '0' && c <= '9') || (i == 0 && (c == '+' || c == '-') && t.text.size() > 1);
+      }
+      if (!ok) {
+        if (it.type() == ItemType::Int4) it.int4(k) = 0;
+        else it.int8(k) = 0;
+        return kInputConversion;
+      }
+      return it.type() == ItemType::Int4 ? fmt::parse_integer(t.text, it.int4(k))
+                                         : fmt::parse_integer(t.text, it.int8(k));
+    }
+    case ItemType::Real4:
+      if (t.quoted) return it.real4(k) = 0, kInputConversion;
+      return fmt::parse_real(t.text, 0, it.real4(k));
+    case ItemType::Real8:
+      if (t.quoted) return it.real8(k) = 0, kInputConversion;
+      return fmt::parse_real(t.text, 0, it.real8(k));
+  }
+  return kOk;
+}
+
+int free_read(RecordSource& src, InItems items) {
+  Cursor<InItem> cur(items);
+  if (cur.total() == 0) {  // a read without items skips one record
+    std::string skipped;
+    return src.next(skipped);
+  }
+  FreeReader reader(src);
+  FreeReader::Token t;
+  for (std::size_t n = 0; n < cur.total(); ++n, cur.advance()) {
+    if (int st = reader.next(t); st != kOk) return st;
+    if (t.kind == FreeReader::Kind::Slash) return kOk;  // the rest keep their values
+    if (t.kind == FreeReader::Kind::Null) continue;
+    if (int st = store_free_value(cur.item(), cur.index(), t); st != kOk) return st;
+  }
+  return kOk;
+}
+
+// ---- binary records ---------------------------------------------------------
+
+std::size_t element_size(const InItem& it, std::size_t k) {
+  switch (it.type()) {
+    case ItemType::Int4:
+    case ItemType::Real4: return 4;
+    case ItemType::Int8:
+    case ItemType::Real8: return 8;
+    case ItemType::Text: return it.text(k).size();
+  }
+  return 0;
+}
+
+void* element_ptr(const InItem& it, std::size_t k) {
+  switch (it.type()) {
+    case ItemType::Int4: return &it.int4(k);
+    case ItemType::Int8: return &it.int8(k);
+    case ItemType::Real4: return &it.real4(k);
+    case ItemType::Real8: return &it.real8(k);
+    case ItemType::Text: return it.text(k).data();
+  }
+  return nullptr;
+}
+
+void append_number(std::string& out, const void* p, std::size_t n, bool swap) {
+  std::size_t at = out.size();
+  out.append(static_cast<const char*>(p), n);
+  if (swap) std::reverse(out.begin() + std::ptrdiff_t(at), out.end());
+}
+
+}  // namespace
+
+// ---- public operations --------------------------------------------------------
+
+int write(int unit, const Layout& layout, OutItems items) {
+  if (!layout.ok()) return note(kLayoutError, unit);
+  if (unit != kConsoleOut && find_unit(unit) == nullptr) return note(kOpenFailure, unit);
+  OutputHandler h(items, emit_to_unit, &unit);
+  return note(walk_layout(layout, h.total(), h), unit);
+}
+
+int read(int unit, const Layout& layout, InItems items) {
+  RecordSource src(unit);
+  return note(layout_read(src, layout, items), unit);
+}
+
+int write_text(std::string& buffer, const Layout& layout, OutItems items) {
+  BufferTarget target{&buffer};
+  OutputHandler h(items, emit_to_buffer, &target);
+  return note(walk_layout(layout, h.total(), h), kInternalUnit);
+}
+
+int read_text(std::string_view buffer, const Layout& layout, InItems items) {
+  RecordSource src(buffer);
+  return note(layout_read(src, layout, items), kInternalUnit);
+}
+
+int write_free(int unit, OutItems items) {
+  if (unit != kConsoleOut && find_unit(unit) == nullptr) return note(kOpenFailure, unit);
+  return note(free_write_records(items, emit_to_unit, &unit), unit);
+}
+
+int read_free(int unit, InItems items) {
+  RecordSource src(unit);
+  return note(free_read(src, items), unit);
+}
+
+int write_free_text(std::string& buffer, OutItems items) {
+  // Into a buffer the fields follow one another without separators.
+  Cursor<OutItem> cur(items);
+  std::string line, field;
+  for (std::size_t n = 0; n < cur.total(); ++n, cur.advance())
+    line.append(free_field(cur.item(), cur.index(), field));
+  BufferTarget target{&buffer};
+  return note(emit_to_buffer(&target, line), kInternalUnit);
+}
+
+int read_free_text(std::string_view buffer, InItems items) {
+  RecordSource src(buffer);
+  return note(free_read(src, items), kInternalUnit);
+}
+
+int write_binary(int unit, OutItems items) {
+  Connection* c = find_unit(unit);
+  if (c == nullptr) return note(kOpenFailure, unit);
+  if (c->form() != Form::Binary) return note(kWriteError, unit);
+  bool swap = c->endian() == Endian::Big;
+  static std::string rec;
+  rec.clear();
+  Cursor<OutItem> cur(items);
+  for (std::size_t n = 0; n < cur.total(); ++n, cur.advance()) {
+    const OutItem& it = cur.item();
+    std::size_t k = cur.index();
+    switch (it.type()) {
+      case ItemType::Int4: {
+        std::int32_t v = std::int32_t(it.int_at(k));
+        append_number(rec, &v, 4, swap);
+        break;
+      }
+      case ItemType::Int8: {
+        std::int64_t v = it.int_at(k);
+        append_number(rec, &v, 8, swap);
+        break;
+      }
+      case ItemType::Real4: {
+        float v = it.real4_at(k);
+        append_number(rec, &v, 4, swap);
+        break;
+      }
+      case ItemType::Real8: {
+        double v = it.real_at(k);
+        append_number(rec, &v, 8, swap);
+        break;
+      }
+      case ItemType::Text: rec.append(it.text_at(k)); break;
+    }
+  }
+  return note(c->write_record(rec), unit);
+}
+
+int read_binary(int unit, InItems items) {
+  Connection* c = find_unit(unit);
+  if (c == nullptr) return note(kFileNotFound, unit);
+  if (c->form() != Form::Binary) return note(kReadError, unit);
+  static std::string rec;
+  if (int st = c->read_binary_record(rec); st != kOk) return note(st, unit);
+  bool swap = c->endian() == Endian::Big;
+  Cursor<InItem> cur(items);
+  std::size_t at = 0;
+  for (std::size_t n = 0; n < cur.total(); ++n, cur.advance()) {
+    const InItem& it = cur.item();
+    std::size_t k = cur.index();
+    std::size_t size = element_size(it, k);
+    char* dst = static_cast<char*>(element_ptr(it, k));
+    if (rec.size() - at < size) {
+      // The item that does not fit gets the record's remaining bytes at its
+      // start and keeps its old bytes after them.
+      std::memcpy(dst, rec.data() + at, rec.size() - at);
+      return note(kTooMuchData, unit);
+    }
+    std::memcpy(dst, rec.data() + at, size);
+    if (swap && it.type() != ItemType::Text) std::reverse(dst, dst + size);
+    at += size;
+  }
+  return kOk;
+}
+
+int backspace(int unit) {
+  if (unit == kConsoleOut || unit == kConsoleIn) return note(kBackspaceError, unit);
+  Connection* c = find_unit(unit);
+  if (c == nullptr) return kOk;
+  return note(c->backspace(), unit);
+}
+
+int rewind(int unit) {
+  if (unit == kConsoleOut || unit == kConsoleIn) return note(kRewindError, unit);
+  Connection* c = find_unit(unit);
+  if (c == nullptr) return kOk;
+  return note(c->rewind(), unit);
+}
+
+int note_failure(int status, int unit, std::string_view file) {
+  if (status != kOk) {
+    last_failure().unit = unit;
+    last_failure().file = std::string(file);
+  }
+  return status;
+}
+
+void require(int status) {
+  if (status == kOk) return;
+  stop_run(status == kEndOfFile ? kEndOfFileUnchecked : status, last_failure().unit,
+           last_failure().file);
+}
+
+void stop_run(int status, int unit, std::string_view file) {
+  std::fflush(stdout);
+  std::string line = "rada_ra2ri6_vor: severe (" + std::to_string(status) +
+                     "): " + io_message(status, unit, file) + "\r\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+  close_all_units();
+  std::exit(status);
+}
+
+}  // namespace rada::io

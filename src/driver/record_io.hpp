@@ -1,0 +1,175 @@
+// The record engine: every text and binary record of the system is written
+// and read through these operations, on a unit (see units.hpp) or on an
+// internal text buffer that serves as one record.
+//
+// Every operation returns its I/O status: 0 success, -1 end of file, or a
+// positive error number (io_status.hpp). A caller that does not handle
+// failures itself passes the status to require(), which ends the run with a
+// diagnostic when the operation failed.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/io_status.hpp"
+#include "driver/layout.hpp"
+#include "driver/units.hpp"
+
+namespace rada::io {
+
+enum class ItemType : std::uint8_t { Int4, Int8, Real4, Real8, Text };
+
+// A value to write: a scalar held by value, or an array standing for its
+// elements in order. Texts are written with their full length, trailing
+// blanks included.
+class OutItem {
+ public:
+  OutItem(std::int32_t v) : type_(ItemType::Int4) { v_.i = v; }
+  OutItem(std::int64_t v) : type_(ItemType::Int8) { v_.i = v; }
+  OutItem(float v) : type_(ItemType::Real4) { v_.f = v; }
+  OutItem(double v) : type_(ItemType::Real8) { v_.d = v; }
+  OutItem(std::string_view v) : type_(ItemType::Text) { text_ = v; }
+  OutItem(const char* v) : OutItem(std::string_view(v)) {}
+  OutItem(const std::string& v) : OutItem(std::string_view(v)) {}
+  OutItem(std::span<const std::int32_t> a) : type_(ItemType::Int4), array_(a.data()), count_(a.size()) {}
+  OutItem(std::span<const float> a) : type_(ItemType::Real4), array_(a.data()), count_(a.size()) {}
+  OutItem(std::span<const double> a) : type_(ItemType::Real8), array_(a.data()), count_(a.size()) {}
+  OutItem(std::span<const std::string> a) : type_(ItemType::Text), array_(a.data()), count_(a.size()) {}
+  OutItem(const std::vector<std::int32_t>& a) : OutItem(std::span<const std::int32_t>(a)) {}
+  OutItem(const std::vector<float>& a) : OutItem(std::span<const float>(a)) {}
+  OutItem(const std::vector<double>& a) : OutItem(std::span<const double>(a)) {}
+  OutItem(const std::vector<std::string>& a) : OutItem(std::span<const std::string>(a)) {}
+
+  ItemType type() const { return type_; }
+  std::size_t count() const { return count_; }
+  std::int64_t int_at(std::size_t k) const;
+  double real_at(std::size_t k) const;
+  float real4_at(std::size_t k) const;
+  std::string_view text_at(std::size_t k) const;
+
+ private:
+  ItemType type_;
+  union {
+    std::int64_t i;
+    float f;
+    double d;
+  } v_{};
+  std::string_view text_;
+  const void* array_ = nullptr;  // null: the scalar above
+  std::size_t count_ = 1;
+};
+
+// A variable to read into: a scalar or an array. A text is a fixed-length
+// field: its current size is its length, and a read keeps that size.
+class InItem {
+ public:
+  InItem(std::int32_t& v) : type_(ItemType::Int4), p_(&v) {}
+  InItem(std::int64_t& v) : type_(ItemType::Int8), p_(&v) {}
+  InItem(float& v) : type_(ItemType::Real4), p_(&v) {}
+  InItem(double& v) : type_(ItemType::Real8), p_(&v) {}
+  InItem(std::string& v) : type_(ItemType::Text), p_(&v) {}
+  InItem(std::span<std::int32_t> a) : type_(ItemType::Int4), p_(a.data()), count_(a.size()) {}
+  InItem(std::span<float> a) : type_(ItemType::Real4), p_(a.data()), count_(a.size()) {}
+  InItem(std::span<double> a) : type_(ItemType::Real8), p_(a.data()), count_(a.size()) {}
+  InItem(std::span<std::string> a) : type_(ItemType::Text), p_(a.data()), count_(a.size()) {}
+  InItem(std::vector<std::int32_t>& a) : InItem(std::span<std::int32_t>(a)) {}
+  InItem(std::vector<float>& a) : InItem(std::span<float>(a)) {}
+  InItem(std::vector<double>& a) : InItem(std::span<double>(a)) {}
+  InItem(std::vector<std::string>& a) : InItem(std::span<std::string>(a)) {}
+
+  ItemType type() const { return type_; }
+  std::size_t count() const { return count_; }
+  std::int32_t& int4(std::size_t k) const { return static_cast<std::int32_t*>(p_)[k]; }
+  std::int64_t& int8(std::size_t k) const { return static_cast<std::int64_t*>(p_)[k]; }
+  float& real4(std::size_t k) const { return static_cast<float*>(p_)[k]; }
+  double& real8(std::size_t k) const { return static_cast<double*>(p_)[k]; }
+  std::string& text(std::size_t k) const { return static_cast<std::string*>(p_)[k]; }
+
+ private:
+  ItemType type_;
+  void* p_;
+  std::size_t count_ = 1;
+};
+
+using OutItems = std::span<const OutItem>;
+using InItems = std::span<const InItem>;
+
+// ---- layout (fixed-column) operations ------------------------------------
+
+[[nodiscard]] int write(int unit, const Layout& layout, OutItems items);
+[[nodiscard]] int read(int unit, const Layout& layout, InItems items);
+// Into / out of an internal text buffer: the buffer's size is its record
+// length; a write fills the rest with blanks and fails with 66 beyond it.
+[[nodiscard]] int write_text(std::string& buffer, const Layout& layout, OutItems items);
+[[nodiscard]] int read_text(std::string_view buffer, const Layout& layout, InItems items);
+
+// ---- free-form operations -------------------------------------------------
+
+[[nodiscard]] int write_free(int unit, OutItems items);
+[[nodiscard]] int read_free(int unit, InItems items);
+[[nodiscard]] int write_free_text(std::string& buffer, OutItems items);
+[[nodiscard]] int read_free_text(std::string_view buffer, InItems items);
+
+// ---- binary records -------------------------------------------------------
+
+[[nodiscard]] int write_binary(int unit, OutItems items);
+[[nodiscard]] int read_binary(int unit, InItems items);
+
+// ---- positioning ----------------------------------------------------------
+
+[[nodiscard]] int backspace(int unit);
+[[nodiscard]] int rewind(int unit);
+
+// Convenience forms taking brace lists: write(7, L, {a, b, c}).
+[[nodiscard]] inline int write(int unit, const Layout& l, std::initializer_list<OutItem> items) {
+  return write(unit, l, OutItems(items.begin(), items.size()));
+}
+[[nodiscard]] inline int read(int unit, const Layout& l, std::initializer_list<InItem> items) {
+  return read(unit, l, InItems(items.begin(), items.size()));
+}
+[[nodiscard]] inline int write_text(std::string& b, const Layout& l, std::initializer_list<OutItem> items) {
+  return write_text(b, l, OutItems(items.begin(), items.size()));
+}
+[[nodiscard]] inline int read_text(std::string_view b, const Layout& l, std::initializer_list<InItem> items) {
+  return read_text(b, l, InItems(items.begin(), items.size()));
+}
+[[nodiscard]] inline int write_free(int unit, std::initializer_list<OutItem> items) {
+  return write_free(unit, OutItems(items.begin(), items.size()));
+}
+[[nodiscard]] inline int read_free(int unit, std::initializer_list<InItem> items) {
+  return read_free(unit, InItems(items.begin(), items.size()));
+}
+[[nodiscard]] inline int write_free_text(std::string& b, std::initializer_list<OutItem> items) {
+  return write_free_text(b, OutItems(items.begin(), items.size()));
+}
+[[nodiscard]] inline int read_free_text(std::string_view b, std::initializer_list<InItem> items) {
+  return read_free_text(b, InItems(items.begin(), items.size()));
+}
+[[nodiscard]] inline int write_binary(int unit, std::initializer_list<OutItem> items) {
+  return write_binary(unit, OutItems(items.begin(), items.size()));
+}
+[[nodiscard]] inline int read_binary(int unit, std::initializer_list<InItem> items) {
+  return read_binary(unit, InItems(items.begin(), items.size()));
+}
+
+// ---- failures without a status ---------------------------------------------
+
+// For an operation whose failure the caller does not handle: when `status`
+// is not 0, ends the run with the diagnostic of the last failing operation
+// (see stop_run). An end of file stops the run with 24.
+void require(int status);
+
+// Records a failure of an operation outside the engine (an open) so that
+// require() names its unit and file.
+int note_failure(int status, int unit, std::string_view file);
+
+// Ends the run at once: one diagnostic line on standard error giving the
+// severity, the error number and its message with the unit and file, every
+// connected unit closed (scratch files removed), exit status = the number.
+[[noreturn]] void stop_run(int status, int unit, std::string_view file);
+
+}  // namespace rada::io

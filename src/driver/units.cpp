@@ -1,0 +1,345 @@
+#include "driver/units.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_map>
+
+#include "driver/io_status.hpp"
+
+namespace rada::io {
+
+namespace {
+
+constexpr std::size_t kReadAhead = 1 << 16;
+constexpr std::size_t kWriteBehind = 1 << 16;
+
+std::unordered_map<int, std::unique_ptr<Connection>>& table() {
+  static std::unordered_map<int, std::unique_ptr<Connection>> units;
+  return units;
+}
+
+std::int32_t decode_count(const char* p, Endian endian) {
+  unsigned char b[4];
+  std::memcpy(b, p, 4);
+  if (endian == Endian::Big) std::swap(b[0], b[3]), std::swap(b[1], b[2]);
+  std::uint32_t u = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+                    std::uint32_t(b[3]) << 24;
+  return static_cast<std::int32_t>(u);
+}
+
+void encode_count(std::string& out, std::uint32_t n, Endian endian) {
+  char b[4] = {char(n & 0xff), char(n >> 8 & 0xff), char(n >> 16 & 0xff), char(n >> 24 & 0xff)};
+  if (endian == Endian::Big) std::swap(b[0], b[3]), std::swap(b[1], b[2]);
+  out.append(b, 4);
+}
+
+std::string scratch_directory() {
+  const char* dir = std::getenv("TMPDIR");
+  if (dir != nullptr && *dir != '\0') return dir;
+  return "/tmp";
+}
+
+}  // namespace
+
+Connection::~Connection() {
+  if (fd_ >= 0) {
+    flush();
+    ::close(fd_);
+  }
+}
+
+int Connection::flush() {
+  std::size_t done = 0;
+  while (done < wbuf_.size()) {
+    ssize_t n = ::pwrite(fd_, wbuf_.data() + done, wbuf_.size() - done, wbuf_off_ + off_t(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      wbuf_.clear();
+      return kWriteError;
+    }
+    done += std::size_t(n);
+  }
+  wbuf_off_ += off_t(done);
+  wbuf_.clear();
+  return kOk;
+}
+
+int Connection::fill(off_t at) {
+  rbuf_.resize(kReadAhead);
+  ssize_t n;
+  do {
+    n = ::pread(fd_, rbuf_.data(), rbuf_.size(), at);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) {
+    rbuf_.clear();
+    return kReadError;
+  }
+  rbuf_.resize(std::size_t(n));
+  rbuf_off_ = at;
+  return kOk;
+}
+
+// Copies n bytes at file offset `at`, from the read-ahead buffer where it
+// holds them; a large block goes straight into `dst`.
+int Connection::read_bytes(off_t at, char* dst, std::size_t n) {
+  while (n > 0) {
+    if (at >= rbuf_off_ && at < rbuf_off_ + off_t(rbuf_.size())) {
+      std::size_t k = std::min(n, std::size_t(rbuf_off_ + off_t(rbuf_.size()) - at));
+      std::memcpy(dst, rbuf_.data() + (at - rbuf_off_), k);
+      dst += k, at += off_t(k), n -= k;
+    } else if (n >= kReadAhead) {
+      ssize_t got = ::pread(fd_, dst, n, at);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return kReadError;
+      dst += got, at += got, n -= std::size_t(got);
+    } else {
+      if (fill(at) != kOk || rbuf_.empty()) return kReadError;
+    }
+  }
+  return kOk;
+}
+
+int Connection::read_text_record(std::string& record) {
+  if (!can_read()) return kReadError;
+  if (int st = flush(); st != kOk) return st;
+  record.clear();
+  off_t p = pos_;
+  bool line_end = false;
+  for (;;) {
+    if (p < rbuf_off_ || p >= rbuf_off_ + off_t(rbuf_.size())) {
+      if (fill(p) != kOk) return kReadError;
+      if (rbuf_.empty()) break;
+    }
+    const char* b = rbuf_.data() + (p - rbuf_off_);
+    std::size_t avail = std::size_t(rbuf_off_ + off_t(rbuf_.size()) - p);
+    const char* nl = static_cast<const char*>(std::memchr(b, '\n', avail));
+    if (nl != nullptr) {
+      record.append(b, std::size_t(nl - b));
+      p += (nl - b) + 1;
+      line_end = true;
+      break;
+    }
+    record.append(b, avail);
+    p += off_t(avail);
+  }
+  if (!line_end && p == pos_) {
+    after_eof_ = true;
+    return kEndOfFile;
+  }
+  if (line_end && !record.empty() && record.back() == '\r') record.pop_back();
+  pos_ = p;
+  after_eof_ = false;
+  truncate_on_write_ = true;
+  return kOk;
+}
+
+int Connection::read_binary_record(std::string& record) {
+  if (!can_read()) return kReadError;
+  if (int st = flush(); st != kOk) return st;
+  truncate_on_write_ = true;
+  if (pos_ >= size_) {
+    after_eof_ = true;
+    return kEndOfFile;
+  }
+  after_eof_ = false;
+  char head[4];
+  // The count is checked against what is left of the file before anything
+  // is allocated: a cut or corrupt file must not drive a huge allocation.
+  if (size_ - pos_ < 8 || read_bytes(pos_, head, 4) != kOk) {
+    pos_ = size_;
+    return kReadError;
+  }
+  std::int32_t n = decode_count(head, spec_.endian);
+  if (n < 0 || off_t(n) > size_ - pos_ - 8) {
+    pos_ = size_;
+    return kReadError;
+  }
+  record.resize(std::size_t(n));
+  char tail[4];
+  if (read_bytes(pos_ + 4, record.data(), std::size_t(n)) != kOk ||
+      read_bytes(pos_ + 4 + n, tail, 4) != kOk || decode_count(tail, spec_.endian) != n) {
+    pos_ = size_;
+    return kReadError;
+  }
+  pos_ += off_t(n) + 8;
+  return kOk;
+}
+
+int Connection::prepare_write() {
+  if (!truncate_on_write_) return kOk;
+  // The first write after an open, a read or a repositioning ends the file
+  // after the record written: whatever followed is gone.
+  if (int st = flush(); st != kOk) return st;
+  if (pos_ < size_ && ::ftruncate(fd_, pos_) != 0) return kWriteError;
+  size_ = pos_;
+  rbuf_.clear();
+  rbuf_off_ = 0;
+  wbuf_off_ = pos_;
+  truncate_on_write_ = false;
+  return kOk;
+}
+
+int Connection::write_record(std::string_view bytes) {
+  if (!can_write()) return kWriteError;
+  if (int st = prepare_write(); st != kOk) return st;
+  std::size_t before = wbuf_.size();
+  if (spec_.form == Form::Text) {
+    wbuf_.append(bytes);
+    wbuf_.append("\r\n", 2);
+  } else {
+    encode_count(wbuf_, std::uint32_t(bytes.size()), spec_.endian);
+    wbuf_.append(bytes);
+    encode_count(wbuf_, std::uint32_t(bytes.size()), spec_.endian);
+  }
+  pos_ += off_t(wbuf_.size() - before);
+  size_ = pos_;
+  after_eof_ = false;
+  if (wbuf_.size() >= kWriteBehind) return flush();
+  return kOk;
+}
+
+int Connection::backspace() {
+  if (int st = flush(); st != kOk) return st;
+  truncate_on_write_ = true;
+  if (after_eof_) {  // back from the end-of-file condition to just after the last record
+    after_eof_ = false;
+    return kOk;
+  }
+  if (pos_ == 0) return kOk;
+  if (spec_.form == Form::Binary) {
+    char tail[4];
+    if (pos_ < 8 || read_bytes(pos_ - 4, tail, 4) != kOk) return kBackspaceError;
+    std::int32_t n = decode_count(tail, spec_.endian);
+    if (n < 0 || pos_ - 8 - off_t(n) < 0) return kBackspaceError;
+    pos_ -= off_t(n) + 8;
+    return kOk;
+  }
+  // Text: the record just read ends at pos_ (its line feed just before it,
+  // unless it was a last line without one); find the line feed before it.
+  off_t end = pos_;
+  char last;
+  if (read_bytes(end - 1, &last, 1) != kOk) return kBackspaceError;
+  if (last == '\n') --end;
+  off_t start = 0;
+  while (end > 0) {
+    off_t from = std::max<off_t>(0, end - off_t(kReadAhead));
+    if (fill(from) != kOk) return kBackspaceError;
+    std::size_t len = std::min<std::size_t>(rbuf_.size(), std::size_t(end - from));
+    const void* nl = ::memrchr(rbuf_.data(), '\n', len);
+    if (nl != nullptr) {
+      start = from + (static_cast<const char*>(nl) - rbuf_.data()) + 1;
+      break;
+    }
+    end = from;
+  }
+  pos_ = start;
+  return kOk;
+}
+
+int Connection::rewind() {
+  if (int st = flush(); st != kOk) return st;
+  pos_ = 0;
+  after_eof_ = false;
+  truncate_on_write_ = true;
+  return kOk;
+}
+
+bool Connection::same_file_as(const std::string& path) const {
+  struct stat a, b;
+  if (::stat(path.c_str(), &a) != 0 || ::fstat(fd_, &b) != 0) return false;
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+int Connection::close_file(bool remove) {
+  int st = flush();
+  if (::close(fd_) != 0 && st == kOk) st = kCloseError;
+  fd_ = -1;
+  if (st != kOk) st = kCloseError;
+  if (remove && !path_.empty() && ::unlink(path_.c_str()) != 0 && errno != ENOENT) st = kCloseError;
+  return st;
+}
+
+Connection* find_unit(int unit) {
+  auto it = table().find(unit);
+  return it == table().end() ? nullptr : it->second.get();
+}
+
+bool is_connected(int unit) {
+  return unit == kConsoleOut || unit == kConsoleIn || find_unit(unit) != nullptr;
+}
+
+int open_unit(int unit, std::string_view name, const OpenSpec& spec) {
+  if (unit == kConsoleOut || unit == kConsoleIn) return kOpenFailure;
+  std::string path(name);
+  if (Connection* c = find_unit(unit)) {
+    if (!spec.scratch && !c->scratch() && c->same_file_as(path)) return kOk;
+    (void)close_unit(unit, c->scratch());
+  }
+  std::unique_ptr<Connection> c(new Connection());
+  c->spec_ = spec;
+  if (spec.scratch) {
+    std::string tmpl = scratch_directory() + "/rada_scratch_XXXXXX";
+    int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) return open_status_from_errno(errno);
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    ::unlink(tmpl.c_str());  // nameless from now on: gone when closed, or when the run ends
+    c->fd_ = fd;
+    c->name_ = tmpl;
+    c->spec_.access = Access::ReadWrite;
+  } else {
+    if (path.empty() || path.find('\0') != std::string::npos) return kBadFileName;
+    int flags = O_CLOEXEC;
+    switch (spec.access) {
+      case Access::Read: flags |= O_RDONLY; break;
+      case Access::Write: flags |= O_WRONLY; break;
+      case Access::ReadWrite: flags |= O_RDWR; break;
+    }
+    if (!spec.must_exist) flags |= O_CREAT;
+    int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0) return open_status_from_errno(errno);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+      ::close(fd);
+      return kPermissionDenied;  // a directory is not a file to read or write
+    }
+    c->fd_ = fd;
+    c->name_ = path;
+    c->path_ = path;
+  }
+  struct stat st;
+  c->size_ = ::fstat(c->fd_, &st) == 0 ? st.st_size : 0;
+  table()[unit] = std::move(c);
+  return kOk;
+}
+
+int close_unit(int unit, bool remove) {
+  auto it = table().find(unit);
+  if (it == table().end()) return kOk;
+  Connection& c = *it->second;
+  if (c.scratch() && !remove) return kInconsistentOpenClose;
+  int st = c.close_file(remove);
+  table().erase(it);
+  return st;
+}
+
+void close_all_units() {
+  for (auto& [unit, c] : table()) (void)c->close_file(false);
+  table().clear();
+  std::fflush(stdout);
+}
+
+std::string unit_file_name(int unit) {
+  if (unit == kConsoleOut) return "stdout";
+  if (unit == kConsoleIn) return "stdin";
+  if (unit == kInternalUnit) return "internal text";
+  Connection* c = find_unit(unit);
+  return c ? c->name() : std::string();
+}
+
+}  // namespace rada::io

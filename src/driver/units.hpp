@@ -1,0 +1,110 @@
+// The unit table: small integer numbers to which files are connected, each
+// connection holding its file, form, access and position. Units -1 (standard
+// output) and -4 (standard input) are the console and are always connected.
+//
+// A connection reads and writes whole records through its own buffers:
+// text records up to their line feed, binary records by their byte count.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace rada::io {
+
+constexpr int kConsoleOut = -1;
+constexpr int kConsoleIn = -4;
+// The unit named in the diagnostic of a failing internal-buffer operation.
+constexpr int kInternalUnit = -5;
+
+enum class Form { Text, Binary };
+enum class Access { Read, Write, ReadWrite };
+enum class Endian { Little, Big };
+
+struct OpenSpec {
+  Form form = Form::Text;
+  Access access = Access::Read;
+  Endian endian = Endian::Little;
+  bool must_exist = false;  // a missing file is not created; the open fails with 29
+  bool scratch = false;     // a nameless temporary file, removed when closed or at exit
+};
+
+class Connection {
+ public:
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  Form form() const { return spec_.form; }
+  Endian endian() const { return spec_.endian; }
+  bool scratch() const { return spec_.scratch; }
+  const std::string& name() const { return name_; }
+  bool can_read() const { return spec_.access != Access::Write; }
+  bool can_write() const { return spec_.access != Access::Read; }
+
+  // Reads the next text record without its line end into `record`.
+  int read_text_record(std::string& record);
+  // Reads the next binary record's bytes into `record`.
+  int read_binary_record(std::string& record);
+  // Writes one record: text gets CR LF appended, binary gets its framing.
+  int write_record(std::string_view bytes);
+  int backspace();
+  int rewind();
+  int flush();
+
+  // Whether this connection's file is the file `path` names on disk.
+  bool same_file_as(const std::string& path) const;
+
+ private:
+  friend int open_unit(int, std::string_view, const OpenSpec&);
+  friend int close_unit(int, bool);
+  friend void close_all_units();
+  Connection() = default;
+
+  int fill(off_t at);                 // reads ahead from `at` into the buffer
+  int read_bytes(off_t at, char* dst, std::size_t n);
+  int prepare_write();
+  int close_file(bool remove);
+
+  int fd_ = -1;
+  OpenSpec spec_;
+  std::string name_;  // as given (trimmed); for a scratch file its temporary path
+  std::string path_;  // what to remove on a close with delete; empty for a scratch file
+  off_t pos_ = 0;     // the record boundary the next read or write starts at
+  off_t size_ = 0;    // the file's size as this connection knows it
+  bool truncate_on_write_ = true;
+  bool after_eof_ = false;
+  // read-ahead buffer
+  std::string rbuf_;
+  off_t rbuf_off_ = 0;
+  // write-behind buffer, starting at file offset wbuf_off_
+  std::string wbuf_;
+  off_t wbuf_off_ = 0;
+};
+
+// The connection of `unit`, or null when it is not connected (console units
+// have no Connection: they are served directly).
+Connection* find_unit(int unit);
+bool is_connected(int unit);
+
+// Connects `unit` to the file `name` (already trimmed; ignored for scratch
+// files). A unit connected to another file is closed first with its default
+// disposition. Returns 0 or the open's status; after a failure the unit is
+// not connected.
+int open_unit(int unit, std::string_view name, const OpenSpec& spec);
+
+// Disconnects `unit`, keeping or removing its file. A unit that is not
+// connected: 0. Keeping a scratch file is refused with 46 and the unit stays
+// connected.
+int close_unit(int unit, bool remove);
+
+// Closes every connected unit with its default disposition (files kept,
+// scratch files removed); used at the end of the run.
+void close_all_units();
+
+// The name a unit's file is known by, for diagnostics ("" when not connected).
+std::string unit_file_name(int unit);
+
+}  // namespace rada::io

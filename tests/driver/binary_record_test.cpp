@@ -1,0 +1,177 @@
+// Binary records framed by their byte count, and moving about in files.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "driver/file_control.hpp"
+#include "driver/record_io.hpp"
+#include "scratch_dir.hpp"
+
+namespace rada::io {
+namespace {
+
+class BinaryRecords : public test::ScratchDirTest {
+ protected:
+  static std::string le32(std::uint32_t n) {
+    return {char(n & 0xff), char(n >> 8 & 0xff), char(n >> 16 & 0xff), char(n >> 24 & 0xff)};
+  }
+  static std::string bytes_of(double v) {
+    std::string s(8, '\0');
+    std::memcpy(s.data(), &v, 8);
+    return s;
+  }
+  static std::string record(const std::string& body) {
+    return le32(std::uint32_t(body.size())) + body + le32(std::uint32_t(body.size()));
+  }
+  void open_read(const std::string& bytes) {
+    ASSERT_EQ(close_file(15), kOk);  // reopening the same file would keep its position
+    put("in.bin", bytes);
+    int ierr = -1;
+    file_control("in.bin", 15, 3, ierr);
+    ASSERT_EQ(ierr, 0);
+  }
+};
+
+TEST_F(BinaryRecords, WriteFramesTheItemsWithTheirByteCount) {
+  int ierr = -1;
+  file_control("out.bin", 13, 4, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(write_binary(13, {7, 1.0}), kOk);
+  EXPECT_EQ(write_binary(13, {}), kOk);
+  EXPECT_EQ(write_binary(13, {"SOLID   ", 2.5f}), kOk);
+  file_control("out.bin", 13, 1, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::string f25(4, '\0');
+  float v = 2.5f;
+  std::memcpy(f25.data(), &v, 4);
+  EXPECT_EQ(slurp("out.bin"), le32(12) + le32(7) + bytes_of(1.0) + le32(12) + le32(0) + le32(0) +
+                                  record("SOLID   " + f25));
+}
+
+TEST_F(BinaryRecords, BigEndianKindReversesCountsAndNumbers) {
+  int ierr = -1;
+  file_control("big.bin", 13, 12, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(write_binary(13, {1, "ab"}), kOk);
+  file_control("big.bin", 13, 1, ierr);
+  EXPECT_EQ(slurp("big.bin"), std::string("\0\0\0\x06\0\0\0\x01" "ab" "\0\0\0\x06", 14));
+}
+
+TEST_F(BinaryRecords, ShortLongAndEmptyRecords) {
+  open_read(record(le32(5)) + record(le32(1) + le32(2) + le32(3)) + record(le32(9)));
+  double big = -1.0;
+  std::int32_t n = 0;
+  // Too short for an 8-byte real: 67, the real gets the 4 bytes at its
+  // start, and the file stands after that record.
+  EXPECT_EQ(read_binary(15, {big}), kTooMuchData);
+  std::int32_t low;
+  std::memcpy(&low, &big, 4);
+  EXPECT_EQ(low, 5);
+  EXPECT_EQ(read_binary(15, {n}), kOk);  // the rest of a longer record is skipped
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(read_binary(15, {}), kOk);  // a read without items skips a record
+  EXPECT_EQ(read_binary(15, {n}), kEndOfFile);
+}
+
+TEST_F(BinaryRecords, CutOrCorruptFilesFailWithoutAllocating) {
+  open_read(record(le32(4)) + le32(100) + "short");
+  std::int32_t n = 0;
+  EXPECT_EQ(read_binary(15, {n}), kOk);
+  EXPECT_EQ(read_binary(15, {n}), kReadError);
+  EXPECT_EQ(read_binary(15, {n}), kEndOfFile);
+
+  open_read(le32(0x7fffffff) + "x");
+  EXPECT_EQ(read_binary(15, {n}), kReadError);
+  open_read(le32(4) + le32(1) + le32(5));  // trailing count disagrees
+  EXPECT_EQ(read_binary(15, {n}), kReadError);
+  open_read("\x01\x02");
+  EXPECT_EQ(read_binary(15, {n}), kReadError);
+}
+
+TEST_F(BinaryRecords, BackspaceAndRewind) {
+  open_read(record(le32(1)) + record(le32(2)) + record(le32(3)));
+  std::int32_t n = 0;
+  EXPECT_EQ(backspace(15), kOk);  // at the first record: nothing happens
+  ASSERT_EQ(read_binary(15, {n}), kOk);
+  ASSERT_EQ(read_binary(15, {n}), kOk);
+  EXPECT_EQ(backspace(15), kOk);
+  EXPECT_EQ(read_binary(15, {n}), kOk);
+  EXPECT_EQ(n, 2);
+  ASSERT_EQ(read_binary(15, {n}), kOk);
+  EXPECT_EQ(read_binary(15, {n}), kEndOfFile);
+  EXPECT_EQ(backspace(15), kOk);  // back from the end of file: just after the last record
+  EXPECT_EQ(read_binary(15, {n}), kEndOfFile);
+  EXPECT_EQ(backspace(15), kOk);
+  EXPECT_EQ(backspace(15), kOk);
+  EXPECT_EQ(read_binary(15, {n}), kOk);
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(rewind(15), kOk);
+  EXPECT_EQ(read_binary(15, {n}), kOk);
+  EXPECT_EQ(n, 1);
+}
+
+TEST_F(BinaryRecords, ScratchFileWrittenRewoundAndRead) {
+  int ierr = -1;
+  file_control("dammy", 15, 9, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::int32_t values[3] = {4, 5, 6};
+  EXPECT_EQ(write_binary(15, {std::span<const std::int32_t>(values), 2.0}), kOk);
+  EXPECT_EQ(write_binary(15, {8}), kOk);
+  EXPECT_EQ(rewind(15), kOk);
+  std::int32_t got[3] = {};
+  double x = 0;
+  EXPECT_EQ(read_binary(15, {std::span<std::int32_t>(got), x}), kOk);
+  EXPECT_EQ(got[2], 6);
+  EXPECT_EQ(x, 2.0);
+  // A write after a read ends the file after the record written.
+  EXPECT_EQ(write_binary(15, {9}), kOk);
+  EXPECT_EQ(rewind(15), kOk);
+  std::int32_t n = 0;
+  EXPECT_EQ(read_binary(15, {}), kOk);
+  EXPECT_EQ(read_binary(15, {n}), kOk);
+  EXPECT_EQ(n, 9);
+  EXPECT_EQ(read_binary(15, {n}), kEndOfFile);
+}
+
+TEST_F(BinaryRecords, TextBackspaceRereadsTheLineAndWritesTruncate) {
+  put("t.txt", "one\r\ntwo\nthree");
+  int ierr = -1;
+  file_control("t.txt", 16, 8, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::string s(5, ' ');
+  const Layout a5("(A5)");
+  ASSERT_EQ(read(16, a5, {s}), kOk);
+  ASSERT_EQ(read(16, a5, {s}), kOk);
+  EXPECT_EQ(backspace(16), kOk);
+  ASSERT_EQ(read(16, a5, {s}), kOk);
+  EXPECT_EQ(s, "two  ");
+  ASSERT_EQ(read(16, a5, {s}), kOk);
+  EXPECT_EQ(s, "three");
+  EXPECT_EQ(backspace(16), kOk);  // a last line without a line feed
+  ASSERT_EQ(read(16, a5, {s}), kOk);
+  EXPECT_EQ(s, "three");
+  EXPECT_EQ(rewind(16), kOk);
+  ASSERT_EQ(read(16, a5, {s}), kOk);
+  EXPECT_EQ(s, "one  ");
+  EXPECT_EQ(write(16, Layout("(A)"), {"new"}), kOk);
+  file_control("t.txt", 16, 1, ierr);
+  EXPECT_EQ(slurp("t.txt"), "one\r\nnew\r\n");
+}
+
+TEST_F(BinaryRecords, WrongFormAndUnconnectedUnits) {
+  put("t.txt", "text\n");
+  int ierr = -1;
+  file_control("t.txt", 16, 6, ierr);
+  std::int32_t n = 0;
+  EXPECT_EQ(read_binary(16, {n}), kReadError);
+  EXPECT_EQ(write_binary(16, {n}), kWriteError);
+  EXPECT_EQ(read_binary(17, {n}), kFileNotFound);
+  EXPECT_EQ(write_binary(17, {n}), kOpenFailure);
+  EXPECT_EQ(write(17, Layout("(I5)"), {n}), kOpenFailure);
+  EXPECT_EQ(backspace(17), kOk);
+  EXPECT_EQ(rewind(17), kOk);
+}
+
+}  // namespace
+}  // namespace rada::io

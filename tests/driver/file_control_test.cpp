@@ -1,0 +1,157 @@
+// Opening and closing files by kind, and the statuses the opens give.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "driver/file_control.hpp"
+#include "driver/record_io.hpp"
+#include "scratch_dir.hpp"
+
+namespace rada::io {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileControl : public test::ScratchDirTest {};
+
+TEST_F(FileControl, ReadingKindsNeedTheFileWritingKindsCreateIt) {
+  int ierr = -1;
+  file_control("missing.txt", 11, 6, ierr);
+  EXPECT_EQ(ierr, kFileNotFound);
+  EXPECT_FALSE(fs::exists("missing.txt"));
+  EXPECT_FALSE(is_connected(11));
+  file_control("missing.bin", 11, 3, ierr);
+  EXPECT_EQ(ierr, kFileNotFound);
+  file_control("missing.txt", 7, 7, ierr);
+  EXPECT_EQ(ierr, kOk);
+  EXPECT_TRUE(fs::exists("missing.txt"));
+  EXPECT_EQ(fs::file_size("missing.txt"), 0u);
+}
+
+TEST_F(FileControl, AnExistingFileIsReplacedOnlyByTheFirstWrite) {
+  put("long.txt", "old line one\r\nold line two\r\n");
+  int ierr = -1;
+  file_control("long.txt", 7, 7, ierr);
+  ASSERT_EQ(ierr, 0);
+  file_control("long.txt", 7, 1, ierr);
+  EXPECT_EQ(slurp("long.txt"), "old line one\r\nold line two\r\n");  // closed without a write
+
+  file_control("long.txt", 7, 7, ierr);
+  ASSERT_EQ(write(7, Layout("(A)"), {"new"}), kOk);
+  file_control("long.txt", 7, 1, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(slurp("long.txt"), "new\r\n");
+}
+
+TEST_F(FileControl, ClosingKindsAndKindsOutOfRange) {
+  int ierr = -1;
+  file_control("x", 99, 1, ierr);
+  EXPECT_EQ(ierr, 0);  // never opened: nothing to do
+  ierr = 1234;
+  file_control("x", 99, 0, ierr);
+  EXPECT_EQ(ierr, 1234);
+  file_control("x", 99, 13, ierr);
+  EXPECT_EQ(ierr, 1234);
+
+  put("gone.txt", "x\n");
+  file_control("gone.txt", 16, 6, ierr);
+  ASSERT_EQ(ierr, 0);
+  file_control("gone.txt", 16, 2, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_FALSE(fs::exists("gone.txt"));
+}
+
+TEST_F(FileControl, OpeningAUnitThatHoldsAnotherFileClosesAndKeepsIt) {
+  int ierr = -1;
+  file_control("first.nas", 7, 7, ierr);
+  ASSERT_EQ(write(7, Layout("(A)"), {"ENDDATA"}), kOk);
+  file_control("second.neu", 7, 7, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(slurp("first.nas"), "ENDDATA\r\n");
+  ASSERT_EQ(write(7, Layout("(A)"), {"-1"}), kOk);
+  file_control("second.neu", 7, 1, ierr);
+  EXPECT_EQ(slurp("second.neu"), "-1\r\n");
+  EXPECT_EQ(slurp("first.nas"), "ENDDATA\r\n");
+}
+
+TEST_F(FileControl, ReopeningTheSameFileKeepsTheConnectionAndPosition) {
+  int ierr = -1;
+  file_control("rada_ra2ri6_vor.lst", 8, 7, ierr);
+  ASSERT_EQ(write_free(8, {"first section"}), kOk);
+  file_control("  ./rada_ra2ri6_vor.lst  ", 8, 7, ierr);  // same file, spelt otherwise
+  EXPECT_EQ(ierr, 0);
+  ASSERT_EQ(write_free(8, {"second section"}), kOk);
+  file_control("rada_ra2ri6_vor.lst", 8, 1, ierr);
+  EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), " first section\r\n second section\r\n");
+}
+
+TEST_F(FileControl, ScratchFilesAreNamelessAndGoAway) {
+  fs::create_directory("tmp");
+  ASSERT_EQ(::setenv("TMPDIR", (dir_ / "tmp").c_str(), 1), 0);
+  int ierr = -1;
+  file_control("dammy", 60, 10, ierr);
+  ASSERT_EQ(ierr, 0);
+  file_control("dammy", 15, 9, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_TRUE(fs::is_empty("tmp"));
+  ASSERT_EQ(write(60, Layout("(A)"), {"MSOLID  "}), kOk);
+  file_control("dammy", 60, 1, ierr);
+  EXPECT_EQ(ierr, kInconsistentOpenClose);  // a scratch file cannot be kept
+  EXPECT_TRUE(is_connected(60));
+  ASSERT_EQ(rewind(60), kOk);
+  std::string key(8, ' ');
+  ASSERT_EQ(read(60, Layout("(A8)"), {key}), kOk);
+  EXPECT_EQ(key, "MSOLID  ");
+  file_control("dammy", 60, 2, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_FALSE(is_connected(60));
+  ::unsetenv("TMPDIR");
+}
+
+TEST_F(FileControl, NamesAreTrimmedAndBadNamesRefused) {
+  put("deck.txt", "TYPE\n");
+  int ierr = -1;
+  file_control("   deck.txt   ", 11, 6, ierr);
+  EXPECT_EQ(ierr, 0);
+  file_control("        ", 12, 7, ierr);
+  EXPECT_EQ(ierr, kBadFileName);
+  file_control(std::string(257, 'n'), 12, 7, ierr);
+  EXPECT_EQ(ierr, kBadFileName);
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);  // no file made
+  file_control("no_such_dir/out.txt", 12, 7, ierr);
+  EXPECT_EQ(ierr, kFileNotFound);
+  fs::create_directory("adir");
+  file_control("adir", 12, 6, ierr);
+  EXPECT_EQ(ierr, kPermissionDenied);
+  file_control("adir", 12, 7, ierr);
+  EXPECT_EQ(ierr, kPermissionDenied);
+  EXPECT_FALSE(is_connected(12));
+}
+
+TEST(OpenStatus, OperatingSystemErrorsMapToOneStatusEach) {
+  struct Case {
+    int err, status;
+  } cases[] = {
+      {ENOENT, kFileNotFound},  {ENOTDIR, kFileNotFound},    {EACCES, kPermissionDenied},
+      {EPERM, kPermissionDenied}, {EROFS, kPermissionDenied}, {EISDIR, kPermissionDenied},
+      {ENAMETOOLONG, kBadFileName}, {EINVAL, kBadFileName},  {ENODEV, kNoSuchDevice},
+      {EMFILE, kOpenFailure},   {ENOSPC, kOpenFailure},
+  };
+  for (const Case& c : cases) EXPECT_EQ(open_status_from_errno(c.err), c.status) << c.err;
+}
+
+TEST_F(FileControl, DeleteByNameAndReadAccess) {
+  EXPECT_EQ(delete_file("absent.txt   "), kOk);
+  put("present.txt", "x");
+  EXPECT_TRUE(file_readable(" present.txt "));
+  EXPECT_FALSE(file_readable("absent.txt"));
+  fs::create_directory("adir");
+  EXPECT_FALSE(file_readable("adir"));
+  EXPECT_EQ(delete_file("present.txt   "), kOk);
+  EXPECT_FALSE(fs::exists("present.txt"));
+}
+
+}  // namespace
+}  // namespace rada::io
