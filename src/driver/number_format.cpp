@@ -27,27 +27,27 @@ namespace {
 // Scratch space for digit strings: a stack array for every realistic field,
 // a heap string only when a caller asks for an extreme precision.
 class Scratch {
-public:
-    char* get(std::size_t size) {
-        if (size <= stack_.size()) return stack_.data();
-        heap_.resize(size);
-        return heap_.data();
-    }
+ public:
+  char* get(std::size_t size) {
+    if (size <= stack_.size()) return stack_.data();
+    heap_.resize(size);
+    return heap_.data();
+  }
 
-private:
-    std::array<char, 1024> stack_;
-    std::string heap_;
+ private:
+  std::array<char, 1024> stack_;
+  std::string heap_;
 };
 
 // The largest double has 309 integer digits; add room for a point and slack.
 constexpr std::size_t kMaxIntegerDigits = 309;
 
 void put_stars(std::string& out, int width) {
-    if (width > 0) out.append(static_cast<std::size_t>(width), '*');
+  if (width > 0) out.append(static_cast<std::size_t>(width), '*');
 }
 
 void put_blanks(std::string& out, int count) {
-    if (count > 0) out.append(static_cast<std::size_t>(count), ' ');
+  if (count > 0) out.append(static_cast<std::size_t>(count), ' ');
 }
 
 // Infinities and NaN have no digit form. They are written as words,
@@ -55,455 +55,454 @@ void put_blanks(std::string& out, int count) {
 // otherwise "Inf"/"-Inf", and "NaN"; a field too narrow even for the short
 // word is asterisks. Returns false for finite values (nothing written).
 bool put_non_finite(std::string& out, double value, int width) {
-    if (std::isfinite(value)) return false;
-    std::string_view word;
-    if (std::isnan(value)) {
-        word = "NaN";
-    } else if (value < 0) {
-        word = width >= 9 ? std::string_view("-Infinity") : std::string_view("-Inf");
-    } else {
-        word = width >= 8 ? std::string_view("Infinity") : std::string_view("Inf");
-    }
-    if (static_cast<int>(word.size()) > width) {
-        put_stars(out, width);
-    } else {
-        put_blanks(out, width - static_cast<int>(word.size()));
-        out.append(word);
-    }
-    return true;
+  if (std::isfinite(value)) return false;
+  std::string_view word;
+  if (std::isnan(value)) {
+    word = "NaN";
+  } else if (value < 0) {
+    word = width >= 9 ? std::string_view("-Infinity") : std::string_view("-Inf");
+  } else {
+    word = width >= 8 ? std::string_view("Infinity") : std::string_view("Inf");
+  }
+  if (static_cast<int>(word.size()) > width) {
+    put_stars(out, width);
+  } else {
+    put_blanks(out, width - static_cast<int>(word.size()));
+    out.append(word);
+  }
+  return true;
 }
 
 // Writes round(magnitude * 10**power) as a string of decimal digits (possibly
 // with leading zeros, at least one digit) into scratch space and returns it.
 // `magnitude` is finite and not negative.
 std::string_view scaled_integer_digits(double magnitude, int power, Scratch& scratch) {
-    if (power >= 0) {
-        const std::size_t size = kMaxIntegerDigits + 8 + static_cast<std::size_t>(power);
-        char* buf = scratch.get(size);
-        const auto res =
-            std::to_chars(buf, buf + size, magnitude, std::chars_format::fixed, power);
-        // Drop the decimal point: the digits then stand for the scaled integer.
-        char* end = res.ptr;
-        if (power > 0) {
-            char* point = end - power - 1;
-            std::copy(point + 1, end, point);
-            --end;
-        }
-        return {buf, static_cast<std::size_t>(end - buf)};
-    }
-
-    // Rounding to a position left of the units digit. Values below 1 round to
-    // zero (half a unit there is at least 5). For values of 1 or more, 52
-    // decimals show the binary value exactly, so the tie rule can be applied
-    // on exact digits.
-    const std::size_t drop = static_cast<std::size_t>(-static_cast<long long>(power));
-    if (magnitude < 1.0) return "0";
-    constexpr int kExactDecimals = 52;
-    const std::size_t size = kMaxIntegerDigits + 8 + kExactDecimals;
+  if (power >= 0) {
+    const std::size_t size = kMaxIntegerDigits + 8 + static_cast<std::size_t>(power);
     char* buf = scratch.get(size);
-    const auto res =
-        std::to_chars(buf + 1, buf + size, magnitude, std::chars_format::fixed, kExactDecimals);
-    char* const digits = buf + 1;  // buf[0] is room for a carry digit
-    const char* point = std::find(digits, res.ptr, '.');
-    const std::size_t int_len = static_cast<std::size_t>(point - digits);
-    if (drop > int_len) return "0";  // below half a unit of the rounding position
+    const auto res = std::to_chars(buf, buf + size, magnitude, std::chars_format::fixed, power);
+    // Drop the decimal point: the digits then stand for the scaled integer.
+    char* end = res.ptr;
+    if (power > 0) {
+      char* point = end - power - 1;
+      std::copy(point + 1, end, point);
+      --end;
+    }
+    return {buf, static_cast<std::size_t>(end - buf)};
+  }
 
-    const std::size_t keep = int_len - drop;
-    const char first_dropped = digits[keep];
-    bool rest_non_zero = false;
-    for (const char* p = digits + keep + 1; p != res.ptr; ++p) {
-        if (*p != '0' && *p != '.') {
-            rest_non_zero = true;
-            break;
-        }
+  // Rounding to a position left of the units digit. Values below 1 round to
+  // zero (half a unit there is at least 5). For values of 1 or more, 52
+  // decimals show the binary value exactly, so the tie rule can be applied
+  // on exact digits.
+  const std::size_t drop = static_cast<std::size_t>(-static_cast<long long>(power));
+  if (magnitude < 1.0) return "0";
+  constexpr int kExactDecimals = 52;
+  const std::size_t size = kMaxIntegerDigits + 8 + kExactDecimals;
+  char* buf = scratch.get(size);
+  const auto res =
+      std::to_chars(buf + 1, buf + size, magnitude, std::chars_format::fixed, kExactDecimals);
+  char* const digits = buf + 1;  // buf[0] is room for a carry digit
+  const char* point = std::find(digits, res.ptr, '.');
+  const std::size_t int_len = static_cast<std::size_t>(point - digits);
+  if (drop > int_len) return "0";  // below half a unit of the rounding position
+
+  const std::size_t keep = int_len - drop;
+  const char first_dropped = digits[keep];
+  bool rest_non_zero = false;
+  for (const char* p = digits + keep + 1; p != res.ptr; ++p) {
+    if (*p != '0' && *p != '.') {
+      rest_non_zero = true;
+      break;
     }
-    const char last_kept = keep > 0 ? digits[keep - 1] : '0';
-    const bool round_up = first_dropped > '5' ||
-                          (first_dropped == '5' && (rest_non_zero || (last_kept - '0') % 2 == 1));
-    if (keep == 0) return round_up ? "1" : "0";
-    char* begin = digits;
-    if (round_up) {
-        std::size_t i = keep;
-        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-        if (i > 0) {
-            ++digits[i - 1];
-        } else {
-            *--begin = '1';
-        }
+  }
+  const char last_kept = keep > 0 ? digits[keep - 1] : '0';
+  const bool round_up = first_dropped > '5' ||
+                        (first_dropped == '5' && (rest_non_zero || (last_kept - '0') % 2 == 1));
+  if (keep == 0) return round_up ? "1" : "0";
+  char* begin = digits;
+  if (round_up) {
+    std::size_t i = keep;
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i > 0) {
+      ++digits[i - 1];
+    } else {
+      *--begin = '1';
     }
-    return {begin, static_cast<std::size_t>(digits + keep - begin)};
+  }
+  return {begin, static_cast<std::size_t>(digits + keep - begin)};
 }
 
 // Fw.d with scale factor k. Appends exactly `width` characters and returns
 // true, or appends nothing and returns false when the value does not fit.
 bool fixed_field(std::string& out, double value, int width, int decimals, int scale) {
-    if (width <= 0 || decimals < 0 || decimals + 1 > width) return false;
-    Scratch scratch;
-    const std::string_view digits =
-        scaled_integer_digits(std::fabs(value), decimals + scale, scratch);
+  if (width <= 0 || decimals < 0 || decimals + 1 > width) return false;
+  Scratch scratch;
+  const std::string_view digits =
+      scaled_integer_digits(std::fabs(value), decimals + scale, scratch);
 
-    const std::size_t d = static_cast<std::size_t>(decimals);
-    std::string_view int_part = digits.size() > d ? digits.substr(0, digits.size() - d)
-                                                  : std::string_view();
-    const std::string_view frac_part = digits.size() > d ? digits.substr(digits.size() - d) : digits;
-    const std::size_t frac_pad = d - frac_part.size();  // zeros left of a short fraction
-    while (!int_part.empty() && int_part.front() == '0') int_part.remove_prefix(1);
+  const std::size_t d = static_cast<std::size_t>(decimals);
+  std::string_view int_part =
+      digits.size() > d ? digits.substr(0, digits.size() - d) : std::string_view();
+  const std::string_view frac_part = digits.size() > d ? digits.substr(digits.size() - d) : digits;
+  const std::size_t frac_pad = d - frac_part.size();  // zeros left of a short fraction
+  while (!int_part.empty() && int_part.front() == '0') int_part.remove_prefix(1);
 
-    const bool zero = int_part.empty() && frac_part.find_first_not_of('0') == std::string_view::npos;
-    const bool minus = std::signbit(value) && !zero;
+  const bool zero = int_part.empty() && frac_part.find_first_not_of('0') == std::string_view::npos;
+  const bool minus = std::signbit(value) && !zero;
 
-    const std::size_t needed = (minus ? 1 : 0) + int_part.size() + 1 + d;
-    if (needed > static_cast<std::size_t>(width)) return false;
-    // A zero integer part gets its 0 only when a column is left for it.
-    const bool lead_zero = int_part.empty() && needed < static_cast<std::size_t>(width);
-    const std::size_t used = needed + (lead_zero ? 1 : 0);
+  const std::size_t needed = (minus ? 1 : 0) + int_part.size() + 1 + d;
+  if (needed > static_cast<std::size_t>(width)) return false;
+  // A zero integer part gets its 0 only when a column is left for it.
+  const bool lead_zero = int_part.empty() && needed < static_cast<std::size_t>(width);
+  const std::size_t used = needed + (lead_zero ? 1 : 0);
 
-    put_blanks(out, width - static_cast<int>(used));
-    if (minus) out.push_back('-');
-    if (lead_zero) out.push_back('0');
-    out.append(int_part);
-    out.push_back('.');
-    out.append(frac_pad, '0');
-    out.append(frac_part);
-    return true;
+  put_blanks(out, width - static_cast<int>(used));
+  if (minus) out.push_back('-');
+  if (lead_zero) out.push_back('0');
+  out.append(int_part);
+  out.push_back('.');
+  out.append(frac_pad, '0');
+  out.append(frac_part);
+  return true;
 }
 
 // Ew.d / Ew.dEe (exp_digits = 0 for the plain form) with scale factor k.
 // Always appends exactly `width` characters.
 void exponent_field(std::string& out, double value, int width, int decimals, int exp_digits,
                     int scale) {
-    if (width <= 0) return;
-    if (put_non_finite(out, value, width)) return;
+  if (width <= 0) return;
+  if (put_non_finite(out, value, width)) return;
 
-    // Digit layout for the scale factor: `sig` significant digits, `before`
-    // of them left of the point, `zeros` zeros between the point and them.
-    int sig = 0;
-    int before = 0;
-    int zeros = 0;
-    if (scale <= 0 && scale > -decimals) {
-        sig = decimals + scale;
-        zeros = -scale;
-    } else if (scale > 0 && scale < decimals + 2) {
-        sig = decimals + 1;
-        before = scale;
-    } else {
-        put_stars(out, width);  // no digit layout exists for this k and d
-        return;
+  // Digit layout for the scale factor: `sig` significant digits, `before`
+  // of them left of the point, `zeros` zeros between the point and them.
+  int sig = 0;
+  int before = 0;
+  int zeros = 0;
+  if (scale <= 0 && scale > -decimals) {
+    sig = decimals + scale;
+    zeros = -scale;
+  } else if (scale > 0 && scale < decimals + 2) {
+    sig = decimals + 1;
+    before = scale;
+  } else {
+    put_stars(out, width);  // no digit layout exists for this k and d
+    return;
+  }
+
+  const bool zero = value == 0.0;
+  const bool minus = std::signbit(value) && !zero;
+
+  Scratch scratch;
+  const std::size_t size = static_cast<std::size_t>(sig) + 16;
+  char* buf = scratch.get(size);
+  int exponent = 0;
+  // Significant digits, the point removed.
+  std::string_view digits;
+  if (zero) {
+    std::fill(buf, buf + sig, '0');
+    digits = {buf, static_cast<std::size_t>(sig)};
+  } else {
+    const auto res =
+        std::to_chars(buf, buf + size, std::fabs(value), std::chars_format::scientific, sig - 1);
+    char* e = std::find(buf, res.ptr, 'e');
+    int exp10 = 0;
+    const char* exp_begin = e + 1;
+    if (*exp_begin == '+') ++exp_begin;
+    std::from_chars(exp_begin, res.ptr, exp10);
+    if (sig > 1) std::copy(buf + 2, e, buf + 1);  // drop the point after the first digit
+    digits = {buf, static_cast<std::size_t>(sig)};
+    // exp10 belongs to the form d.ddd; the field's form has `before`
+    // digits left of the point (0 for 0.ddd, shifted further by zeros).
+    exponent = exp10 + 1 - scale;
+  }
+
+  // Exponent part: E, sign, digits; past 99 without e the letter gives
+  // way to the sign (1.2+100).
+  const unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+  std::array<char, 12> mag_text{};
+  const auto mag_res = std::to_chars(mag_text.data(), mag_text.data() + mag_text.size(), magnitude);
+  const int mag_len = static_cast<int>(mag_res.ptr - mag_text.data());
+  int shown_digits = 0;
+  bool letter = true;
+  if (exp_digits > 0) {
+    if (mag_len > exp_digits) {
+      put_stars(out, width);
+      return;
     }
+    shown_digits = exp_digits;
+  } else if (magnitude <= 99) {
+    shown_digits = 2;
+  } else if (magnitude <= 999) {
+    shown_digits = 3;
+    letter = false;
+  } else {
+    put_stars(out, width);
+    return;
+  }
+  const std::size_t exp_len = (letter ? 1u : 0u) + 1u + static_cast<std::size_t>(shown_digits);
 
-    const bool zero = value == 0.0;
-    const bool minus = std::signbit(value) && !zero;
+  const std::size_t needed = (minus ? 1 : 0) + static_cast<std::size_t>(before) + 1 +
+                             static_cast<std::size_t>(zeros + sig - before) + exp_len;
+  if (needed > static_cast<std::size_t>(width)) {
+    put_stars(out, width);
+    return;
+  }
+  const bool lead_zero = before == 0 && needed < static_cast<std::size_t>(width);
+  const std::size_t used = needed + (lead_zero ? 1 : 0);
 
-    Scratch scratch;
-    const std::size_t size = static_cast<std::size_t>(sig) + 16;
-    char* buf = scratch.get(size);
-    int exponent = 0;
-    // Significant digits, the point removed.
-    std::string_view digits;
-    if (zero) {
-        std::fill(buf, buf + sig, '0');
-        digits = {buf, static_cast<std::size_t>(sig)};
-    } else {
-        const auto res = std::to_chars(buf, buf + size, std::fabs(value),
-                                       std::chars_format::scientific, sig - 1);
-        char* e = std::find(buf, res.ptr, 'e');
-        int exp10 = 0;
-        const char* exp_begin = e + 1;
-        if (*exp_begin == '+') ++exp_begin;
-        std::from_chars(exp_begin, res.ptr, exp10);
-        if (sig > 1) std::copy(buf + 2, e, buf + 1);  // drop the point after the first digit
-        digits = {buf, static_cast<std::size_t>(sig)};
-        // exp10 belongs to the form d.ddd; the field's form has `before`
-        // digits left of the point (0 for 0.ddd, shifted further by zeros).
-        exponent = exp10 + 1 - scale;
-    }
-
-    // Exponent part: E, sign, digits; past 99 without e the letter gives
-    // way to the sign (1.2+100).
-    const unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-    std::array<char, 12> mag_text{};
-    const auto mag_res = std::to_chars(mag_text.data(), mag_text.data() + mag_text.size(), magnitude);
-    const int mag_len = static_cast<int>(mag_res.ptr - mag_text.data());
-    int shown_digits = 0;
-    bool letter = true;
-    if (exp_digits > 0) {
-        if (mag_len > exp_digits) {
-            put_stars(out, width);
-            return;
-        }
-        shown_digits = exp_digits;
-    } else if (magnitude <= 99) {
-        shown_digits = 2;
-    } else if (magnitude <= 999) {
-        shown_digits = 3;
-        letter = false;
-    } else {
-        put_stars(out, width);
-        return;
-    }
-    const std::size_t exp_len = (letter ? 1u : 0u) + 1u + static_cast<std::size_t>(shown_digits);
-
-    const std::size_t needed = (minus ? 1 : 0) + static_cast<std::size_t>(before) + 1 +
-                               static_cast<std::size_t>(zeros + sig - before) + exp_len;
-    if (needed > static_cast<std::size_t>(width)) {
-        put_stars(out, width);
-        return;
-    }
-    const bool lead_zero = before == 0 && needed < static_cast<std::size_t>(width);
-    const std::size_t used = needed + (lead_zero ? 1 : 0);
-
-    put_blanks(out, width - static_cast<int>(used));
-    if (minus) out.push_back('-');
-    if (lead_zero) out.push_back('0');
-    out.append(digits.substr(0, static_cast<std::size_t>(before)));
-    out.push_back('.');
-    out.append(static_cast<std::size_t>(zeros), '0');
-    out.append(digits.substr(static_cast<std::size_t>(before)));
-    if (letter) out.push_back('E');
-    out.push_back(exponent < 0 ? '-' : '+');
-    out.append(static_cast<std::size_t>(shown_digits - mag_len), '0');
-    out.append(mag_text.data(), static_cast<std::size_t>(mag_len));
+  put_blanks(out, width - static_cast<int>(used));
+  if (minus) out.push_back('-');
+  if (lead_zero) out.push_back('0');
+  out.append(digits.substr(0, static_cast<std::size_t>(before)));
+  out.push_back('.');
+  out.append(static_cast<std::size_t>(zeros), '0');
+  out.append(digits.substr(static_cast<std::size_t>(before)));
+  if (letter) out.push_back('E');
+  out.push_back(exponent < 0 ? '-' : '+');
+  out.append(static_cast<std::size_t>(shown_digits - mag_len), '0');
+  out.append(mag_text.data(), static_cast<std::size_t>(mag_len));
 }
 
 template <class Int>
 int parse_integer_impl(std::string_view field, Int& value) {
-    using Unsigned = std::make_unsigned_t<Int>;
-    value = 0;
-    std::size_t i = 0;
-    const std::size_t n = field.size();
-    while (i < n && field[i] == ' ') ++i;
-    if (i == n) return 0;  // all blank
+  using Unsigned = std::make_unsigned_t<Int>;
+  value = 0;
+  std::size_t i = 0;
+  const std::size_t n = field.size();
+  while (i < n && field[i] == ' ') ++i;
+  if (i == n) return 0;  // all blank
 
-    bool negative = false;
-    if (field[i] == '+' || field[i] == '-') {
-        negative = field[i] == '-';
-        ++i;
-    }
-    const Unsigned limit = negative ? static_cast<Unsigned>(std::numeric_limits<Int>::max()) + 1u
-                                    : static_cast<Unsigned>(std::numeric_limits<Int>::max());
-    Unsigned magnitude = 0;
-    bool any_digit = false;
-    for (; i < n; ++i) {
-        const char c = field[i];
-        if (c == ' ') continue;
-        if (c < '0' || c > '9') return 64;
-        const auto digit = static_cast<Unsigned>(c - '0');
-        if (magnitude > (limit - digit) / 10u) return 64;  // outside the item's range
-        magnitude = static_cast<Unsigned>(magnitude * 10u + digit);
-        any_digit = true;
-    }
-    if (!any_digit) return 64;  // a sign alone
-    value = negative ? static_cast<Int>(Unsigned{0} - magnitude) : static_cast<Int>(magnitude);
-    return 0;
+  bool negative = false;
+  if (field[i] == '+' || field[i] == '-') {
+    negative = field[i] == '-';
+    ++i;
+  }
+  const Unsigned limit = negative ? static_cast<Unsigned>(std::numeric_limits<Int>::max()) + 1u
+                                  : static_cast<Unsigned>(std::numeric_limits<Int>::max());
+  Unsigned magnitude = 0;
+  bool any_digit = false;
+  for (; i < n; ++i) {
+    const char c = field[i];
+    if (c == ' ') continue;
+    if (c < '0' || c > '9') return 64;
+    const auto digit = static_cast<Unsigned>(c - '0');
+    if (magnitude > (limit - digit) / 10u) return 64;  // outside the item's range
+    magnitude = static_cast<Unsigned>(magnitude * 10u + digit);
+    any_digit = true;
+  }
+  if (!any_digit) return 64;  // a sign alone
+  value = negative ? static_cast<Int>(Unsigned{0} - magnitude) : static_cast<Int>(magnitude);
+  return 0;
 }
 
 template <class Real>
 int parse_real_impl(std::string_view field, int decimals, Real& value) {
-    value = 0;
-    std::size_t i = 0;
-    const std::size_t n = field.size();
-    while (i < n && field[i] == ' ') ++i;
-    if (i == n) return 0;  // all blank
+  value = 0;
+  std::size_t i = 0;
+  const std::size_t n = field.size();
+  while (i < n && field[i] == ' ') ++i;
+  if (i == n) return 0;  // all blank
 
-    // Normalised text: optional '-', significant digits, 'e', exponent.
-    Scratch scratch;
-    const std::size_t size = n + 32;
-    char* const text = scratch.get(size);
-    char* p = text;
+  // Normalised text: optional '-', significant digits, 'e', exponent.
+  Scratch scratch;
+  const std::size_t size = n + 32;
+  char* const text = scratch.get(size);
+  char* p = text;
 
-    bool negative = false;
-    if (field[i] == '+' || field[i] == '-') {
-        negative = field[i] == '-';
-        ++i;
+  bool negative = false;
+  if (field[i] == '+' || field[i] == '-') {
+    negative = field[i] == '-';
+    ++i;
+  }
+  if (negative) *p++ = '-';
+  char* const digits_begin = p;
+
+  bool any_digit = false;
+  bool point = false;
+  long long fraction_digits = 0;
+  for (; i < n; ++i) {
+    const char c = field[i];
+    if (c == ' ') continue;
+    if (c >= '0' && c <= '9') {
+      any_digit = true;
+      if (point) ++fraction_digits;
+      if (c == '0' && p == digits_begin) continue;  // leading zeros carry no value
+      *p++ = c;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
     }
-    if (negative) *p++ = '-';
-    char* const digits_begin = p;
+  }
+  if (!any_digit) return 64;
+  // Without a point the point is implied `decimals` digits from the right.
+  if (!point) fraction_digits = decimals;
 
-    bool any_digit = false;
-    bool point = false;
-    long long fraction_digits = 0;
+  constexpr long long kExponentCap = 1'000'000'000LL;  // far beyond any representable value
+  long long exponent = 0;
+  if (i < n) {
+    const char c = field[i];
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+      ++i;
+      while (i < n && field[i] == ' ') ++i;
+    } else if (c != '+' && c != '-') {
+      return 64;
+    }
+    bool exp_negative = false;
+    if (i < n && (field[i] == '+' || field[i] == '-')) {
+      exp_negative = field[i] == '-';
+      ++i;
+    }
+    bool exp_digit = false;
     for (; i < n; ++i) {
-        const char c = field[i];
-        if (c == ' ') continue;
-        if (c >= '0' && c <= '9') {
-            any_digit = true;
-            if (point) ++fraction_digits;
-            if (c == '0' && p == digits_begin) continue;  // leading zeros carry no value
-            *p++ = c;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+      const char e = field[i];
+      if (e == ' ') continue;
+      if (e < '0' || e > '9') return 64;
+      exp_digit = true;
+      exponent = std::min(exponent * 10 + (e - '0'), kExponentCap);
     }
-    if (!any_digit) return 64;
-    // Without a point the point is implied `decimals` digits from the right.
-    if (!point) fraction_digits = decimals;
+    if (!exp_digit) return 64;
+    if (exp_negative) exponent = -exponent;
+  }
 
-    constexpr long long kExponentCap = 1'000'000'000LL;  // far beyond any representable value
-    long long exponent = 0;
-    if (i < n) {
-        const char c = field[i];
-        if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
-            ++i;
-            while (i < n && field[i] == ' ') ++i;
-        } else if (c != '+' && c != '-') {
-            return 64;
-        }
-        bool exp_negative = false;
-        if (i < n && (field[i] == '+' || field[i] == '-')) {
-            exp_negative = field[i] == '-';
-            ++i;
-        }
-        bool exp_digit = false;
-        for (; i < n; ++i) {
-            const char e = field[i];
-            if (e == ' ') continue;
-            if (e < '0' || e > '9') return 64;
-            exp_digit = true;
-            exponent = std::min(exponent * 10 + (e - '0'), kExponentCap);
-        }
-        if (!exp_digit) return 64;
-        if (exp_negative) exponent = -exponent;
-    }
-
-    const std::size_t significant = static_cast<std::size_t>(p - digits_begin);
-    if (significant == 0) {
-        value = negative ? -Real(0) : Real(0);
-        return 0;
-    }
-    const long long exp10 = exponent - fraction_digits;
-    *p++ = 'e';
-    p = std::to_chars(p, text + size, exp10).ptr;
-
-    Real parsed{};
-    const auto res = std::from_chars(text, p, parsed, std::chars_format::general);
-    if (res.ec == std::errc::result_out_of_range) {
-        // Decimal exponent of the leading digit decides: too large for the
-        // type is not a number of it; too small rounds to zero.
-        if (static_cast<long long>(significant) - 1 + exp10 >= 0) return 64;
-        value = negative ? -Real(0) : Real(0);
-        return 0;
-    }
-    if (res.ec != std::errc() || res.ptr != p) return 64;
-    value = parsed;
+  const std::size_t significant = static_cast<std::size_t>(p - digits_begin);
+  if (significant == 0) {
+    value = negative ? -Real(0) : Real(0);
     return 0;
+  }
+  const long long exp10 = exponent - fraction_digits;
+  *p++ = 'e';
+  p = std::to_chars(p, text + size, exp10).ptr;
+
+  Real parsed{};
+  const auto res = std::from_chars(text, p, parsed, std::chars_format::general);
+  if (res.ec == std::errc::result_out_of_range) {
+    // Decimal exponent of the leading digit decides: too large for the
+    // type is not a number of it; too small rounds to zero.
+    if (static_cast<long long>(significant) - 1 + exp10 >= 0) return 64;
+    value = negative ? -Real(0) : Real(0);
+    return 0;
+  }
+  if (res.ec != std::errc() || res.ptr != p) return 64;
+  value = parsed;
+  return 0;
 }
 
 }  // namespace
 
 void put_integer(std::string& out, std::int64_t value, int width, int min_digits) {
-    if (width < 0) return;
-    const bool negative = value < 0;
-    const std::uint64_t magnitude =
-        negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    std::array<char, 24> digits{};
-    const auto res = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
-    const int digit_count = static_cast<int>(res.ptr - digits.data());
-    const int zeros = min_digits > digit_count ? min_digits - digit_count : 0;
-    const int used = (negative ? 1 : 0) + zeros + digit_count;
-    if (width == 0) {  // I0: exactly the sign and the digits
-        if (negative) out.push_back('-');
-        out.append(static_cast<std::size_t>(zeros), '0');
-        out.append(digits.data(), static_cast<std::size_t>(digit_count));
-        return;
-    }
-    if (used > width) {
-        put_stars(out, width);
-        return;
-    }
-    put_blanks(out, width - used);
+  if (width < 0) return;
+  const bool negative = value < 0;
+  const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                           : static_cast<std::uint64_t>(value);
+  std::array<char, 24> digits{};
+  const auto res = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
+  const int digit_count = static_cast<int>(res.ptr - digits.data());
+  const int zeros = min_digits > digit_count ? min_digits - digit_count : 0;
+  const int used = (negative ? 1 : 0) + zeros + digit_count;
+  if (width == 0) {  // I0: exactly the sign and the digits
     if (negative) out.push_back('-');
     out.append(static_cast<std::size_t>(zeros), '0');
     out.append(digits.data(), static_cast<std::size_t>(digit_count));
+    return;
+  }
+  if (used > width) {
+    put_stars(out, width);
+    return;
+  }
+  put_blanks(out, width - used);
+  if (negative) out.push_back('-');
+  out.append(static_cast<std::size_t>(zeros), '0');
+  out.append(digits.data(), static_cast<std::size_t>(digit_count));
 }
 
 void put_fixed(std::string& out, double value, int width, int decimals, int scale) {
-    if (width <= 0) return;
-    if (put_non_finite(out, value, width)) return;
-    if (!fixed_field(out, value, width, decimals, scale)) put_stars(out, width);
+  if (width <= 0) return;
+  if (put_non_finite(out, value, width)) return;
+  if (!fixed_field(out, value, width, decimals, scale)) put_stars(out, width);
 }
 
 void put_exponent(std::string& out, double value, int width, int decimals, int exp_digits,
                   int scale) {
-    exponent_field(out, value, width, decimals, exp_digits, scale);
+  exponent_field(out, value, width, decimals, exp_digits, scale);
 }
 
 void put_scientific(std::string& out, double value, int width, int decimals, int exp_digits) {
-    // One digit before the point and d after is exactly the 1P exponent form.
-    exponent_field(out, value, width, decimals, exp_digits, 1);
+  // One digit before the point and d after is exactly the 1P exponent form.
+  exponent_field(out, value, width, decimals, exp_digits, 1);
 }
 
 void put_general(std::string& out, double value, int width, int decimals, int exp_digits,
                  int scale) {
-    if (width <= 0) return;
-    if (put_non_finite(out, value, width)) return;
-    if (decimals < 1) {  // no significant digit to classify by
-        put_stars(out, width);
-        return;
-    }
-    const int trailing = exp_digits > 0 ? exp_digits + 2 : 4;
+  if (width <= 0) return;
+  if (put_non_finite(out, value, width)) return;
+  if (decimals < 1) {  // no significant digit to classify by
+    put_stars(out, width);
+    return;
+  }
+  const int trailing = exp_digits > 0 ? exp_digits + 2 : 4;
 
-    int shown_decimals = 0;
-    if (value == 0.0) {
-        shown_decimals = decimals - 1;
-    } else {
-        // Classify by the magnitude rounded to d significant digits.
-        Scratch scratch;
-        const std::size_t size = static_cast<std::size_t>(decimals) + 16;
-        char* buf = scratch.get(size);
-        const auto res = std::to_chars(buf, buf + size, std::fabs(value),
-                                       std::chars_format::scientific, decimals - 1);
-        const char* e = std::find(buf, res.ptr, 'e') + 1;
-        if (*e == '+') ++e;
-        int exp10 = 0;
-        std::from_chars(e, res.ptr, exp10);
-        if (exp10 < -1 || exp10 >= decimals) {
-            exponent_field(out, value, width, decimals, exp_digits, scale);
-            return;
-        }
-        const int int_digits = exp10 >= 0 ? exp10 + 1 : 0;
-        shown_decimals = decimals - int_digits;
+  int shown_decimals = 0;
+  if (value == 0.0) {
+    shown_decimals = decimals - 1;
+  } else {
+    // Classify by the magnitude rounded to d significant digits.
+    Scratch scratch;
+    const std::size_t size = static_cast<std::size_t>(decimals) + 16;
+    char* buf = scratch.get(size);
+    const auto res = std::to_chars(buf, buf + size, std::fabs(value), std::chars_format::scientific,
+                                   decimals - 1);
+    const char* e = std::find(buf, res.ptr, 'e') + 1;
+    if (*e == '+') ++e;
+    int exp10 = 0;
+    std::from_chars(e, res.ptr, exp10);
+    if (exp10 < -1 || exp10 >= decimals) {
+      exponent_field(out, value, width, decimals, exp_digits, scale);
+      return;
     }
-    // Fixed form: the scale factor does not apply.
-    if (fixed_field(out, value, width - trailing, shown_decimals, 0)) {
-        put_blanks(out, trailing);
-    } else {
-        put_stars(out, width);
-    }
+    const int int_digits = exp10 >= 0 ? exp10 + 1 : 0;
+    shown_decimals = decimals - int_digits;
+  }
+  // Fixed form: the scale factor does not apply.
+  if (fixed_field(out, value, width - trailing, shown_decimals, 0)) {
+    put_blanks(out, trailing);
+  } else {
+    put_stars(out, width);
+  }
 }
 
 void put_free_real4(std::string& out, float value) {
-    // Zero takes the exponent form here, unlike G editing of zero.
-    if (value == 0.0f) {
-        exponent_field(out, 0.0, 15, 7, 2, 1);
-    } else {
-        put_general(out, static_cast<double>(value), 15, 7, 2, 1);
-    }
+  // Zero takes the exponent form here, unlike G editing of zero.
+  if (value == 0.0f) {
+    exponent_field(out, 0.0, 15, 7, 2, 1);
+  } else {
+    put_general(out, static_cast<double>(value), 15, 7, 2, 1);
+  }
 }
 
 void put_free_real8(std::string& out, double value) {
-    if (value == 0.0) {
-        exponent_field(out, 0.0, 24, 15, 3, 1);
-    } else {
-        put_general(out, value, 24, 15, 3, 1);
-    }
+  if (value == 0.0) {
+    exponent_field(out, 0.0, 24, 15, 3, 1);
+  } else {
+    put_general(out, value, 24, 15, 3, 1);
+  }
 }
 
 int parse_integer(std::string_view field, std::int32_t& value) {
-    return parse_integer_impl(field, value);
+  return parse_integer_impl(field, value);
 }
 
 int parse_integer(std::string_view field, std::int64_t& value) {
-    return parse_integer_impl(field, value);
+  return parse_integer_impl(field, value);
 }
 
 int parse_real(std::string_view field, int decimals, double& value) {
-    return parse_real_impl(field, decimals, value);
+  return parse_real_impl(field, decimals, value);
 }
 
 int parse_real(std::string_view field, int decimals, float& value) {
-    return parse_real_impl(field, decimals, value);
+  return parse_real_impl(field, decimals, value);
 }
 
 }  // namespace rada::io::fmt

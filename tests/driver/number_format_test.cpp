@@ -22,10 +22,10 @@ constexpr const char* kMarker = "|";
 // Integer output: Iw, Iw.m, I0.
 
 struct IntegerOutputCase {
-    std::int64_t value;
-    int width;
-    int min_digits;
-    const char* expected;
+  std::int64_t value;
+  int width;
+  int min_digits;
+  const char* expected;
 };
 
 constexpr IntegerOutputCase kIntegerOutput[] = {
@@ -47,12 +47,12 @@ constexpr IntegerOutputCase kIntegerOutput[] = {
 };
 
 TEST(NumberFormatOutput, IntegerFields) {
-    for (const auto& c : kIntegerOutput) {
-        std::string out = kMarker;
-        fmt::put_integer(out, c.value, c.width, c.min_digits);
-        EXPECT_EQ(out, std::string(kMarker) + c.expected)
-            << "value " << c.value << " width " << c.width << " min digits " << c.min_digits;
-    }
+  for (const auto& c : kIntegerOutput) {
+    std::string out = kMarker;
+    fmt::put_integer(out, c.value, c.width, c.min_digits);
+    EXPECT_EQ(out, std::string(kMarker) + c.expected)
+        << "value " << c.value << " width " << c.width << " min digits " << c.min_digits;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -61,33 +61,33 @@ TEST(NumberFormatOutput, IntegerFields) {
 enum class Form { Fixed, Exponent, Scientific, General };
 
 struct RealOutputCase {
-    const char* what;
-    Form form;
-    double value;
-    int width;
-    int decimals;
-    int exp_digits;
-    int scale;
-    const char* expected;
+  const char* what;
+  Form form;
+  double value;
+  int width;
+  int decimals;
+  int exp_digits;
+  int scale;
+  const char* expected;
 };
 
 std::string format(const RealOutputCase& c) {
-    std::string out = kMarker;
-    switch (c.form) {
-        case Form::Fixed:
-            fmt::put_fixed(out, c.value, c.width, c.decimals, c.scale);
-            break;
-        case Form::Exponent:
-            fmt::put_exponent(out, c.value, c.width, c.decimals, c.exp_digits, c.scale);
-            break;
-        case Form::Scientific:
-            fmt::put_scientific(out, c.value, c.width, c.decimals, c.exp_digits);
-            break;
-        case Form::General:
-            fmt::put_general(out, c.value, c.width, c.decimals, c.exp_digits, c.scale);
-            break;
-    }
-    return out;
+  std::string out = kMarker;
+  switch (c.form) {
+    case Form::Fixed:
+      fmt::put_fixed(out, c.value, c.width, c.decimals, c.scale);
+      break;
+    case Form::Exponent:
+      fmt::put_exponent(out, c.value, c.width, c.decimals, c.exp_digits, c.scale);
+      break;
+    case Form::Scientific:
+      fmt::put_scientific(out, c.value, c.width, c.decimals, c.exp_digits);
+      break;
+    case Form::General:
+      fmt::put_general(out, c.value, c.width, c.decimals, c.exp_digits, c.scale);
+      break;
+  }
+  return out;
 }
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -128,9 +128,9 @@ const RealOutputCase kFixedOutput[] = {
 };
 
 TEST(NumberFormatOutput, FixedFields) {
-    for (const auto& c : kFixedOutput) {
-        EXPECT_EQ(format(c), std::string(kMarker) + c.expected) << c.what;
-    }
+  for (const auto& c : kFixedOutput) {
+    EXPECT_EQ(format(c), std::string(kMarker) + c.expected) << c.what;
+  }
 }
 
 const RealOutputCase kExponentOutput[] = {
@@ -172,9 +172,9 @@ const RealOutputCase kExponentOutput[] = {
 };
 
 TEST(NumberFormatOutput, ExponentAndScientificFields) {
-    for (const auto& c : kExponentOutput) {
-        EXPECT_EQ(format(c), std::string(kMarker) + c.expected) << c.what;
-    }
+  for (const auto& c : kExponentOutput) {
+    EXPECT_EQ(format(c), std::string(kMarker) + c.expected) << c.what;
+  }
 }
 
 const RealOutputCase kGeneralOutput[] = {
@@ -202,9 +202,9 @@ const RealOutputCase kGeneralOutput[] = {
 };
 
 TEST(NumberFormatOutput, GeneralFields) {
-    for (const auto& c : kGeneralOutput) {
-        EXPECT_EQ(format(c), std::string(kMarker) + c.expected) << c.what;
-    }
+  for (const auto& c : kGeneralOutput) {
+    EXPECT_EQ(format(c), std::string(kMarker) + c.expected) << c.what;
+  }
 }
 
 // Values without digits are written as words, asterisks when too narrow.
@@ -217,17 +217,17 @@ const RealOutputCase kNonFiniteOutput[] = {
 };
 
 TEST(NumberFormatOutput, NonFiniteValues) {
-    for (const auto& c : kNonFiniteOutput) {
-        EXPECT_EQ(format(c), std::string(kMarker) + c.expected) << c.what;
-    }
+  for (const auto& c : kNonFiniteOutput) {
+    EXPECT_EQ(format(c), std::string(kMarker) + c.expected) << c.what;
+  }
 }
 
 // ---------------------------------------------------------------------------
 // Free-form number fields.
 
 struct Free4Case {
-    float value;
-    const char* expected;
+  float value;
+  const char* expected;
 };
 
 const Free4Case kFree4[] = {
@@ -245,16 +245,16 @@ const Free4Case kFree4[] = {
 };
 
 TEST(NumberFormatOutput, FreeFormReal4) {
-    for (const auto& c : kFree4) {
-        std::string out = kMarker;
-        fmt::put_free_real4(out, c.value);
-        EXPECT_EQ(out, std::string(kMarker) + c.expected) << "value " << c.value;
-    }
+  for (const auto& c : kFree4) {
+    std::string out = kMarker;
+    fmt::put_free_real4(out, c.value);
+    EXPECT_EQ(out, std::string(kMarker) + c.expected) << "value " << c.value;
+  }
 }
 
 struct Free8Case {
-    double value;
-    const char* expected;
+  double value;
+  const char* expected;
 };
 
 const Free8Case kFree8[] = {
@@ -276,28 +276,28 @@ const Free8Case kFree8[] = {
 };
 
 TEST(NumberFormatOutput, FreeFormReal8) {
-    for (const auto& c : kFree8) {
-        std::string out = kMarker;
-        fmt::put_free_real8(out, c.value);
-        EXPECT_EQ(out, std::string(kMarker) + c.expected) << "value " << c.value;
-    }
+  for (const auto& c : kFree8) {
+    std::string out = kMarker;
+    fmt::put_free_real8(out, c.value);
+    EXPECT_EQ(out, std::string(kMarker) + c.expected) << "value " << c.value;
+  }
 }
 
 TEST(NumberFormatOutput, FreeFormFieldsFollowEachOther) {
-    std::string out;
-    fmt::put_free_real8(out, 0.0);
-    fmt::put_free_real8(out, 2.5);
-    out += "END";
-    EXPECT_EQ(out, "  0.000000000000000E+000   2.50000000000000     END");
+  std::string out;
+  fmt::put_free_real8(out, 0.0);
+  fmt::put_free_real8(out, 2.5);
+  out += "END";
+  EXPECT_EQ(out, "  0.000000000000000E+000   2.50000000000000     END");
 }
 
 // ---------------------------------------------------------------------------
 // Integer input.
 
 struct IntegerInputCase {
-    const char* field;
-    int status;
-    std::int64_t value;
+  const char* field;
+  int status;
+  std::int64_t value;
 };
 
 const IntegerInputCase kInteger32Input[] = {
@@ -324,12 +324,12 @@ const IntegerInputCase kInteger32Input[] = {
 };
 
 TEST(NumberFormatInput, Integer32) {
-    for (const auto& c : kInteger32Input) {
-        std::int32_t value = 99;
-        const int status = fmt::parse_integer(c.field, value);
-        EXPECT_EQ(status, c.status) << "field '" << c.field << "'";
-        EXPECT_EQ(value, c.value) << "field '" << c.field << "'";
-    }
+  for (const auto& c : kInteger32Input) {
+    std::int32_t value = 99;
+    const int status = fmt::parse_integer(c.field, value);
+    EXPECT_EQ(status, c.status) << "field '" << c.field << "'";
+    EXPECT_EQ(value, c.value) << "field '" << c.field << "'";
+  }
 }
 
 const IntegerInputCase kInteger64Input[] = {
@@ -343,22 +343,22 @@ const IntegerInputCase kInteger64Input[] = {
 };
 
 TEST(NumberFormatInput, Integer64) {
-    for (const auto& c : kInteger64Input) {
-        std::int64_t value = 99;
-        const int status = fmt::parse_integer(c.field, value);
-        EXPECT_EQ(status, c.status) << "field '" << c.field << "'";
-        EXPECT_EQ(value, c.value) << "field '" << c.field << "'";
-    }
+  for (const auto& c : kInteger64Input) {
+    std::int64_t value = 99;
+    const int status = fmt::parse_integer(c.field, value);
+    EXPECT_EQ(status, c.status) << "field '" << c.field << "'";
+    EXPECT_EQ(value, c.value) << "field '" << c.field << "'";
+  }
 }
 
 // ---------------------------------------------------------------------------
 // Real input.
 
 struct RealInputCase {
-    const char* field;
-    int decimals;
-    int status;
-    double value;
+  const char* field;
+  int decimals;
+  int status;
+  double value;
 };
 
 const RealInputCase kDoubleInput[] = {
@@ -410,19 +410,19 @@ const RealInputCase kDoubleInput[] = {
 };
 
 TEST(NumberFormatInput, Real8) {
-    for (const auto& c : kDoubleInput) {
-        double value = 99.0;
-        const int status = fmt::parse_real(c.field, c.decimals, value);
-        EXPECT_EQ(status, c.status) << "field '" << c.field << "' d=" << c.decimals;
-        EXPECT_EQ(value, c.value) << "field '" << c.field << "' d=" << c.decimals;
-    }
+  for (const auto& c : kDoubleInput) {
+    double value = 99.0;
+    const int status = fmt::parse_real(c.field, c.decimals, value);
+    EXPECT_EQ(status, c.status) << "field '" << c.field << "' d=" << c.decimals;
+    EXPECT_EQ(value, c.value) << "field '" << c.field << "' d=" << c.decimals;
+  }
 }
 
 struct Real4InputCase {
-    const char* field;
-    int decimals;
-    int status;
-    float value;
+  const char* field;
+  int decimals;
+  int status;
+  float value;
 };
 
 const Real4InputCase kFloatInput[] = {
@@ -439,12 +439,12 @@ const Real4InputCase kFloatInput[] = {
 };
 
 TEST(NumberFormatInput, Real4) {
-    for (const auto& c : kFloatInput) {
-        float value = 99.0f;
-        const int status = fmt::parse_real(c.field, c.decimals, value);
-        EXPECT_EQ(status, c.status) << "field '" << c.field << "' d=" << c.decimals;
-        EXPECT_EQ(value, c.value) << "field '" << c.field << "' d=" << c.decimals;
-    }
+  for (const auto& c : kFloatInput) {
+    float value = 99.0f;
+    const int status = fmt::parse_real(c.field, c.decimals, value);
+    EXPECT_EQ(status, c.status) << "field '" << c.field << "' d=" << c.decimals;
+    EXPECT_EQ(value, c.value) << "field '" << c.field << "' d=" << c.decimals;
+  }
 }
 
 }  // namespace
