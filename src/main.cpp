@@ -1,8 +1,3 @@
-#include "driver/units.hpp"
+#include "driver/program.hpp"
 
-// The console dialogue and the conversion roads are not built yet; the
-// program ends at once, as a run with nothing chosen would.
-int main() {
-  rada::io::close_all_units();
-  return 0;
-}
+int main(int argc, char** argv) { return rada::conv_main(argc, argv); }

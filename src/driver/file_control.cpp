@@ -1,9 +1,10 @@
 #include "driver/file_control.hpp"
 
-#include <cerrno>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <string>
 
 #include "driver/io_status.hpp"
 #include "driver/record_io.hpp"
@@ -33,18 +34,18 @@ constexpr OpenSpec kTextScratch{Form::Text, Access::ReadWrite, Endian::Little, f
 constexpr OpenSpec kBinWriteBig{Form::Binary, Access::Write, Endian::Big, false, false};
 
 constexpr KindRow kKinds[12] = {
-    {Action::Close, {}},            // 1
-    {Action::Delete, {}},           // 2
-    {Action::Open, kBinRead},       // 3
-    {Action::Open, kBinWrite},      // 4
-    {Action::Open, kBinUpdate},     // 5
-    {Action::Open, kTextRead},      // 6
-    {Action::Open, kTextWrite},     // 7
-    {Action::Open, kTextUpdate},    // 8
-    {Action::Open, kBinScratch},    // 9
-    {Action::Open, kTextScratch},   // 10
-    {Action::Open, kBinWrite},      // 11
-    {Action::Open, kBinWriteBig},   // 12
+    {Action::Close, {}},           // 1
+    {Action::Delete, {}},          // 2
+    {Action::Open, kBinRead},      // 3
+    {Action::Open, kBinWrite},     // 4
+    {Action::Open, kBinUpdate},    // 5
+    {Action::Open, kTextRead},     // 6
+    {Action::Open, kTextWrite},    // 7
+    {Action::Open, kTextUpdate},   // 8
+    {Action::Open, kBinScratch},   // 9
+    {Action::Open, kTextScratch},  // 10
+    {Action::Open, kBinWrite},     // 11
+    {Action::Open, kBinWriteBig},  // 12
 };
 
 }  // namespace
@@ -59,9 +60,12 @@ std::string_view trim_name(std::string_view name) {
 int open_file(std::string_view name, int unit, const OpenSpec& spec) {
   std::string_view trimmed = trim_name(name);
   int st;
-  if (spec.scratch) st = open_unit(unit, {}, spec);
-  else if (trimmed.empty() || trimmed.size() > kMaxFileName) st = kBadFileName;
-  else st = open_unit(unit, trimmed, spec);
+  if (spec.scratch)
+    st = open_unit(unit, {}, spec);
+  else if (trimmed.empty() || trimmed.size() > kMaxFileName)
+    st = kBadFileName;
+  else
+    st = open_unit(unit, trimmed, spec);
   return note_failure(st, unit, trimmed);
 }
 
@@ -71,9 +75,15 @@ void file_control(std::string_view name, int unit, int kind, int& ierr) {
   if (kind < 1 || kind > 12) return;
   const KindRow& row = kKinds[kind - 1];
   switch (row.action) {
-    case Action::Close: ierr = close_unit(unit, false); break;
-    case Action::Delete: ierr = close_unit(unit, true); break;
-    case Action::Open: ierr = open_file(name, unit, row.spec); break;
+    case Action::Close:
+      ierr = close_unit(unit, false);
+      break;
+    case Action::Delete:
+      ierr = close_unit(unit, true);
+      break;
+    case Action::Open:
+      ierr = open_file(name, unit, row.spec);
+      break;
   }
 }
 
@@ -88,7 +98,22 @@ bool file_readable(std::string_view name) {
   std::string path(trim_name(name));
   if (path.empty()) return false;
   struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && ::access(path.c_str(), R_OK) == 0;
+  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) &&
+         ::access(path.c_str(), R_OK) == 0;
+}
+
+bool file_exists(std::string_view name) {
+  std::string path(trim_name(name));
+  struct stat st;
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool same_existing_file(std::string_view a, std::string_view b) {
+  std::string pa(trim_name(a)), pb(trim_name(b));
+  struct stat sa, sb;
+  if (pa.empty() || pb.empty() || ::stat(pa.c_str(), &sa) != 0 || ::stat(pb.c_str(), &sb) != 0)
+    return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 }  // namespace rada::io

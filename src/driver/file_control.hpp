@@ -40,6 +40,14 @@ int delete_file(std::string_view name);
 // run may read.
 bool file_readable(std::string_view name);
 
+// Whether `name` (blanks around it ignored) names an existing file (not a
+// directory).
+bool file_exists(std::string_view name);
+
+// Whether the two names (blanks around them ignored) name one existing file
+// on disk, however they are spelt.
+bool same_existing_file(std::string_view a, std::string_view b);
+
 // `name` without its leading and trailing blanks.
 std::string_view trim_name(std::string_view name);
 

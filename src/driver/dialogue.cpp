@@ -1,0 +1,267 @@
+#include "driver/dialogue.hpp"
+
+#include <algorithm>
+
+#include "driver/dialogue_state.hpp"
+#include "driver/file_control.hpp"
+#include "driver/record_io.hpp"
+
+namespace rada {
+
+namespace {
+
+using io::kConsoleIn;
+using io::kConsoleOut;
+using io::Layout;
+
+constexpr int kUnitMode1Probe = 550;
+constexpr int kUnitDxfInfo = 9999;
+
+constexpr std::int32_t kGaveUp = -1;
+// The end of the input at a prompt whose name need not exist: a failed read,
+// told apart from giving up.
+constexpr std::int32_t kReadFailed = io::kEndOfFileUnchecked;
+
+const Layout kBlankThenText("(/,2X,A)");
+const Layout kText("(2X,A)");
+const Layout kTextThenBlank("(2X,A,/)");
+const Layout kVersionLine("(6X,' Version ',I0,'.',I0,' (',A,')')");
+const Layout kI5("(I5)");
+const Layout kI8("(I8)");
+const Layout kF8("(F8.0)");
+const Layout kA8("(A8)");
+const Layout kA8I8("(A8,I8)");
+const Layout kWholeLine("(A)");
+const Layout kWidthlessI("(I)");
+
+void say(const Layout& layout, std::string_view text) {
+  io::require(io::write(kConsoleOut, layout, {text}));
+}
+
+// Reads an option answer; a line that cannot be read gives `fallback`.
+std::int32_t ask_int(const Layout& layout, std::int32_t fallback) {
+  std::int32_t v = fallback;
+  if (io::read(kConsoleIn, layout, {v}) != io::kOk) return fallback;
+  return v;
+}
+
+// A file-name prompt with three tries; `accept_missing` lets a name that
+// does not exist through. Returns the status of the last read, or -1 when
+// the user gave up after the third miss.
+std::int32_t ask_file_name(std::string_view prompt, std::string& name, bool accept_missing) {
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    say(kBlankThenText, prompt);
+    // A failed read is not reported: the name keeps what it held.
+    std::int32_t st = io::read(kConsoleIn, kWholeLine, {name});
+    if (io::file_exists(name) || accept_missing) return st == io::kEndOfFile ? kReadFailed : st;
+    say(kTextThenBlank, "      ** FILE DOES NOT EXIST !");
+  }
+  say(kTextThenBlank, "*** ERROR !!! FILE DOES NOT EXIST. ABORT.");
+  return kGaveUp;
+}
+
+// The deck's MODE card value, or 0 when the deck has none (or it cannot be
+// read).
+std::int32_t deck_mode_card(std::string_view deck_name) {
+  int ierr = 0;
+  io::file_control(deck_name, kUnitMode1Probe, 6, ierr);
+  std::string key(8, ' ');
+  std::int32_t mode = 0;
+  while (io::read(kUnitMode1Probe, kA8, {key}) == io::kOk) {
+    if (key != "MODE    ") continue;
+    (void)io::backspace(kUnitMode1Probe);
+    if (io::read(kUnitMode1Probe, kA8I8, {key, mode}) != io::kOk) mode = 0;
+    break;
+  }
+  io::file_control(deck_name, kUnitMode1Probe, 1, ierr);
+  return mode;
+}
+
+// Reads the DXF information file named at the console: the dialect, the
+// colour option and one or two further integers, each read without a
+// status.
+void read_dxf_information(DialogueState& d) {
+  for (;;) {
+    io::require(io::write_free(kConsoleOut, {"INFORMATION FILE FOR DXF CONVERSION"}));
+    io::require(io::read_free(kConsoleIn, {d.file_dxf_info}));
+    // Opened for reading only: a mistyped name is asked for again instead
+    // of leaving an empty file behind.
+    int ierr = io::open_file(
+        d.file_dxf_info, kUnitDxfInfo,
+        io::OpenSpec{io::Form::Text, io::Access::Read, io::Endian::Little, true, false});
+    if (ierr == io::kOk) break;
+  }
+  io::require(io::read(kUnitDxfInfo, kWidthlessI, {d.opt_dxf_dialect}));
+  io::require(io::read(kUnitDxfInfo, kWholeLine, {d.opt_dxf_colour}));
+  io::require(io::read(kUnitDxfInfo, kWidthlessI, {d.opt_dxf_rec3}));
+  if (d.opt_dxf_rec3 == 1)
+    io::require(io::read(kUnitDxfInfo, kWidthlessI, {d.opt_dxf_rec4}));
+  else
+    d.opt_dxf_rec4 = 1;
+  int ierr = 0;
+  io::file_control(d.file_dxf_info, kUnitDxfInfo, 1, ierr);
+  d.opt_dxf_info_read = 1;
+}
+
+}  // namespace
+
+std::string fixed_text(std::string_view value, std::size_t length) {
+  std::string s(value.substr(0, std::min(value.size(), length)));
+  s.resize(length, ' ');
+  return s;
+}
+
+std::string_view trimmed(std::string_view text) {
+  std::size_t e = text.find_last_not_of(' ');
+  return e == std::string_view::npos ? std::string_view() : text.substr(0, e + 1);
+}
+
+DialogueState& dialogue() {
+  static DialogueState d;
+  return d;
+}
+
+bool probe_control_card(std::string_view deck_name, int unit, std::int32_t& mode) {
+  int ierr = 0;
+  io::file_control(deck_name, unit, 6, ierr);  // a failed open makes the reads below fail
+  std::string key(8, ' ');
+  bool found = false;
+  while (io::read(unit, kA8, {key}) == io::kOk) {
+    if (key == "CONTROL ") {
+      found = true;
+      io::require(io::read(unit, kI5, {mode}));
+      break;
+    }
+  }
+  io::file_control(deck_name, unit, 1, ierr);
+  return found;
+}
+
+void ask_mode1_deck(const std::string& typed_name, std::string& file_deck, std::int32_t& ierr) {
+  ierr = 0;
+  std::int32_t mode = 0;
+  if (probe_control_card(typed_name, kUnitMode1Probe, mode)) {
+    if (mode == 1) return;
+  } else if (deck_mode_card(typed_name) != 2) {
+    return;
+  }
+  ierr = ask_file_name("* PLEASE INPUT MODE1 FILE NAME.", file_deck, false);
+}
+
+void ask_conversion(std::int32_t& opt_conversion, std::int32_t& opt_tmp_deck,
+                    std::int32_t& opt_free_field, std::int32_t& opt_field_format,
+                    std::int32_t& opt_coord_system, std::string& file_input, std::int32_t& ierr) {
+  DialogueState& d = dialogue();
+  ierr = 0;
+  opt_conversion = 0;
+  opt_field_format = 0;
+  opt_coord_system = 0;
+  d.opt_neutral = 0;
+  d.opt_3d_mode = 0;
+  d.opt_keep_sign = 0;
+  d.opt_results_only = 0;
+
+  say(kBlankThenText, "*** RADA_RA2RI6_VOR ***");
+  io::require(io::write(kConsoleOut, kVersionLine, {1, 6, "Feb.04, 2022"}));
+  say(kTextThenBlank, "  ... to convert RA2ZU6 DATA and NASTRAN(*.NAS) DATA to each other.");
+  say(kText, "* PLEASE SELECT WHICH CONVERSION TO EXECUTE. (DEFAULT:0)");
+  say(kText, "         0 : RA2ZU6(INPUT)  ---> NASTRAN(*.NAS)");
+  say(kText, "         1 : NASTRAN(*.NAS) ---> RA2ZU6(INPUT,*.INP)");
+  say(kText, "         2 : RA2ZU6(INPUT)  ---> NASTRAN(*.NAS)");
+  say(kText, "             RA2ZU6(TP18,20,02,06)---> NEUTRAL(*.NEU)");
+
+  // 3, 4, 9 and 99 are accepted without being shown.
+  std::int32_t answer = ask_int(kI5, 0);
+  opt_tmp_deck = 0;
+  d.opt_dxf = 0;
+  switch (answer) {
+    case 1:
+      opt_conversion = 1;
+      break;
+    case 2:
+      opt_conversion = 2;
+      break;
+    case 3:
+      opt_conversion = 2;
+      d.opt_keep_sign = 1;
+      break;
+    case 4:
+      opt_conversion = 2;
+      d.opt_keep_sign = 1;
+      d.opt_results_only = 1;
+      d.opt_ff_id_offset = 100000;
+      d.opt_ff_column_offset = 10000;
+      break;
+    case 9:
+      opt_conversion = 1;
+      opt_tmp_deck = 1;
+      break;
+    case 99:
+      d.opt_dxf = 1;
+      break;
+    default:
+      break;
+  }
+
+  ierr = ask_file_name("* PLEASE INPUT FILE NAME.", file_input, d.opt_results_only == 1);
+  if (ierr == kGaveUp) return;
+  d.file_deck = file_input;
+
+  if ((opt_conversion == 0 || opt_conversion == 1) && ierr == 0) {
+    say(kBlankThenText, "* PLEASE SELECT WHETHER TO CREATE FREE FIELD DATA. (DEFAULT:0)");
+    say(kText, "         0 : CREATE.");
+    say(kText, "         1 : CREATE LEFT FF DATA.");
+    say(kText, "         2 : CREATE RIGHT FF DATA.");
+    say(kText, "        10 : NOT CREATE.");
+    opt_free_field = ask_int(kI8, 0);
+    if (opt_free_field != 1 && opt_free_field != 2 && opt_free_field != 10) opt_free_field = 0;
+    if (opt_conversion == 0) {
+      ierr = 0;
+      say(kBlankThenText, "* PLEASE SELECT OUTPUT FILE FORMAT. (DEFAULT:0)");
+      say(kText, "         0 : LARGE FIELD FORMAT (16 DIGIT).");
+      say(kText, "         1 : SMALL FIELD FORMAT (8 DIGIT).");
+      opt_field_format = ask_int(kI8, 0) == 1 ? 1 : 0;
+    } else {
+      ierr = 0;
+      say(kBlankThenText, "* PLEASE SELECT COORDINATE SYSTEM IN INPUT FILE. (DEFAULT:0)");
+      say(kText, "         0 : X-Y.");
+      say(kText, "         1 : X-Z.");
+      std::int32_t coord = 0;
+      bool coord_read = io::read(kConsoleIn, kI8, {coord}) == io::kOk;
+      if (coord_read && coord == 2) {
+        say(kText, "* PLEASE INPUT Y COORDINATE OF 2D PLANE. (DEFAULT:0)");
+        d.opt_plane_y = 0.0;
+        bool y_read = io::read(kConsoleIn, kF8, {d.opt_plane_y}) == io::kOk;
+        if (!y_read) d.opt_plane_y = 0.0;
+        d.opt_3d_mode = 2;
+        opt_coord_system = y_read ? 1 : 0;
+      } else {
+        opt_coord_system = coord_read && coord == 1 ? 1 : 0;
+      }
+    }
+    ierr = 0;
+  }
+
+  if (opt_conversion == 2) {
+    opt_free_field = 0;
+    opt_field_format = 0;
+    d.opt_neutral = 1;
+    say(kBlankThenText, "* PLEASE INPUT DATA NUMBER OF NEUTRAL FILE. (>0) (DEFAULT:1)");
+    d.opt_neutral_data_no = ask_int(kI8, 1);
+    if (d.opt_neutral_data_no < 1) d.opt_neutral_data_no = 1;
+    say(kBlankThenText, "* PLEASE INPUT \"MULTIPLICATION FACTORS OF OUTPUT DATA\" FILE NAME.");
+    ierr = 0;
+    (void)io::read(kConsoleIn, kWholeLine, {d.file_factors});
+    if (!io::file_exists(d.file_factors))
+      say(kTextThenBlank, "      ** FILE DOES NOT EXIST. MULTIPLICATION FACTORS ARE SET TO 1.");
+    ask_mode1_deck(file_input, d.file_deck, ierr);
+    if (ierr != 0) return;
+  }
+
+  if (d.opt_dxf == 1) {
+    read_dxf_information(d);
+    ierr = 0;
+  }
+}
+
+}  // namespace rada

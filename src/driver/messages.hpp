@@ -1,0 +1,36 @@
+// Numbered errors and warnings: the catalogue of message texts and the one
+// reporter through which every subsystem announces them on the console.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace rada {
+
+enum class MessageKind : std::uint8_t {
+  Error,    // "  **** ERROR NO."
+  Warning,  // "  **** WARNING NO."
+  Eerror,   // "  **** EEROR NO.": one entry carries this misspelt prefix
+};
+
+struct MessageEntry {
+  std::int32_t number;
+  MessageKind kind;
+  std::string_view text;  // printed right after the 5-column number; may be empty
+};
+
+// Every entry, in the order of definition.
+std::span<const MessageEntry> message_catalogue();
+
+// The entry of `number`, or null when the catalogue has none.
+const MessageEntry* find_message(std::int32_t number);
+
+// Prints the catalogue line of `number` (prefix, the number in five
+// columns, the fixed text; "  **** ERROR NO.UNKNOWN" for a number without an
+// entry), then the caller's line without its trailing blanks (at most its
+// first 256 characters, and only when it is not all blank), each as one
+// console record. Never fails and never stops the run.
+void report_message(std::int32_t number, std::string_view text);
+
+}  // namespace rada

@@ -1,0 +1,249 @@
+#include "driver/program.hpp"
+
+#include "deck/deck_model.hpp"
+#include "deck/deck_reader.hpp"
+#include "driver/dialogue.hpp"
+#include "driver/dialogue_state.hpp"
+#include "driver/file_control.hpp"
+#include "driver/messages.hpp"
+#include "driver/record_io.hpp"
+#include "dxf/dxf_export.hpp"
+#include "fixed_deck/translator.hpp"
+#include "nastran_export/nastran_export.hpp"
+#include "nastran_import/nastran_import.hpp"
+#include "neutral/result_neutral.hpp"
+
+namespace rada {
+
+namespace {
+
+using io::Layout;
+
+constexpr const char* kCheckLine =
+    "*** \x95\xcf\x8a\xb7\x8c\xe3\x82\xcc\x83\x66\x81\x5b\x83\x5e\x82\xcd\x95\x4b\x82\xb8"
+    "\x93\xe0\x97\x65\x82\xf0\x82\xb2\x8a\x6d\x94\x46\x82\xad\x82\xbe\x82\xb3\x82\xa2\x81\x42***";
+
+std::string nastran_output_name(const DialogueState& d) {
+  return fixed_text(std::string(trimmed(d.file_base)) + (d.opt_dxf == 1 ? "_acad.nas" : ".nas"),
+                    264);
+}
+
+// Names the run reads from: an output must never be one of them.
+bool is_input_file(std::string_view name) {
+  const DialogueState& d = dialogue();
+  for (std::string_view input : {std::string_view(d.file_input), std::string_view(d.file_deck),
+                                 std::string_view(d.file_factors)})
+    if (io::same_existing_file(name, input)) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string base_name_of(std::string_view file_work) {
+  std::size_t k = file_work.rfind('.');
+  return fixed_text(k == std::string_view::npos ? file_work : file_work.substr(0, k), 512);
+}
+
+void report_file_error(std::int32_t number, std::string_view name, std::int32_t status) {
+  static const Layout line("(20X,A,A,A,I5,A4)");
+  std::string text(256, ' ');
+  (void)io::write_text(text, line,
+                       {"*** FILE NAME = ", trimmed(name), "  IOSTAT = ", status, " *** "});
+  report_message(number, text);
+}
+
+void open_output_file(std::string_view name, int unit, std::int32_t& ierr) {
+  if (is_input_file(name))
+    ierr = io::kCannotOverwrite;
+  else
+    io::file_control(name, unit, 7, ierr);
+  if (ierr != 0) report_file_error(15002, name, ierr);
+}
+
+int write_list_heading(int unit, std::string_view title, std::span<const std::string_view> inputs,
+                       bool leading_empty_line) {
+  static const Layout version("(6X,' Version ',I0,'.',I0,' (',A,')')");
+  if (leading_empty_line)
+    if (int st = io::write_free(unit, {}); st != 0) return st;
+  if (int st = io::write_free(unit, {title}); st != 0) return st;
+  if (int st = io::write(unit, version, {1, 6, "Feb.04, 2022"}); st != 0) return st;
+  for (std::string_view input : inputs)
+    if (int st = io::write_free(unit, {"INPUT FILE NAME : ", trimmed(input)}); st != 0) return st;
+  return io::write_free(unit, {});
+}
+
+void read_deck_if_mode1(std::string_view deck_name, std::string_view stream_name,
+                        std::string_view request_name, std::int32_t& deck_binary,
+                        std::int32_t& card_echo, std::int32_t& ierr) {
+  ierr = 0;
+  std::int32_t mode = 0;
+  if (!probe_control_card(deck_name.substr(0, 256), kUnitDeckProbe, mode)) {
+    deck_binary = 0;
+    card_echo = 0;
+    return;
+  }
+  deck_binary = 1;
+  card_echo = 1;
+  if (mode == 1) {
+    translate_control_deck(deck_name.substr(0, 256), stream_name, request_name, ierr);
+    return;
+  }
+  ierr = 1004;
+  std::string text(256, ' ');
+  (void)io::write_text(text, Layout("(20X,A)"), {"*** ONLY MODE 1 CARD IS AVAILABLE !!! *** "});
+  report_message(1004, text);
+}
+
+void open_nastran_output(std::int32_t& ierr) {
+  DialogueState& d = dialogue();
+  ierr = 0;
+  d.file_nastran = nastran_output_name(d);
+  open_output_file(d.file_nastran, kUnitOutput, ierr);
+}
+
+void close_output_unit(std::int32_t& ierr) {
+  ierr = 0;
+  std::string name = nastran_output_name(dialogue());
+  io::file_control(name, kUnitOutput, 1, ierr);
+  if (ierr != 0) report_file_error(15003, name, ierr);
+}
+
+void open_neutral_files(std::string_view base_name, std::int32_t& ierr) {
+  ierr = 0;
+  std::string base(trimmed(base_name));
+  struct ResultFile {
+    const char* extension;
+    int unit;
+  };
+  for (const ResultFile& r : {ResultFile{".TP18", kUnitTp18}, ResultFile{".06", kUnitF06},
+                              ResultFile{".TP20", kUnitTp20}, ResultFile{".02", kUnitF02}}) {
+    io::file_control(base + r.extension, r.unit, 3, ierr);
+    ierr = 0;  // a missing result file is no failure
+  }
+  open_output_file(base + ".neu", kUnitOutput, ierr);
+  if (ierr != 0) return;
+  open_output_file("geometry.neu", kUnitGeometry, ierr);
+}
+
+void run_deck_to_nastran(const std::string& file_input, std::int32_t opt_free_field,
+                         std::int32_t opt_field_format, std::int32_t& ierr) {
+  DialogueState& d = dialogue();
+  ierr = 0;
+  d.file_work = fixed_text(d.file_deck, 512);
+  d.file_base = base_name_of(d.file_work);
+  reset_model();
+  if (d.opt_results_only == 1) return;
+
+  std::int32_t deck_binary = 0, card_echo = 0;
+  const std::string no_name(80, ' ');
+  read_deck_if_mode1(d.file_work, no_name, no_name, deck_binary, card_echo, ierr);
+  if (ierr != 0) return;
+  read_card_deck(d.file_work, deck_binary, card_echo, ierr);
+  if (ierr != 0) return;
+
+  // Every output follows the typed name from here on.
+  d.file_work = fixed_text(file_input, 512);
+  d.file_base = base_name_of(d.file_work);
+  open_nastran_output(ierr);
+  if (ierr != 0) return;
+
+  DeckModel& m = model();
+  switch (opt_free_field) {
+    case 1:
+      m.ffctrl.layer2 = 0;
+      m.mffrmt = 0;
+      break;
+    case 2:
+      m.ffctrl.layer1 = 0;
+      m.mfflmt = 0;
+      break;
+    case 10:
+      m.ffctrl.layer1 = m.ffctrl.layer2 = 0;
+      m.mfflmt = m.mffrmt = 0;
+      break;
+    default:
+      break;
+  }
+  if (opt_field_format == 0)
+    write_nastran_large_field(opt_free_field, ierr);
+  else if (opt_field_format == 1)
+    write_nastran_small_field(opt_free_field, ierr);
+}
+
+void run_results_to_neutral(std::int32_t opt_conversion, std::int32_t opt_free_field,
+                            std::int32_t& ierr) {
+  ierr = 0;
+  open_neutral_files(std::string_view(dialogue().file_base).substr(0, 256), ierr);
+  if (ierr != 0) return;
+  write_result_neutral(opt_conversion, opt_free_field, ierr);
+}
+
+void run_nastran_to_deck(const std::string& file_input, std::int32_t opt_free_field,
+                         std::int32_t opt_coord_system, std::int32_t opt_tmp_deck,
+                         std::int32_t& ierr) {
+  DialogueState& d = dialogue();
+  ierr = 0;
+  d.file_work = fixed_text(file_input, 512);
+  d.file_base = base_name_of(d.file_work);
+  open_nastran_conversion_files(0, file_input, opt_tmp_deck, ierr);
+  if (ierr != 0) return;
+  read_nastran_bulk_data(opt_coord_system, ierr);
+  if (ierr != 0) return;
+  if (d.opt_3d_mode != 0)
+    build_free_field_boundary_3d(opt_free_field, ierr);
+  else
+    build_free_field_boundary(opt_free_field, ierr);
+  if (ierr != 0) return;
+  write_analysis_deck(opt_free_field, ierr);
+}
+
+int conv_main(int argc, char** argv) {
+  set_flush_to_zero();
+  DialogueState& d = dialogue();
+  std::int32_t opt_conversion = 0, opt_tmp_deck = 0, opt_free_field = 0, opt_field_format = 0,
+               opt_coord_system = 0, ierr = 0;
+  ask_conversion(opt_conversion, opt_tmp_deck, opt_free_field, opt_field_format, opt_coord_system,
+                 d.file_input, ierr);
+  d.opt_conversion = opt_conversion;
+  d.opt_tmp_deck = opt_tmp_deck;
+  d.opt_free_field = opt_free_field;
+  d.opt_field_format = opt_field_format;
+  d.opt_coord_system = opt_coord_system;
+
+  bool succeeded = ierr == 0;
+  if (ierr == 0) {
+    if (opt_conversion == 0 || opt_conversion == 2) {
+      run_deck_to_nastran(d.file_input, opt_free_field, opt_field_format, ierr);
+      if (ierr == 0) run_results_to_neutral(opt_conversion, opt_free_field, ierr);
+    } else if (opt_conversion == 1) {
+      io::require(io::write_free(io::kConsoleOut, {kCheckLine}));
+      io::require(io::write_free(io::kConsoleOut, {}));
+      d.file_program_dir_len = 0;
+      d.file_program = fixed_text(argc > 0 ? argv[0] : "", 256);
+      std::string_view program = trimmed(d.file_program);
+      std::size_t slash = program.rfind('\\');
+      if (slash == std::string_view::npos) slash = program.rfind('/');
+      d.file_program_dir_len = slash == std::string_view::npos ? 0 : std::int32_t(slash + 1);
+      run_nastran_to_deck(d.file_input, opt_free_field, opt_coord_system, opt_tmp_deck, ierr);
+    }
+    succeeded = ierr == 0;
+  }
+
+  close_output_unit(ierr);
+
+  // A failed road does not go on to the drawing: the file it would draw
+  // could be left over from an earlier run.
+  if (d.opt_dxf == 1 && succeeded) {
+    d.file_dxf_input = fixed_text(std::string(trimmed(d.file_base)) + "_acad.nas", 256);
+    std::int32_t st = write_dxf_drawing(d.opt_dxf_dialect, d.file_dxf_input, d.opt_dxf_info_read,
+                                        d.opt_dxf_read_942, d.opt_dxf_colour_mode, d.opt_dxf_colour,
+                                        d.opt_dxf_rec3, d.opt_dxf_rec4);
+    succeeded = st == 0;
+  } else {
+    io::require(io::write(io::kConsoleOut, Layout("(A)"), {"***NORMAL END***"}));
+  }
+  io::close_all_units();
+  return succeeded ? 0 : 1;
+}
+
+}  // namespace rada

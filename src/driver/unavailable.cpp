@@ -1,0 +1,13 @@
+#include "driver/unavailable.hpp"
+
+#include "driver/record_io.hpp"
+
+namespace rada {
+
+int report_step_unavailable(std::string_view step) {
+  static const io::Layout line("('  *** THIS CONVERSION STEP IS NOT AVAILABLE YET (',A,') ***')");
+  io::require(io::write(io::kConsoleOut, line, {step}));
+  return kStepUnavailable;
+}
+
+}  // namespace rada

@@ -1,0 +1,215 @@
+// The converter driven as a user drives it: answers on standard input, the
+// whole console transcript compared byte for byte.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../support/program_runner.hpp"
+#include "scratch_dir.hpp"
+
+namespace rada {
+namespace {
+
+namespace fs = std::filesystem;
+using test::RunResult;
+
+const std::string kBanner =
+    "\r\n"
+    "  *** RADA_RA2RI6_VOR ***\r\n"
+    "       Version 1.6 (Feb.04, 2022)\r\n"
+    "    ... to convert RA2ZU6 DATA and NASTRAN(*.NAS) DATA to each other.\r\n"
+    "\r\n"
+    "  * PLEASE SELECT WHICH CONVERSION TO EXECUTE. (DEFAULT:0)\r\n"
+    "           0 : RA2ZU6(INPUT)  ---> NASTRAN(*.NAS)\r\n"
+    "           1 : NASTRAN(*.NAS) ---> RA2ZU6(INPUT,*.INP)\r\n"
+    "           2 : RA2ZU6(INPUT)  ---> NASTRAN(*.NAS)\r\n"
+    "               RA2ZU6(TP18,20,02,06)---> NEUTRAL(*.NEU)\r\n";
+const std::string kFilePrompt = "\r\n  * PLEASE INPUT FILE NAME.\r\n";
+const std::string kMiss = "        ** FILE DOES NOT EXIST !\r\n\r\n";
+const std::string kAbort = "  *** ERROR !!! FILE DOES NOT EXIST. ABORT.\r\n\r\n";
+const std::string kFreeField =
+    "\r\n  * PLEASE SELECT WHETHER TO CREATE FREE FIELD DATA. (DEFAULT:0)\r\n"
+    "           0 : CREATE.\r\n"
+    "           1 : CREATE LEFT FF DATA.\r\n"
+    "           2 : CREATE RIGHT FF DATA.\r\n"
+    "          10 : NOT CREATE.\r\n";
+const std::string kFormat =
+    "\r\n  * PLEASE SELECT OUTPUT FILE FORMAT. (DEFAULT:0)\r\n"
+    "           0 : LARGE FIELD FORMAT (16 DIGIT).\r\n"
+    "           1 : SMALL FIELD FORMAT (8 DIGIT).\r\n";
+const std::string kCoord =
+    "\r\n  * PLEASE SELECT COORDINATE SYSTEM IN INPUT FILE. (DEFAULT:0)\r\n"
+    "           0 : X-Y.\r\n"
+    "           1 : X-Z.\r\n";
+const std::string kPlaneY = "  * PLEASE INPUT Y COORDINATE OF 2D PLANE. (DEFAULT:0)\r\n";
+const std::string kDataNo =
+    "\r\n  * PLEASE INPUT DATA NUMBER OF NEUTRAL FILE. (>0) (DEFAULT:1)\r\n";
+const std::string kFactors =
+    "\r\n  * PLEASE INPUT \"MULTIPLICATION FACTORS OF OUTPUT DATA\" FILE NAME.\r\n";
+const std::string kFactorsMiss =
+    "        ** FILE DOES NOT EXIST. MULTIPLICATION FACTORS ARE SET TO 1.\r\n\r\n";
+const std::string kMode1Prompt = "\r\n  * PLEASE INPUT MODE1 FILE NAME.\r\n";
+const std::string kDxfPrompt = " INFORMATION FILE FOR DXF CONVERSION\r\n";
+// "*** 変換後のデータは必ず内容をご確認ください。***" in Shift-JIS, as a free-form line.
+const std::string kCheckLine =
+    " *** \x95\xcf\x8a\xb7\x8c\xe3\x82\xcc\x83\x66\x81\x5b\x83\x5e\x82\xcd\x95\x4b\x82\xb8"
+    "\x93\xe0\x97\x65\x82\xf0\x82\xb2\x8a\x6d\x94\x46\x82\xad\x82\xbe\x82\xb3\x82\xa2\x81\x42***"
+    "\r\n\r\n";
+const std::string kEnd = "***NORMAL END***\r\n";
+
+std::string unavailable(const std::string& step) {
+  return "  *** THIS CONVERSION STEP IS NOT AVAILABLE YET (" + step + ") ***\r\n";
+}
+
+class ConsoleDialogue : public test::ScratchDirTest {
+ protected:
+  RunResult run(const std::string& input) { return test::run_program(RADA_EXE, input); }
+};
+
+TEST_F(ConsoleDialogue, BadAnswerThenThreeMissingNamesGivesUp) {
+  RunResult r = run("abc\nnope1.txt\nnope2.txt\nnope3.txt\n");
+  EXPECT_EQ(r.out, kBanner + kFilePrompt + kMiss + kFilePrompt + kMiss + kFilePrompt + kMiss +
+                       kAbort + kEnd);
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(ConsoleDialogue, EndOfInputAtTheNamePromptCountsAsMisses) {
+  RunResult r = run("0\n");
+  EXPECT_EQ(r.out, kBanner + kFilePrompt + kMiss + kFilePrompt + kMiss + kFilePrompt + kMiss +
+                       kAbort + kEnd);
+  EXPECT_EQ(r.exit_status, 1);
+}
+
+TEST_F(ConsoleDialogue, UnreadableAnswersTakeTheDefaults) {
+  put("model.txt", "TYPE\r\n");
+  // Conversion answers "", abc, 5 and -1 all mean conversion 0; free field
+  // 3 and format 2 fall back as well: the questions stay those of answer 0.
+  for (const char* answer : {"", "abc", "5", "-1", "0"}) {
+    RunResult r = run(std::string(answer) + "\nmodel.txt\n3\n2\n");
+    EXPECT_EQ(r.out,
+              kBanner + kFilePrompt + kFreeField + kFormat + unavailable("read_card_deck") + kEnd)
+        << "answer '" << answer << "'";
+    EXPECT_EQ(r.exit_status, 1);
+  }
+  EXPECT_FALSE(fs::exists("model.nas"));
+}
+
+TEST_F(ConsoleDialogue, ConversionOneAndHiddenNineAskTheCoordinateQuestion) {
+  put("mesh.nas", "GRID\n");
+  for (const char* answer : {"1", "9"}) {
+    RunResult r = run(std::string(answer) + "\nmesh.nas\n10\n1\n");
+    EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kCoord + kCheckLine +
+                         unavailable("open_nastran_conversion_files") + kEnd)
+        << answer;
+    EXPECT_EQ(r.exit_status, 1);
+  }
+  // The hidden coordinate answer 2 asks for the y of the plane, without an
+  // empty line before the question.
+  RunResult r = run("1\nmesh.nas\n0\n2\nabc\n");
+  EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kCoord + kPlaneY + kCheckLine +
+                       unavailable("open_nastran_conversion_files") + kEnd);
+}
+
+TEST_F(ConsoleDialogue, HiddenNinetyNineReadsTheDxfInformationFile) {
+  put("model.txt", "TYPE\n");
+  put("dxf.txt", "1\nCOLOR.TXT\n0\n");
+  RunResult r = run("99\nmodel.txt\n0\n1\nmissing.txt\ndxf.txt\n");
+  // A mistyped information file is asked for again and is not created; the
+  // failed road does not go on to a drawing.
+  EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kFormat + kDxfPrompt + kDxfPrompt +
+                       unavailable("read_card_deck") + kEnd);
+  EXPECT_FALSE(fs::exists("missing.txt"));
+  EXPECT_EQ(r.exit_status, 1);
+}
+
+TEST_F(ConsoleDialogue, DxfInformationThatEndsEarlyStopsTheRun) {
+  put("model.txt", "TYPE\n");
+  put("dxf.txt", "1\nCOLOR.TXT\n1\n");  // record 3 is 1, so record 4 is needed
+  RunResult r = run("99\nmodel.txt\n0\n0\ndxf.txt\n");
+  EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kFormat + kDxfPrompt);
+  EXPECT_EQ(r.err,
+            "rada_ra2ri6_vor: severe (24): end-of-file during read, unit 9999, file dxf.txt\r\n");
+  EXPECT_EQ(r.exit_status, 24);
+}
+
+TEST_F(ConsoleDialogue, ConversionTwoAsksForTheModeOneDeckOnlyWhenNeeded) {
+  put("mode1.txt", "MODE    \n");
+  put("mode1.txt", std::string("MODE           1\r\nTYPE\r\n"));
+  put("mode2.txt", std::string("TYPE\nMODE           2\n"));
+  put("plain.txt", "TYPE\n");
+  put("old2.txt", "TITLE\nCONTROL\n    2\n");
+  put("old1.txt", "CONTROL   \n    1\n");
+  put("factors.txt", "1.0\n");
+  const std::string head = kBanner + kFilePrompt + kDataNo + kFactors;
+  struct Case {
+    const char* input;
+    std::string expected;
+  } cases[] = {
+      {"2\nmode1.txt\n0\n\n", head + kFactorsMiss + unavailable("read_card_deck") + kEnd},
+      {"3\nplain.txt\n-3\nfactors.txt\n", head + unavailable("read_card_deck") + kEnd},
+      {"2\nmode2.txt\n\nfactors.txt\nnone.txt\nplain.txt\n",
+       head + kMode1Prompt + kMiss + kMode1Prompt + unavailable("read_card_deck") + kEnd},
+      {"2\nold2.txt\n1\nfactors.txt\nold1.txt\n",
+       head + kMode1Prompt + unavailable("translate_control_deck") + kEnd},
+      {"2\nmode2.txt\n1\nfactors.txt\nx\ny\nz\n",
+       head + kMode1Prompt + kMiss + kMode1Prompt + kMiss + kMode1Prompt + kMiss + kAbort + kEnd},
+  };
+  for (const Case& c : cases) {
+    RunResult r = run(c.input);
+    EXPECT_EQ(r.out, c.expected) << c.input;
+    EXPECT_EQ(r.exit_status, 1) << c.input;
+  }
+}
+
+TEST_F(ConsoleDialogue, ControlDeckOfAnotherModeIsRefusedWith1004) {
+  put("old.txt", "CONTROL \n    2\n");
+  RunResult r = run("0\nold.txt\n0\n0\n");
+  EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kFormat +
+                       "  **** ERROR NO. 1004  **** CONVERT READ ERROR!!!  ****\r\n"
+                       "                    *** ONLY MODE 1 CARD IS AVAILABLE !!! ***\r\n" +
+                       kEnd);
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_FALSE(fs::exists("old.nas"));
+}
+
+TEST_F(ConsoleDialogue, ControlCardWithoutModeLineStopsTheRun) {
+  put("old.txt", "CONTROL\n");
+  RunResult r = run("0\nold.txt\n0\n0\n");
+  EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kFormat);
+  EXPECT_EQ(r.err,
+            "rada_ra2ri6_vor: severe (24): end-of-file during read, unit 11, file old.txt\r\n");
+  EXPECT_EQ(r.exit_status, 24);
+  // The same deck probed by the dialogue of conversion 2.
+  r = run("2\nold.txt\n1\n\n");
+  EXPECT_EQ(r.out, kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss);
+  EXPECT_EQ(r.err,
+            "rada_ra2ri6_vor: severe (24): end-of-file during read, unit 550, file old.txt\r\n");
+  EXPECT_EQ(r.exit_status, 24);
+}
+
+TEST_F(ConsoleDialogue, ResultsOnlyAcceptsAMissingNameAndOpensTheNeutralFiles) {
+  RunResult r = run("4\nrun1.dat\n\n\n");
+  EXPECT_EQ(r.out, kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss +
+                       unavailable("write_result_neutral") + kEnd);
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_TRUE(fs::exists("run1.neu"));
+  EXPECT_TRUE(fs::exists("geometry.neu"));
+  EXPECT_FALSE(fs::exists("run1.dat"));
+}
+
+TEST_F(ConsoleDialogue, AnOutputThatIsTheInputItselfIsRefused) {
+  put("job.neu", "keep me\n");
+  RunResult r = run("4\n./job.neu\n\n\n");
+  EXPECT_EQ(r.out, kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss +
+                       "  **** ERROR NO.15002 **** FILE OPEN ERROR ****\r\n"
+                       "                    *** FILE NAME = ./job.neu  IOSTAT =    10 ***\r\n" +
+                       kEnd);
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(slurp("job.neu"), "keep me\n");
+  EXPECT_FALSE(fs::exists("geometry.neu"));
+}
+
+}  // namespace
+}  // namespace rada

@@ -1,0 +1,188 @@
+// The pieces of the program's spine that are hard to see from outside: the
+// base-name rule, the list-file heading, and the dialogue's stored answers.
+#include "driver/program.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "driver/dialogue.hpp"
+#include "driver/dialogue_state.hpp"
+#include "driver/file_control.hpp"
+#include "driver/record_io.hpp"
+#include "scratch_dir.hpp"
+
+namespace rada {
+namespace {
+
+TEST(BaseName, LastDotAndWhatFollowsIsDropped) {
+  struct Case {
+    const char* work;
+    const char* base;
+  } cases[] = {
+      {"model.txt", "model"},   {"model", "model"}, {".txt", ""},
+      {"old.dir/model", "old"}, {"a.b.c", "a.b"},   {"dir/run 1.dat", "dir/run 1"},
+  };
+  for (const Case& c : cases) {
+    std::string base = base_name_of(fixed_text(c.work, 512));
+    EXPECT_EQ(base.size(), 512u);
+    EXPECT_EQ(trimmed(base), c.base) << c.work;
+  }
+}
+
+class ListHeading : public test::ScratchDirTest {};
+
+TEST_F(ListHeading, TitleVersionInputsAndEmptyLine) {
+  int ierr = -1;
+  io::file_control(kListFileName, kUnitList, 7, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::string work = fixed_text("model.txt", 512), deck = fixed_text("mode1.txt", 256);
+  std::string_view inputs[] = {work, deck};
+  ASSERT_EQ(write_list_heading(kUnitList,
+                               "RADA_RA2RI6_VOR : RA2ZU6(INPUT)  ---> NASTRAN(*.NAS) (16 DIGIT)",
+                               inputs, false),
+            0);
+  const std::string long_name(70, 'n');
+  std::string_view one[] = {long_name};
+  ASSERT_EQ(write_list_heading(kUnitList, "RADA_RA2RI6_VOR : RA2ZU6(OUTPUT)  ---> NEUTRAL(*.NEU)",
+                               one, true),
+            0);
+  io::file_control(kListFileName, kUnitList, 1, ierr);
+  EXPECT_EQ(slurp(kListFileName),
+            " RADA_RA2RI6_VOR : RA2ZU6(INPUT)  ---> NASTRAN(*.NAS) (16 DIGIT)\r\n"
+            "       Version 1.6 (Feb.04, 2022)\r\n"
+            " INPUT FILE NAME : model.txt\r\n"
+            " INPUT FILE NAME : mode1.txt\r\n"
+            "\r\n"
+            "\r\n"
+            " RADA_RA2RI6_VOR : RA2ZU6(OUTPUT)  ---> NEUTRAL(*.NEU)\r\n"
+            "       Version 1.6 (Feb.04, 2022)\r\n"
+            // A name that does not fit the rest of the record starts its own.
+            " INPUT FILE NAME : \r\n " +
+                std::string(70, 'n') + "\r\n\r\n");
+}
+
+// Runs the dialogue in this process with `answers` on standard input and
+// the console output thrown away.
+class DialogueAnswers : public test::ScratchDirTest {
+ protected:
+  DialogueState ask(const std::string& answers, std::int32_t& conversion, std::int32_t& status) {
+    put("answers.txt", answers);
+    static const DialogueState kFresh;
+    dialogue() = kFresh;
+    std::fflush(stdout);
+    int saved = ::dup(1);
+    EXPECT_NE(std::freopen("/dev/null", "w", stdout), nullptr);
+    EXPECT_NE(std::freopen("answers.txt", "r", stdin), nullptr);
+    DialogueState& d = dialogue();
+    std::int32_t tmp = 0, ff = 0, fmt = 0, coord = 0;
+    ask_conversion(conversion, tmp, ff, fmt, coord, d.file_input, status);
+    d.opt_conversion = conversion;
+    d.opt_tmp_deck = tmp;
+    d.opt_free_field = ff;
+    d.opt_field_format = fmt;
+    d.opt_coord_system = coord;
+    std::fflush(stdout);
+    ::dup2(saved, 1);
+    ::close(saved);
+    return d;
+  }
+  void SetUp() override {
+    ScratchDirTest::SetUp();
+    put("model.txt", "TYPE\n");
+    put("mesh.nas", "GRID\n");
+  }
+};
+
+TEST_F(DialogueAnswers, OptionsOfEachAnswer) {
+  struct Case {
+    const char* answers;
+    std::int32_t conversion, tmp_deck, free_field, field_format, coord, mode3d, dxf, neutral,
+        keep_sign, results_only, ff_id_offset, data_no;
+    double plane_y;
+  } cases[] = {
+      {"0\nmodel.txt\n10\n1\n", 0, 0, 10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0.0},
+      {"0\nmodel.txt\n3\n2\n", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.0},
+      {"9\nmesh.nas\n2\n1\n", 1, 1, 2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0.0},
+      {"1\nmesh.nas\n1\n2\n  12.5\n", 1, 0, 1, 0, 1, 2, 0, 0, 0, 0, 0, 0, 12.5},
+      {"1\nmesh.nas\n0\n2\nabc\n", 1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0.0},
+      {"1\nmesh.nas\n0\n7\n", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.0},
+      {"2\nmodel.txt\n5\n\n", 2, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 5, 0.0},
+      {"3\nmodel.txt\n0\n\n", 2, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0.0},
+      {"4\nnothing.dat\n-3\n\n", 2, 0, 0, 0, 0, 0, 0, 1, 1, 1, 100000, 1, 0.0},
+  };
+  for (const Case& c : cases) {
+    std::int32_t conversion = -9, status = -9;
+    DialogueState d = ask(c.answers, conversion, status);
+    SCOPED_TRACE(c.answers);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(conversion, c.conversion);
+    EXPECT_EQ(d.opt_tmp_deck, c.tmp_deck);
+    EXPECT_EQ(d.opt_free_field, c.free_field);
+    EXPECT_EQ(d.opt_field_format, c.field_format);
+    EXPECT_EQ(d.opt_coord_system, c.coord);
+    EXPECT_EQ(d.opt_3d_mode, c.mode3d);
+    EXPECT_EQ(d.opt_dxf, c.dxf);
+    EXPECT_EQ(d.opt_neutral, c.neutral);
+    EXPECT_EQ(d.opt_keep_sign, c.keep_sign);
+    EXPECT_EQ(d.opt_results_only, c.results_only);
+    EXPECT_EQ(d.opt_ff_id_offset, c.ff_id_offset);
+    EXPECT_EQ(d.opt_ff_column_offset, c.ff_id_offset / 10);
+    if (c.conversion == 2) {
+      EXPECT_EQ(d.opt_neutral_data_no, c.data_no);
+    }
+    EXPECT_EQ(d.opt_plane_y, c.plane_y);
+    EXPECT_EQ(trimmed(d.file_deck), trimmed(d.file_input));
+  }
+}
+
+TEST_F(DialogueAnswers, DxfInformationRecords) {
+  put("dxf3.txt", "7\nCOLOR.TXT\n0\n");
+  put("dxf4.txt", "1\nCOL\n1\n5\n");
+  std::int32_t conversion = -1, status = -1;
+  DialogueState d = ask("99\nmodel.txt\n0\n0\ndxf3.txt\n", conversion, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(d.opt_dxf, 1);
+  EXPECT_EQ(d.opt_dxf_dialect, 7);
+  EXPECT_EQ(d.opt_dxf_colour, fixed_text("COLOR.TXT", 256));
+  EXPECT_EQ(d.opt_dxf_rec3, 0);
+  EXPECT_EQ(d.opt_dxf_rec4, 1);  // record 4 is not read after a record 3 other than 1
+  EXPECT_EQ(d.opt_dxf_info_read, 1);
+  d = ask("99\nmodel.txt\n0\n0\ndxf4.txt\n", conversion, status);
+  EXPECT_EQ(d.opt_dxf_rec3, 1);
+  EXPECT_EQ(d.opt_dxf_rec4, 5);
+  EXPECT_FALSE(io::is_connected(9999));
+}
+
+TEST_F(DialogueAnswers, ModeOneDeckNamedAtThePromptBecomesTheDeck) {
+  put("mode2.txt", "MODE           2\n");
+  std::int32_t conversion = -1, status = -1;
+  DialogueState d = ask("2\nmode2.txt\n1\n\nmodel.txt\n", conversion, status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(trimmed(d.file_input), "mode2.txt");
+  EXPECT_EQ(trimmed(d.file_deck), "model.txt");
+}
+
+}  // namespace
+}  // namespace rada
+
+namespace rada {
+namespace {
+
+TEST(FloatingPointControl, DenormalsAreFlushedToZero) {
+  volatile double tiny = 1e-310;  // a denormal operand
+  volatile double small = 1e-300;
+  ASSERT_NE(tiny * 1.0, 0.0);  // before: ordinary gradual underflow
+  set_flush_to_zero();
+  volatile double product = tiny * 1.0;
+  volatile double underflow = small * 1e-10;  // a denormal result
+  EXPECT_EQ(product, 0.0);
+  EXPECT_EQ(underflow, 0.0);
+  volatile double normal = small * 1e10;
+  EXPECT_EQ(normal, 1e-290);  // the other settings are untouched
+}
+
+}  // namespace
+}  // namespace rada

@@ -1,0 +1,56 @@
+// Runs the built converter as a user would: in a directory of its own, with
+// the answers on standard input, and collects what it printed and its exit
+// status.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace rada::test {
+
+struct RunResult {
+  int exit_status = -1;
+  std::string out;  // standard output, byte for byte
+  std::string err;  // standard error
+};
+
+inline std::string read_whole_file(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs `program` in the current directory with `input` as its standard input.
+inline RunResult run_program(const std::string& program, const std::string& input) {
+  {
+    std::ofstream f(".stdin", std::ios::binary | std::ios::trunc);
+    f << input;
+  }
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    int in = ::open(".stdin", O_RDONLY);
+    int out = ::open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = ::open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  RunResult r;
+  r.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = read_whole_file(".stdout");
+  r.err = read_whole_file(".stderr");
+  ::unlink(".stdin");
+  ::unlink(".stdout");
+  ::unlink(".stderr");
+  return r;
+}
+
+}  // namespace rada::test
