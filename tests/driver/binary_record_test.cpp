@@ -6,7 +6,7 @@
 
 #include "driver/file_control.hpp"
 #include "driver/record_io.hpp"
-#include "scratch_dir.hpp"
+#include "../support/scratch_dir.hpp"
 
 namespace rada::io {
 namespace {

@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../support/program_runner.hpp"
-#include "scratch_dir.hpp"
+#include "../support/scratch_dir.hpp"
 
 namespace rada {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "scratch_dir.hpp"
+#include "../support/scratch_dir.hpp"
 
 namespace rada {
 namespace {

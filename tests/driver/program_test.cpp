@@ -12,7 +12,7 @@
 #include "driver/dialogue_state.hpp"
 #include "driver/file_control.hpp"
 #include "driver/record_io.hpp"
-#include "scratch_dir.hpp"
+#include "../support/scratch_dir.hpp"
 
 namespace rada {
 namespace {

@@ -2,43 +2,24 @@
 // standard error, every unit closed, the error number as exit status.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "scratch_dir.hpp"
+#include "../support/scratch_dir.hpp"
 
 namespace rada::io {
 namespace {
 
-struct ChildResult {
-  int exit_status = -1;
-  std::string out, err;
-};
+using test::RunResult;
 
 class StopRun : public test::ScratchDirTest {
  protected:
-  ChildResult run_probe(const std::string& mode, const std::string& input = "") {
-    put("stdin.txt", input);
-    pid_t pid = ::fork();
-    if (pid == 0) {
-      int in = ::open("stdin.txt", O_RDONLY);
-      int out = ::open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      ::dup2(in, 0), ::dup2(out, 1), ::dup2(err, 2);
-      ::setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
-      ::execl(IO_STOP_PROBE, IO_STOP_PROBE, mode.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ChildResult r;
-    r.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = slurp("stdout.txt");
-    r.err = slurp("stderr.txt");
+  RunResult run_probe(const std::string& mode, const std::string& input = "") {
+    // Scratch files of the probe go to a directory the test can look into.
+    ::setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
+    RunResult r = test::run_program(IO_STOP_PROBE, input, {mode});
+    ::unsetenv("TMPDIR");
     return r;
   }
   void SetUp() override {
@@ -49,7 +30,7 @@ class StopRun : public test::ScratchDirTest {
 
 TEST_F(StopRun, EndOfFileWithoutStatusStopsWith24) {
   put("data.txt", "   12\n");
-  ChildResult r = run_probe("eof");
+  RunResult r = run_probe("eof");
   EXPECT_EQ(r.exit_status, 24);
   EXPECT_EQ(r.err, "rada_ra2ri6_vor: severe (24): end-of-file during read, unit 11, file data.txt\r\n");
   EXPECT_EQ(r.out, "before\r\n");
@@ -59,7 +40,7 @@ TEST_F(StopRun, EndOfFileWithoutStatusStopsWith24) {
 
 TEST_F(StopRun, ConversionAndOpenFailuresStopWithTheirNumbers) {
   put("data.txt", "abc\n");
-  ChildResult r = run_probe("conversion");
+  RunResult r = run_probe("conversion");
   EXPECT_EQ(r.exit_status, 64);
   EXPECT_EQ(r.err, "rada_ra2ri6_vor: severe (64): input conversion error, unit 11, file data.txt\r\n");
 
@@ -70,7 +51,7 @@ TEST_F(StopRun, ConversionAndOpenFailuresStopWithTheirNumbers) {
 }
 
 TEST_F(StopRun, ConsoleRecordsEndInCarriageReturnLineFeed) {
-  ChildResult r = run_probe("console", "my file.txt\r\n   42\n");
+  RunResult r = run_probe("console", "my file.txt\r\n   42\n");
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, "before\r\nGOT my\r\n   42\r\n");

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace rada::test {
 
@@ -24,8 +25,10 @@ inline std::string read_whole_file(const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Runs `program` in the current directory with `input` as its standard input.
-inline RunResult run_program(const std::string& program, const std::string& input) {
+// Runs `program` with `args` in the current directory, `input` being its
+// standard input.
+inline RunResult run_program(const std::string& program, const std::string& input,
+                             const std::vector<std::string>& args = {}) {
   {
     std::ofstream f(".stdin", std::ios::binary | std::ios::trunc);
     f << input;
@@ -38,7 +41,10 @@ inline RunResult run_program(const std::string& program, const std::string& inpu
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
-    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
     ::_exit(127);
   }
   int status = 0;

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "driver/units.hpp"
+#include "program_runner.hpp"
 
 namespace rada::test {
 
@@ -30,10 +30,7 @@ class ScratchDirTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
 
-  static std::string slurp(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  static std::string slurp(const std::string& name) { return read_whole_file(name); }
   static void put(const std::string& name, const std::string& bytes) {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
     out << bytes;
