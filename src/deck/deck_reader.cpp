@@ -1,16 +1,268 @@
 #include "deck/deck_reader.hpp"
 
+#include <algorithm>
+#include <string>
+
+#include "deck/card_file_copier.hpp"
+#include "deck/card_readers.hpp"
 #include "deck/deck_model.hpp"
+#include "driver/dialogue_state.hpp"
+#include "driver/file_control.hpp"
+#include "driver/messages.hpp"
+#include "driver/record_io.hpp"
 #include "driver/unavailable.hpp"
 
 namespace rada {
 
-// The card readers are not built yet: the store simply starts over, and
-// reading a deck is reported as not available.
-void reset_model() { model() = DeckModel{}; }
+namespace {
 
-void read_card_deck(std::string_view, std::int32_t&, std::int32_t&, std::int32_t& ierr) {
-  ierr = report_step_unavailable("read_card_deck");
+using io::Layout;
+
+const Layout kKey("(A8)");
+const Layout kModeLine("(A8,I8)");
+
+// Cards whose readers are not built yet stop the deck with a clear line
+// instead of being passed over, which would lose part of the model.
+template <std::size_t N>
+struct StepName {
+  char text[N];
+  constexpr StepName(const char (&s)[N]) { std::copy_n(s, N, text); }
+};
+template <StepName Name>
+void not_yet_built(std::int32_t&, int, std::int32_t&, std::int32_t& ierr) {
+  ierr = report_step_unavailable(Name.text);
+}
+
+struct DispatchRow {
+  std::string_view keyword;
+  CardReader reader;
+};
+
+constexpr DispatchRow kControlCards[] = {
+    {"TYPE    ", read_type_card},
+    {"BOUND   ", read_bound_card},
+    {"FFCTRL  ", read_ffctrl_card},
+};
+
+constexpr DispatchRow kModelCards[] = {
+    {"BDFEML  ", read_bdfeml_card},
+    {"BDFFL   ", read_bdffl_card},
+    {"BDFEMR  ", read_bdfemr_card},
+    {"BDFFR   ", read_bdffr_card},
+    {"BDBASE  ", read_bdbase_card},
+    {"MSOLID  ", not_yet_built<"read_msolid_card">},
+    {"MBEAM   ", not_yet_built<"read_mbeam_card">},
+    {"MSPRG   ", not_yet_built<"read_msprg_card">},
+    {"MWTER   ", not_yet_built<"read_mwter_card">},
+    {"MWTERB  ", not_yet_built<"read_mwterb_card">},
+    {"MSHELL  ", not_yet_built<"read_mshell_card">},
+    {"MJONTA  ", not_yet_built<"read_mjonta_card">},
+    {"MJONTB  ", not_yet_built<"read_mjontb_card">},
+    {"MMATX   ", not_yet_built<"read_mmatx_card">},
+    {"MDASHP  ", not_yet_built<"read_mdashp_card">},
+    {"MSOLID3D", not_yet_built<"read_msolid3d_card">},
+    {"MSHELL3D", not_yet_built<"read_mshell3d_card">},
+    {"MBEAM3D ", not_yet_built<"read_mbeam3d_card">},
+    {"SOLID   ", not_yet_built<"read_solid_card">},
+    {"JOINTA  ", not_yet_built<"read_jointa_card">},
+    {"JOINTB  ", not_yet_built<"read_jointb_card">},
+    {"BEAM    ", not_yet_built<"read_beam_card">},
+    {"SPRING  ", not_yet_built<"read_spring_card">},
+    {"WATER   ", not_yet_built<"read_water_card">},
+    {"WATERB  ", not_yet_built<"read_waterb_card">},
+    {"SHELL   ", not_yet_built<"read_shell_card">},
+    {"RIGID   ", not_yet_built<"read_rigid_card">},
+    {"MATX    ", not_yet_built<"read_matx_card">},
+    {"DASHP   ", not_yet_built<"read_dashp_card">},
+    {"VOID    ", not_yet_built<"read_void_card">},
+    {"SOLID3D ", not_yet_built<"read_solid3d_card">},
+    {"SHELL3D ", not_yet_built<"read_shell3d_card">},
+    {"BEAM3D  ", not_yet_built<"read_beam3d_card">},
+    {"NODE    ", read_node_card},
+    {"NODE3D  ", not_yet_built<"read_node3d_card">},
+    {"FFLMS   ", not_yet_built<"read_fflms_card">},
+    {"FFLEFT  ", not_yet_built<"read_ffleft_card">},
+    {"FFRMS   ", not_yet_built<"read_ffrms_card">},
+    {"FFRIGHT ", not_yet_built<"read_ffright_card">},
+};
+
+void dispatch(std::span<const DispatchRow> rows, std::string_view key, int unit,
+              std::int32_t& deck_binary, std::int32_t& card_echo, std::int32_t& ierr) {
+  for (const DispatchRow& row : rows) {
+    if (row.keyword != key) continue;
+    (void)io::backspace(unit);  // the reader reads the card's first line again
+    row.reader(deck_binary, unit, card_echo, ierr);
+    return;
+  }
+}
+
+void report_mode(std::string_view text) {
+  static const Layout line("(20X,A)");
+  std::string msg(256, ' ');
+  (void)io::write_text(msg, line, {text});
+  report_message(2800, msg);
+}
+
+constexpr std::string_view kModeNotFound = "*** CARD IS NOT FOUND!!!  CARD[MODE] *** ";
+constexpr std::string_view kModeNotOne = "*** ONLY MODE 1 CARD IS AVAILABLE !!!  CARD[MODE] *** ";
+
+enum class ModeProbe { NotFound, Found, Unreadable };
+
+// Looks for the MODE line (text) or record (binary) on unit 11.
+ModeProbe probe_mode(bool binary, std::int32_t& mode) {
+  std::string key(8, ' ');
+  for (;;) {
+    int st = binary ? io::read_binary(kUnitModeProbe, {key}) : io::read(kUnitModeProbe, kKey, {key});
+    if (st != io::kOk) return ModeProbe::NotFound;
+    if (key != "MODE    ") continue;
+    (void)io::backspace(kUnitModeProbe);
+    st = binary ? io::read_binary(kUnitModeProbe, {key, mode})
+                : io::read(kUnitModeProbe, kModeLine, {key, mode});
+    return st == io::kOk ? ModeProbe::Found : ModeProbe::Unreadable;
+  }
+}
+
+void copy_columns(std::span<const ColumnRef> to, std::span<const ColumnRef> from,
+                  std::int32_t extent, std::int32_t rows) {
+  for (std::size_t c = 0; c < to.size(); ++c) {
+    auto copy = [&](auto* dst, auto* src) {
+      dst->allocate(extent);
+      std::int32_t n = std::min({rows, dst->size(), src->size()});
+      std::copy_n(src->storage().begin(), std::max(n, 0), dst->storage().begin());
+    };
+    switch (to[c].kind) {
+      case ColumnKind::Int:
+        copy(static_cast<Column<std::int32_t>*>(to[c].column),
+             static_cast<Column<std::int32_t>*>(from[c].column));
+        break;
+      case ColumnKind::Real:
+        copy(static_cast<Column<double>*>(to[c].column),
+             static_cast<Column<double>*>(from[c].column));
+        break;
+      case ColumnKind::Char:
+        copy(static_cast<Column<char>*>(to[c].column), static_cast<Column<char>*>(from[c].column));
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void dispatch_control_card(std::string_view key, int unit, std::int32_t& deck_binary,
+                           std::int32_t& card_echo, std::int32_t& ierr) {
+  dispatch(kControlCards, key, unit, deck_binary, card_echo, ierr);
+}
+
+void dispatch_model_card(std::string_view key, int unit, std::int32_t& deck_binary,
+                         std::int32_t& card_echo, std::int32_t& ierr) {
+  dispatch(kModelCards, key, unit, deck_binary, card_echo, ierr);
+}
+
+void mirror_free_field(std::int32_t kind) {
+  DeckModel& m = model();
+  switch (kind) {
+    case 1:
+      m.mfflmt = m.mffrmt;
+      copy_columns(table_columns<&DeckModel::fflms_table>(m),
+                   table_columns<&DeckModel::ffrms_table>(m), m.mfflmt, m.mfflmt);
+      break;
+    case 2:
+      m.mffrmt = m.mfflmt;
+      copy_columns(table_columns<&DeckModel::ffrms_table>(m),
+                   table_columns<&DeckModel::fflms_table>(m), m.mffrmt, m.mffrmt);
+      break;
+    case 3:
+      copy_columns(table_columns<&DeckModel::ffleft_table>(m),
+                   table_columns<&DeckModel::ffright_table>(m), m.ffctrl.layer1, m.ffctrl.layer1);
+      break;
+    case 4:
+      copy_columns(table_columns<&DeckModel::ffright_table>(m),
+                   table_columns<&DeckModel::ffleft_table>(m), m.ffctrl.layer2, m.ffctrl.layer1);
+      break;
+    default: break;
+  }
+}
+
+void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary,
+                    std::int32_t& card_echo, std::int32_t& ierr) {
+  reset_card_defaults();
+  ierr = 0;
+  DeckModel& m = model();
+  CardReaderState& rs = m.reader;
+
+  if (deck_binary == 1) {
+    rs.mode_number = 1;  // a translated old deck: the stream waits on unit 15
+  } else {
+    int st = 0;
+    ModeProbe found = ModeProbe::NotFound;
+    io::file_control(deck_name, kUnitModeProbe, 6, st);
+    if (st == 0) {
+      card_echo = 0;
+      found = probe_mode(false, rs.mode_number);
+    }
+    if (found == ModeProbe::NotFound) {
+      // Not a text deck with a MODE line: perhaps a binary card stream.
+      io::file_control(deck_name, kUnitModeProbe, 1, st);
+      io::file_control(deck_name, kUnitModeProbe, 3, st);
+      if (st == 0) {
+        card_echo = 1;
+        deck_binary = 1;
+        found = probe_mode(true, rs.mode_number);
+      }
+    }
+    io::file_control(deck_name, kUnitModeProbe, 1, st);
+    if (card_echo == 1) io::file_control(deck_name, kUnitCardStream, 3, st);
+    if (found == ModeProbe::NotFound) {
+      ierr = 2800;
+      report_mode(kModeNotFound);
+      return;
+    }
+    // A MODE value that cannot be read is no mode 1 either.
+    if (found == ModeProbe::Unreadable || rs.mode_number != 1) {
+      ierr = 2800;
+      report_mode(kModeNotOne);
+      return;
+    }
+  }
+
+  int unit = kUnitCardStream;
+  if (card_echo == 0) {
+    copy_card_file(deck_name, kUnitDeckCopySource, kUnitDeckCopy, ierr);
+    if (ierr != 0) return;
+    (void)io::rewind(kUnitDeckCopy);
+    unit = kUnitDeckCopy;
+  } else {
+    card_echo = 0;
+  }
+
+  std::string key(8, ' ');
+  for (;;) {
+    int st = deck_binary != 0 ? io::read_binary(unit, {key}) : io::read(unit, kKey, {key});
+    if (st == io::kEndOfFile) break;
+    if (st == io::kTooMuchData && deck_binary != 0) continue;  // shorter than a keyword
+    if (st != io::kOk) {
+      ierr = 2700;
+      report_read_error(key);
+      return;
+    }
+    dispatch_control_card(key, unit, deck_binary, card_echo, ierr);
+    if (ierr == 0) dispatch_model_card(key, unit, deck_binary, card_echo, ierr);
+    if (ierr == 2710) report_card_repetition(key);
+    if (ierr != 0) return;
+  }
+
+  // One side of the free field given, and both sides alike: build the other.
+  if (m.ffctrl.layer1 == m.ffctrl.layer2) {
+    auto& count = rs.card_read_count;
+    auto mirror = [&](int kind, int built_slot) {
+      mirror_free_field(kind);
+      count[std::size_t(built_slot)] = 1;
+    };
+    if (count[52] == 0 && count[53] != 0) mirror(1, 52);
+    else if (count[52] != 0 && count[53] == 0) mirror(2, 53);
+    if (count[54] == 0 && count[55] != 0) mirror(3, 54);
+    else if (count[54] != 0 && count[55] == 0) mirror(4, 55);
+  }
 }
 
 }  // namespace rada

@@ -316,16 +316,18 @@ class InputHandler {
       }
       case Op::Text: {
         if (t != ItemType::Text) return kTypeMismatch;
-        std::string& s = it.text(k);
+        std::span<char> s = it.text(k);
         std::size_t len = s.size();
         std::size_t w = in.has_width ? std::size_t(in.width) : len;
         std::string_view f = take(w);
         // A field wider than the item keeps its rightmost characters; a
-        // narrower one is filled with blanks.
-        std::string padded(f);
-        padded.resize(w, ' ');
-        if (w >= len) s.assign(padded, w - len, len);
-        else s = padded + std::string(len - w, ' ');
+        // narrower one is filled with blanks. Columns past the end of a
+        // short record are blanks.
+        std::size_t from = w >= len ? w - len : 0;
+        for (std::size_t j = 0; j < len; ++j) {
+          std::size_t col = from + j;
+          s[j] = col < f.size() && col < w ? f[col] : ' ';
+        }
         break;
       }
       default: {
@@ -573,10 +575,8 @@ class FreeReader {
 int store_free_value(const InItem& it, std::size_t k, const FreeReader::Token& t) {
   switch (it.type()) {
     case ItemType::Text: {
-      std::string& s = it.text(k);
-      std::size_t len = s.size();
-      s.assign(t.text, 0, std::min(len, t.text.size()));
-      s.resize(len, ' ');
+      std::span<char> s = it.text(k);
+      for (std::size_t j = 0; j < s.size(); ++j) s[j] = j < t.text.size() ? t.text[j] : ' ';
       return kOk;
     }
     case ItemType::Int4:
@@ -641,7 +641,7 @@ void* element_ptr(const InItem& it, std::size_t k) {
     case ItemType::Int8: return &it.int8(k);
     case ItemType::Real4: return &it.real4(k);
     case ItemType::Real8: return &it.real8(k);
-    case ItemType::Text: return it.text(k).data();
+    case ItemType::Text: return it.text(k).data();  // the characters themselves
   }
   return nullptr;
 }

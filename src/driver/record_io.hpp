@@ -72,6 +72,10 @@ class InItem {
   InItem(float& v) : type_(ItemType::Real4), p_(&v) {}
   InItem(double& v) : type_(ItemType::Real8), p_(&v) {}
   InItem(std::string& v) : type_(ItemType::Text), p_(&v) {}
+  // A single character read as a text of length 1.
+  InItem(char& v) : type_(ItemType::Text), p_(&v), single_chars_(true) {}
+  InItem(std::span<char> a)
+      : type_(ItemType::Text), p_(a.data()), count_(a.size()), single_chars_(true) {}
   InItem(std::span<std::int32_t> a) : type_(ItemType::Int4), p_(a.data()), count_(a.size()) {}
   InItem(std::span<float> a) : type_(ItemType::Real4), p_(a.data()), count_(a.size()) {}
   InItem(std::span<double> a) : type_(ItemType::Real8), p_(a.data()), count_(a.size()) {}
@@ -87,12 +91,18 @@ class InItem {
   std::int64_t& int8(std::size_t k) const { return static_cast<std::int64_t*>(p_)[k]; }
   float& real4(std::size_t k) const { return static_cast<float*>(p_)[k]; }
   double& real8(std::size_t k) const { return static_cast<double*>(p_)[k]; }
-  std::string& text(std::size_t k) const { return static_cast<std::string*>(p_)[k]; }
+  // The characters of text element k: a whole string, or one character.
+  std::span<char> text(std::size_t k) const {
+    if (single_chars_) return {static_cast<char*>(p_) + k, 1};
+    std::string& s = static_cast<std::string*>(p_)[k];
+    return {s.data(), s.size()};
+  }
 
  private:
   ItemType type_;
   void* p_;
   std::size_t count_ = 1;
+  bool single_chars_ = false;
 };
 
 using OutItems = std::span<const OutItem>;

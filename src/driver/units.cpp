@@ -334,6 +334,11 @@ void close_all_units() {
   std::fflush(stdout);
 }
 
+std::int64_t remaining_bytes(int unit) {
+  Connection* c = find_unit(unit);
+  return c ? std::int64_t(c->remaining()) : -1;
+}
+
 std::string unit_file_name(int unit) {
   if (unit == kConsoleOut) return "stdout";
   if (unit == kConsoleIn) return "stdin";

@@ -54,6 +54,9 @@ class Connection {
   int rewind();
   int flush();
 
+  // Bytes between the current position and the end of the file.
+  off_t remaining() const { return size_ > pos_ ? size_ - pos_ : 0; }
+
   // Whether this connection's file is the file `path` names on disk.
   bool same_file_as(const std::string& path) const;
 
@@ -103,6 +106,10 @@ int close_unit(int unit, bool remove);
 // Closes every connected unit with its default disposition (files kept,
 // scratch files removed); used at the end of the run.
 void close_all_units();
+
+// Bytes left to read on `unit` from its current position; -1 for a unit
+// without a file (not connected, or the console).
+std::int64_t remaining_bytes(int unit);
 
 // The name a unit's file is known by, for diagnostics ("" when not connected).
 std::string unit_file_name(int unit);

@@ -57,6 +57,10 @@ const std::string kCheckLine =
     "\r\n\r\n";
 const std::string kEnd = "***NORMAL END***\r\n";
 
+const std::string kModeNotFound =
+    "  **** ERROR NO. 2800\r\n"
+    "                    *** CARD IS NOT FOUND!!!  CARD[MODE] ***\r\n";
+
 std::string unavailable(const std::string& step) {
   return "  *** THIS CONVERSION STEP IS NOT AVAILABLE YET (" + step + ") ***\r\n";
 }
@@ -82,17 +86,17 @@ TEST_F(ConsoleDialogue, EndOfInputAtTheNamePromptCountsAsMisses) {
 }
 
 TEST_F(ConsoleDialogue, UnreadableAnswersTakeTheDefaults) {
-  put("model.txt", "TYPE\r\n");
+  put("model.txt", "MODE           1\r\n");
   // Conversion answers "", abc, 5 and -1 all mean conversion 0; free field
   // 3 and format 2 fall back as well: the questions stay those of answer 0.
   for (const char* answer : {"", "abc", "5", "-1", "0"}) {
     RunResult r = run(std::string(answer) + "\nmodel.txt\n3\n2\n");
     EXPECT_EQ(r.out,
-              kBanner + kFilePrompt + kFreeField + kFormat + unavailable("read_card_deck") + kEnd)
+              kBanner + kFilePrompt + kFreeField + kFormat + unavailable("write_nastran_large_field") + kEnd)
         << "answer '" << answer << "'";
     EXPECT_EQ(r.exit_status, 1);
   }
-  EXPECT_FALSE(fs::exists("model.nas"));
+  EXPECT_TRUE(fs::exists("model.nas"));
 }
 
 TEST_F(ConsoleDialogue, ConversionOneAndHiddenNineAskTheCoordinateQuestion) {
@@ -112,14 +116,15 @@ TEST_F(ConsoleDialogue, ConversionOneAndHiddenNineAskTheCoordinateQuestion) {
 }
 
 TEST_F(ConsoleDialogue, HiddenNinetyNineReadsTheDxfInformationFile) {
-  put("model.txt", "TYPE\n");
+  put("model.txt", "MODE           1\n");
   put("dxf.txt", "1\nCOLOR.TXT\n0\n");
   RunResult r = run("99\nmodel.txt\n0\n1\nmissing.txt\ndxf.txt\n");
   // A mistyped information file is asked for again and is not created; the
   // failed road does not go on to a drawing.
   EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kFormat + kDxfPrompt + kDxfPrompt +
-                       unavailable("read_card_deck") + kEnd);
+                       unavailable("write_nastran_small_field") + kEnd);
   EXPECT_FALSE(fs::exists("missing.txt"));
+  EXPECT_TRUE(fs::exists("model_acad.nas"));
   EXPECT_EQ(r.exit_status, 1);
 }
 
@@ -146,10 +151,12 @@ TEST_F(ConsoleDialogue, ConversionTwoAsksForTheModeOneDeckOnlyWhenNeeded) {
     const char* input;
     std::string expected;
   } cases[] = {
-      {"2\nmode1.txt\n0\n\n", head + kFactorsMiss + unavailable("read_card_deck") + kEnd},
-      {"3\nplain.txt\n-3\nfactors.txt\n", head + unavailable("read_card_deck") + kEnd},
-      {"2\nmode2.txt\n\nfactors.txt\nnone.txt\nplain.txt\n",
-       head + kMode1Prompt + kMiss + kMode1Prompt + unavailable("read_card_deck") + kEnd},
+      {"2\nmode1.txt\n0\n\n",
+       head + kFactorsMiss + unavailable("write_nastran_large_field") + kEnd},
+      {"3\nplain.txt\n-3\nfactors.txt\n", head + kModeNotFound + kEnd},
+      {"2\nmode2.txt\n\nfactors.txt\nnone.txt\nmode1.txt\n",
+       head + kMode1Prompt + kMiss + kMode1Prompt + unavailable("write_nastran_large_field") +
+           kEnd},
       {"2\nold2.txt\n1\nfactors.txt\nold1.txt\n",
        head + kMode1Prompt + unavailable("translate_control_deck") + kEnd},
       {"2\nmode2.txt\n1\nfactors.txt\nx\ny\nz\n",

@@ -1,0 +1,79 @@
+#include "deck/card_file_copier.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "driver/dialogue_state.hpp"
+#include "driver/file_control.hpp"
+#include "driver/messages.hpp"
+#include "driver/record_io.hpp"
+
+namespace rada {
+
+namespace {
+
+// Every keyword a deck may carry, 8 characters each. The card readers take
+// some of them; the others belong to the analysis program and are passed
+// over by the card loop.
+constexpr std::array<std::string_view, 97> kKeywords = {
+    "SECRET  ", "TITLE   ", "OUTPUT  ", "MODE    ", "CMPLXG  ", "TYPE    ", "BOUND   ",
+    "BOUNDQ3 ", "PROPCTRL", "MASCTRL ", "TRAVCTRL", "FFCTRL  ", "ETBCTRL ", "INPWV   ",
+    "FRQCTRL ", "DAMPCTRL", "OPCTRL  ", "IPPONT  ", "GSQUAD  ", "PREP    ", "DECONV  ",
+    "BOUND3D ", "BDFEML  ", "BDFFL   ", "BDFEMR  ", "BDFFR   ", "BDBASE  ", "RDMBASE ",
+    "MSOLID  ", "MBEAM   ", "MSPRG   ", "MWTER   ", "MWTERB  ", "MSHELL  ", "MJONTA  ",
+    "MJONTB  ", "MMATX   ", "MDASHP  ", "SOLID   ", "JOINTA  ", "JOINTB  ", "BEAM    ",
+    "SPRING  ", "WATER   ", "WATERB  ", "SHELL   ", "RIGID   ", "MATX    ", "DASHP   ",
+    "VOID    ", "PROPERTY", "NODE    ", "CMASS   ", "MPC     ", "FFLMS   ", "FFLEFT  ",
+    "FFRMS   ", "FFRIGHT ", "MOTION  ", "CNGINTP ", "ACCELE  ", "VELOCI  ", "DISPLA  ",
+    "STSOLD  ", "STSHEL  ", "STJONTA ", "STJONTB ", "STBEAM  ", "STDASHP ", "STSPRG  ",
+    "STWTER  ", "STRIGID ", "FORCE   ", "FFACCL  ", "FFACCR  ", "FFVELL  ", "FFVELR  ",
+    "FFDSPL  ", "FFDSPR  ", "FFSTRL  ", "FFSTRR  ", "SNPSHOT ", "FACTOR  ", "INITIAL ",
+    "MSOLID3D", "SOLID3D ", "NODE3D  ", "PSOLID  ", "STSOLD3D", "PBOUND  ", "MSHELL3D",
+    "MBEAM3D ", "SHELL3D ", "BEAM3D  ", "STSHEL3D", "STBEAM3D", "BASESTAT",
+};
+
+void report(std::int32_t number, const io::Layout& layout, std::initializer_list<io::OutItem> items) {
+  std::string text(256, ' ');
+  (void)io::write_text(text, layout, items);  // a name too long for the line is cut
+  report_message(number, text);
+}
+
+}  // namespace
+
+bool is_accepted_keyword(std::string_view key) {
+  return std::find(kKeywords.begin(), kKeywords.end(), key) != kKeywords.end();
+}
+
+void copy_card_file(std::string_view name, int input_unit, int output_unit, std::int32_t& ierr) {
+  static const io::Layout kCantOpen("(20X,A17,A,A25)");
+  static const io::Layout kWrongCard("(20X,A14,A,A22)");
+  static const io::Layout kWholeLine("(A)");
+  int st = 0;
+  io::file_control(name, input_unit, 6, st);
+  if (st != 0) {
+    ierr = 2001;
+    report(2001, kCantOpen, {"*** Can't Open ( ", trimmed(name), " )  "});
+    return;
+  }
+  io::file_control("dammy", output_unit, 10, st);
+
+  std::string line(256, ' ');
+  for (;;) {
+    std::fill(line.begin(), line.end(), ' ');
+    if (io::read(input_unit, kWholeLine, {line}) != io::kOk) break;
+    for (int c = 0; c < 8; ++c)
+      if (line[c] >= 'a' && line[c] <= 'z') line[c] = char(line[c] - 32);
+    if (line[0] >= 'A' && line[0] <= 'Z' && !is_accepted_keyword(std::string_view(line).substr(0, 8))) {
+      ierr = 2002;
+      report(2002, kWrongCard, {"*** The Card[ ", std::string_view(line).substr(0, 8),
+                                " ] May Be Wrong.  *** "});
+      return;
+    }
+    if (line[0] == '#') continue;
+    io::require(io::write(output_unit, kWholeLine, {trimmed(line)}));
+  }
+  io::file_control(name, input_unit, 1, st);
+}
+
+}  // namespace rada

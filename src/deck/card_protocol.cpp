@@ -1,0 +1,289 @@
+#include "deck/card_protocol.hpp"
+
+#include <new>
+#include <string>
+
+#include "deck/card_file_copier.hpp"
+#include "driver/dialogue_state.hpp"
+#include "driver/file_control.hpp"
+#include "driver/messages.hpp"
+#include "driver/record_io.hpp"
+
+namespace rada {
+
+namespace {
+
+using io::InItem;
+using io::Layout;
+
+const Layout kHeaderLine("(A8,I8,16X,A56,I8)");
+const Layout kFileHeaderLine("(A8,I8)");
+const Layout kKeyOnly("(A8)");
+const Layout kFirstColumn("(A1)");
+
+void report(std::int32_t number, const Layout& layout, std::initializer_list<io::OutItem> items) {
+  std::string text(256, ' ');
+  (void)io::write_text(text, layout, items);  // what does not fit the line is cut
+  report_message(number, text);
+}
+
+// Whether the reads of a card went wrong, and whether one of them met the
+// end of the file (every later read would meet it again).
+struct ReadTally {
+  bool failed = false;
+  bool at_end = false;
+  void add(int status) {
+    if (status == io::kOk) return;
+    failed = true;
+    if (status == io::kEndOfFile) at_end = true;
+  }
+};
+
+InItem item_of(const ColumnRef& c, std::int32_t i) {
+  switch (c.kind) {
+    case ColumnKind::Int: return InItem((*static_cast<Column<std::int32_t>*>(c.column))(i));
+    case ColumnKind::Real: return InItem((*static_cast<Column<double>*>(c.column))(i));
+    case ColumnKind::Char: break;
+  }
+  return InItem((*static_cast<Column<char>*>(c.column))(i));
+}
+
+void allocate_column(const ColumnRef& c, std::int32_t rows) {
+  switch (c.kind) {
+    case ColumnKind::Int: static_cast<Column<std::int32_t>*>(c.column)->allocate(rows); break;
+    case ColumnKind::Real: static_cast<Column<double>*>(c.column)->allocate(rows); break;
+    case ColumnKind::Char: static_cast<Column<char>*>(c.column)->allocate(rows); break;
+  }
+}
+
+std::int32_t column_size(const ColumnRef& c) {
+  switch (c.kind) {
+    case ColumnKind::Int: return static_cast<Column<std::int32_t>*>(c.column)->size();
+    case ColumnKind::Real: return static_cast<Column<double>*>(c.column)->size();
+    case ColumnKind::Char: break;
+  }
+  return static_cast<Column<char>*>(c.column)->size();
+}
+
+// Column `to` at row i gets column `from`'s value, or 0 when `from` is -1.
+void set_default(std::span<const ColumnRef> cols, int to, int from, std::int32_t i) {
+  const ColumnRef& c = cols[std::size_t(to)];
+  switch (c.kind) {
+    case ColumnKind::Int: {
+      auto& dst = (*static_cast<Column<std::int32_t>*>(c.column))(i);
+      dst = from < 0 ? 0 : (*static_cast<Column<std::int32_t>*>(cols[std::size_t(from)].column))(i);
+      break;
+    }
+    case ColumnKind::Real: {
+      auto& dst = (*static_cast<Column<double>*>(c.column))(i);
+      dst = from < 0 ? 0.0 : (*static_cast<Column<double>*>(cols[std::size_t(from)].column))(i);
+      break;
+    }
+    case ColumnKind::Char: (*static_cast<Column<char>*>(c.column))(i) = ' '; break;
+  }
+}
+
+// Creates the card's columns for `count` items. No more rows are created
+// than the rest of the file can hold (every item takes at least one line,
+// or one record of at least eight bytes): a count beyond that is bound to
+// fail at the end of the file, and must not make the run allocate what the
+// file could never fill. Returns false (reported as 3001) when the memory
+// is not there.
+bool allocate_table(std::span<const ColumnRef> cols, std::int32_t count, int unit, bool binary,
+                    std::string_view key) {
+  std::int64_t rows = count > 0 ? count : 0;
+  std::int64_t left = io::remaining_bytes(unit);
+  if (left >= 0) rows = std::min<std::int64_t>(rows, binary ? left / 8 + 1 : left + 1);
+  try {
+    for (const ColumnRef& c : cols) allocate_column(c, std::int32_t(rows));
+  } catch (const std::bad_alloc&) {
+    for (const ColumnRef& c : cols) allocate_column(c, 0);
+    report_allocation_error(key);
+    return false;
+  }
+  return true;
+}
+
+// Reads the items of the card, item i into row i of the columns.
+void read_items(const CountedCardSpec& card, std::span<const ColumnRef> cols,
+                std::int32_t count, bool binary, int unit, ReadTally& tally) {
+  DeckModel& m = model();
+  std::int32_t rows = cols.empty() ? 0 : column_size(cols[0]);
+  std::vector<InItem> items;
+  items.reserve(cols.size());
+  std::vector<const Layout*> layouts;
+  for (const ItemLineSpec& l : card.lines) layouts.push_back(&Layout::cached(l.layout));
+  const Layout* plus = card.plus ? &Layout::cached(card.plus->layout) : nullptr;
+
+  auto read_fields = [&](const Layout* layout, int first, int n, std::int32_t i) {
+    items.clear();
+    for (int c = first; c < first + n; ++c) items.push_back(item_of(cols[std::size_t(c)], i));
+    return binary ? io::read_binary(unit, items) : io::read(unit, *layout, items);
+  };
+
+  std::int32_t i = 1;
+  for (; i <= count && i <= rows && !tally.at_end; ++i) {
+    if (binary) {
+      tally.add(read_fields(nullptr, 0, int(cols.size()), i));
+    } else {
+      for (std::size_t l = 0; l < card.lines.size(); ++l)
+        tally.add(read_fields(layouts[l], card.lines[l].first, card.lines[l].count, i));
+      if (plus != nullptr) {
+        // An optional '+' line: look at its first column, then read it
+        // again whole, or leave it to whatever reads next.
+        char first = ' ';
+        int st = io::read(unit, kFirstColumn, {first});
+        (void)io::backspace(unit);
+        if (st == io::kOk && first == '+') {
+          tally.add(read_fields(plus, card.plus->first, card.plus->count, i));
+        } else {
+          for (int c = 0; c < card.plus->count; ++c)
+            set_default(cols, card.plus->first + c, card.plus->default_from[std::size_t(c)], i);
+        }
+      }
+    }
+    if (card.after_item != nullptr) card.after_item(m, i, !binary);
+  }
+  if (i <= count && !tally.failed) tally.failed = true;  // items the file could not hold
+}
+
+// Reads the card's count and items; the header has been read.
+void read_table(const CountedCardSpec& card, std::int32_t count, bool binary, int unit,
+                ReadTally& tally, std::int32_t& ierr) {
+  DeckModel& m = model();
+  card.count(m) = count;
+  std::vector<ColumnRef> cols = card.columns(m);
+  if (!allocate_table(cols, count, unit, binary, m.reader.current_card_key)) {
+    ierr = 3001;
+    return;
+  }
+  read_items(card, cols, count, binary, unit, tally);
+}
+
+// Finds the card's header in an external card file on unit 16 and leaves the
+// file there. Returns false at the end of the file (or any failing read).
+bool find_card_header(std::string_view key, bool binary) {
+  std::string found(8, ' ');
+  for (;;) {
+    int st = binary ? io::read_binary(kUnitExternalCards, {found})
+                    : io::read(kUnitExternalCards, kKeyOnly, {found});
+    if (st != io::kOk) return false;
+    if (found == key) {
+      (void)io::backspace(kUnitExternalCards);
+      return true;
+    }
+  }
+}
+
+void read_external_card(const CountedCardSpec& card, std::int32_t& card_echo,
+                        std::int32_t& ierr) {
+  CardReaderState& rs = model().reader;
+  std::string_view name = trimmed(rs.external_card_file_name);
+  bool binary = rs.external_card_file_binary == 1;
+  int st = 0;
+  if (binary) {
+    io::file_control(name, kUnitExternalCards, 3, st);
+    if (st != 0) {
+      ierr = 2024;
+      report_cant_open_card_file(name, card.keyword);
+      return;
+    }
+  } else {
+    copy_card_file(rs.external_card_file_name, kUnitExternalSource, kUnitExternalCards, ierr);
+    if (ierr != 0) return;
+    (void)io::rewind(kUnitExternalCards);
+  }
+  if (find_card_header(rs.current_card_key, binary)) {
+    read_counted_data(card, binary ? 1 : 0, kUnitExternalCards, card_echo, ierr);
+  } else {
+    ierr = 2025;
+    report_card_not_in_file(rs.current_card_key, name);
+  }
+  // A binary card file is the user's and stays; a scratch copy goes.
+  io::file_control(name, kUnitExternalCards, binary ? 1 : 2, st);
+}
+
+}  // namespace
+
+bool count_card_once(int slot, std::int32_t& ierr) {
+  CardReaderState& rs = model().reader;
+  if (rs.mode_number == 1 && rs.card_read_count[std::size_t(slot)] > 0) {
+    ierr = 2710;
+    return false;
+  }
+  ++rs.card_read_count[std::size_t(slot)];
+  return true;
+}
+
+void read_counted_card(const CountedCardSpec& card, std::int32_t& deck_binary, int unit,
+                       std::int32_t& card_echo, std::int32_t& ierr) {
+  if (!count_card_once(card.slot, ierr)) return;
+  CardReaderState& rs = model().reader;
+  ReadTally tally;
+  std::int32_t count = 0;
+  if (deck_binary != 0) {
+    tally.add(io::read_binary(unit, {rs.current_card_key, count}));
+    if (!tally.failed) read_table(card, count, true, unit, tally, ierr);
+  } else {
+    // A header that fails to read must not leave the previous card's file
+    // name behind for this one.
+    rs.external_card_file_name.assign(56, ' ');
+    rs.external_card_file_binary = 0;
+    std::int32_t form = 0;
+    tally.add(io::read(unit, kHeaderLine, {rs.current_card_key, count,
+                                           rs.external_card_file_name, form}));
+    if (!tally.failed) {
+      rs.external_card_file_binary = form == 1 ? 1 : 0;
+      if (count != 0) read_table(card, count, false, unit, tally, ierr);
+      else read_external_card(card, card_echo, ierr);
+    }
+  }
+  if (tally.failed && ierr != 3001) {
+    ierr = 2700;
+    report_read_error(rs.current_card_key);
+  }
+}
+
+void read_counted_data(const CountedCardSpec& card, std::int32_t form, int unit,
+                       std::int32_t& /*card_echo*/, std::int32_t& ierr) {
+  CardReaderState& rs = model().reader;
+  ReadTally tally;
+  std::int32_t count = 0;
+  bool binary = form != 0;
+  tally.add(binary ? io::read_binary(unit, {rs.current_card_key, count})
+                   : io::read(unit, kFileHeaderLine, {rs.current_card_key, count}));
+  if (!tally.failed) read_table(card, count, binary, unit, tally, ierr);
+  if (tally.failed && ierr != 3001) {
+    ierr = 2700;
+    report_read_error(rs.current_card_key);
+  }
+}
+
+void report_allocation_error(std::string_view key) {
+  static const Layout line("(20X,A,A,A)");
+  report(3001, line, {"*** ALLOCATION FAILED!!!  CARD[", key, "] *** "});
+}
+
+void report_read_error(std::string_view key) {
+  static const Layout line("(20X,A24,A,A6)");
+  report(2700, line, {"*** READ ERROR!!!  CARD[", key, "] *** "});
+}
+
+void report_card_repetition(std::string_view key) {
+  static const Layout line("(20X,A35,A,A6)");
+  report(2710, line, {"*** CARD REPETITION ERROR!!!  CARD[", key, "] *** "});
+}
+
+void report_cant_open_card_file(std::string_view file, std::string_view keyword) {
+  static const Layout line("(20X,A17,A,A25)");
+  std::string closing = " ) at Card[" + std::string(keyword) + "] *** ";
+  report(2024, line, {"*** Can't Open ( ", trimmed(file), closing});
+}
+
+void report_card_not_in_file(std::string_view key, std::string_view file) {
+  static const Layout line("(20X,A14,A,A21,A,A7)");
+  report(2025, line,
+         {"*** The Card[ ", trimmed(key), " ] is Not Found in ( ", trimmed(file), " ) *** "});
+}
+
+}  // namespace rada

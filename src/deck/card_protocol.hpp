@@ -1,0 +1,90 @@
+// The protocol every card reader of the deck follows, written once.
+//
+// A counted card (a header with a count, then one item per entry of its
+// table) is described by a row of data: its keyword, its read-counter slot,
+// its count, its table's columns in card field order, the layouts of its item
+// lines, and its optional '+' line with the defaults that stand in for a
+// missing one. One locator and one record reader read every such card:
+// inline in a text deck, from an external text or binary card file, and from
+// a binary card stream, where an item is one record holding all its fields.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "deck/deck_model.hpp"
+
+namespace rada {
+
+// The signature of every card reader the dispatchers call.
+using CardReader = void (*)(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
+                            std::int32_t& ierr);
+
+// Units of the card reading.
+constexpr int kUnitDeckCopySource = 10;
+constexpr int kUnitModeProbe = 11;
+constexpr int kUnitCardStream = 15;
+constexpr int kUnitExternalCards = 16;
+constexpr int kUnitDeckCopy = 60;
+constexpr int kUnitExternalSource = 62;
+
+// One text line of an item: its layout fills `count` columns from `first`.
+struct ItemLineSpec {
+  std::string_view layout;
+  int first;
+  int count;
+};
+
+// The optional '+' line after an item's lines. A missing '+' line gives each
+// of its columns its default: 0, or the value of the column named in
+// `default_from` (an index into the card's columns; -1 for 0).
+struct PlusLineSpec {
+  std::string_view layout;
+  int first;
+  int count;
+  std::array<int, 8> default_from{-1, -1, -1, -1, -1, -1, -1, -1};
+};
+
+struct CountedCardSpec {
+  std::string_view keyword;  // 8 characters, blank-padded
+  int slot;                  // read-counter slot
+  std::int32_t& (*count)(DeckModel&);
+  std::vector<ColumnRef> (*columns)(DeckModel&);  // in card field order
+  std::span<const ItemLineSpec> lines;            // text item lines, in order
+  const PlusLineSpec* plus = nullptr;             // null: the card has no '+' line
+  // Runs after each item is read (its clamps); `text` tells the form.
+  void (*after_item)(DeckModel&, std::int32_t i, bool text) = nullptr;
+};
+
+// The columns of the table `Table` of the store, in card field order.
+template <auto Table>
+std::vector<ColumnRef> table_columns(DeckModel& m) {
+  auto c = (m.*Table).columns();
+  return std::vector<ColumnRef>(c.begin(), c.end());
+}
+
+// The locator of a counted card: the card's header line or record is the
+// next thing to read on `unit`.
+void read_counted_card(const CountedCardSpec& card, std::int32_t& deck_binary, int unit,
+                       std::int32_t& card_echo, std::int32_t& ierr);
+
+// The record reader of a counted card: reads the card from an external card
+// file positioned at its header (form 0 text, any other value binary).
+void read_counted_data(const CountedCardSpec& card, std::int32_t form, int unit,
+                       std::int32_t& card_echo, std::int32_t& ierr);
+
+// The repetition guard and read counter of a card: returns false (with
+// `ierr` 2710) when the card was read before in this deck.
+bool count_card_once(int slot, std::int32_t& ierr);
+
+// Messages of the card protocol, each built in a 256-character line of 20
+// blanks and the text, and reported with its number.
+void report_read_error(std::string_view key);                              // 2700
+void report_card_repetition(std::string_view key);                         // 2710
+void report_cant_open_card_file(std::string_view file, std::string_view keyword);  // 2024
+void report_card_not_in_file(std::string_view key, std::string_view file);  // 2025
+void report_allocation_error(std::string_view key);                         // 3001
+
+}  // namespace rada
