@@ -17,23 +17,23 @@ namespace {
 // some of them; the others belong to the analysis program and are passed
 // over by the card loop.
 constexpr std::array<std::string_view, 97> kKeywords = {
-    "SECRET  ", "TITLE   ", "OUTPUT  ", "MODE    ", "CMPLXG  ", "TYPE    ", "BOUND   ",
-    "BOUNDQ3 ", "PROPCTRL", "MASCTRL ", "TRAVCTRL", "FFCTRL  ", "ETBCTRL ", "INPWV   ",
-    "FRQCTRL ", "DAMPCTRL", "OPCTRL  ", "IPPONT  ", "GSQUAD  ", "PREP    ", "DECONV  ",
-    "BOUND3D ", "BDFEML  ", "BDFFL   ", "BDFEMR  ", "BDFFR   ", "BDBASE  ", "RDMBASE ",
-    "MSOLID  ", "MBEAM   ", "MSPRG   ", "MWTER   ", "MWTERB  ", "MSHELL  ", "MJONTA  ",
-    "MJONTB  ", "MMATX   ", "MDASHP  ", "SOLID   ", "JOINTA  ", "JOINTB  ", "BEAM    ",
-    "SPRING  ", "WATER   ", "WATERB  ", "SHELL   ", "RIGID   ", "MATX    ", "DASHP   ",
-    "VOID    ", "PROPERTY", "NODE    ", "CMASS   ", "MPC     ", "FFLMS   ", "FFLEFT  ",
-    "FFRMS   ", "FFRIGHT ", "MOTION  ", "CNGINTP ", "ACCELE  ", "VELOCI  ", "DISPLA  ",
-    "STSOLD  ", "STSHEL  ", "STJONTA ", "STJONTB ", "STBEAM  ", "STDASHP ", "STSPRG  ",
-    "STWTER  ", "STRIGID ", "FORCE   ", "FFACCL  ", "FFACCR  ", "FFVELL  ", "FFVELR  ",
-    "FFDSPL  ", "FFDSPR  ", "FFSTRL  ", "FFSTRR  ", "SNPSHOT ", "FACTOR  ", "INITIAL ",
-    "MSOLID3D", "SOLID3D ", "NODE3D  ", "PSOLID  ", "STSOLD3D", "PBOUND  ", "MSHELL3D",
-    "MBEAM3D ", "SHELL3D ", "BEAM3D  ", "STSHEL3D", "STBEAM3D", "BASESTAT",
+    "SECRET  ", "TITLE   ", "OUTPUT  ", "MODE    ", "CMPLXG  ", "TYPE    ", "BOUND   ", "BOUNDQ3 ",
+    "PROPCTRL", "MASCTRL ", "TRAVCTRL", "FFCTRL  ", "ETBCTRL ", "INPWV   ", "FRQCTRL ", "DAMPCTRL",
+    "OPCTRL  ", "IPPONT  ", "GSQUAD  ", "PREP    ", "DECONV  ", "BOUND3D ", "BDFEML  ", "BDFFL   ",
+    "BDFEMR  ", "BDFFR   ", "BDBASE  ", "RDMBASE ", "MSOLID  ", "MBEAM   ", "MSPRG   ", "MWTER   ",
+    "MWTERB  ", "MSHELL  ", "MJONTA  ", "MJONTB  ", "MMATX   ", "MDASHP  ", "SOLID   ", "JOINTA  ",
+    "JOINTB  ", "BEAM    ", "SPRING  ", "WATER   ", "WATERB  ", "SHELL   ", "RIGID   ", "MATX    ",
+    "DASHP   ", "VOID    ", "PROPERTY", "NODE    ", "CMASS   ", "MPC     ", "FFLMS   ", "FFLEFT  ",
+    "FFRMS   ", "FFRIGHT ", "MOTION  ", "CNGINTP ", "ACCELE  ", "VELOCI  ", "DISPLA  ", "STSOLD  ",
+    "STSHEL  ", "STJONTA ", "STJONTB ", "STBEAM  ", "STDASHP ", "STSPRG  ", "STWTER  ", "STRIGID ",
+    "FORCE   ", "FFACCL  ", "FFACCR  ", "FFVELL  ", "FFVELR  ", "FFDSPL  ", "FFDSPR  ", "FFSTRL  ",
+    "FFSTRR  ", "SNPSHOT ", "FACTOR  ", "INITIAL ", "MSOLID3D", "SOLID3D ", "NODE3D  ", "PSOLID  ",
+    "STSOLD3D", "PBOUND  ", "MSHELL3D", "MBEAM3D ", "SHELL3D ", "BEAM3D  ", "STSHEL3D", "STBEAM3D",
+    "BASESTAT",
 };
 
-void report(std::int32_t number, const io::Layout& layout, std::initializer_list<io::OutItem> items) {
+void report(std::int32_t number, const io::Layout& layout,
+            std::initializer_list<io::OutItem> items) {
   std::string text(256, ' ');
   (void)io::write_text(text, layout, items);  // a name too long for the line is cut
   report_message(number, text);
@@ -64,10 +64,11 @@ void copy_card_file(std::string_view name, int input_unit, int output_unit, std:
     if (io::read(input_unit, kWholeLine, {line}) != io::kOk) break;
     for (int c = 0; c < 8; ++c)
       if (line[c] >= 'a' && line[c] <= 'z') line[c] = char(line[c] - 32);
-    if (line[0] >= 'A' && line[0] <= 'Z' && !is_accepted_keyword(std::string_view(line).substr(0, 8))) {
+    if (line[0] >= 'A' && line[0] <= 'Z' &&
+        !is_accepted_keyword(std::string_view(line).substr(0, 8))) {
       ierr = 2002;
-      report(2002, kWrongCard, {"*** The Card[ ", std::string_view(line).substr(0, 8),
-                                " ] May Be Wrong.  *** "});
+      report(2002, kWrongCard,
+             {"*** The Card[ ", std::string_view(line).substr(0, 8), " ] May Be Wrong.  *** "});
       return;
     }
     if (line[0] == '#') continue;

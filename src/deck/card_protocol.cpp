@@ -41,26 +41,38 @@ struct ReadTally {
 
 InItem item_of(const ColumnRef& c, std::int32_t i) {
   switch (c.kind) {
-    case ColumnKind::Int: return InItem((*static_cast<Column<std::int32_t>*>(c.column))(i));
-    case ColumnKind::Real: return InItem((*static_cast<Column<double>*>(c.column))(i));
-    case ColumnKind::Char: break;
+    case ColumnKind::Int:
+      return InItem((*static_cast<Column<std::int32_t>*>(c.column))(i));
+    case ColumnKind::Real:
+      return InItem((*static_cast<Column<double>*>(c.column))(i));
+    case ColumnKind::Char:
+      break;
   }
   return InItem((*static_cast<Column<char>*>(c.column))(i));
 }
 
 void allocate_column(const ColumnRef& c, std::int32_t rows) {
   switch (c.kind) {
-    case ColumnKind::Int: static_cast<Column<std::int32_t>*>(c.column)->allocate(rows); break;
-    case ColumnKind::Real: static_cast<Column<double>*>(c.column)->allocate(rows); break;
-    case ColumnKind::Char: static_cast<Column<char>*>(c.column)->allocate(rows); break;
+    case ColumnKind::Int:
+      static_cast<Column<std::int32_t>*>(c.column)->allocate(rows);
+      break;
+    case ColumnKind::Real:
+      static_cast<Column<double>*>(c.column)->allocate(rows);
+      break;
+    case ColumnKind::Char:
+      static_cast<Column<char>*>(c.column)->allocate(rows);
+      break;
   }
 }
 
 std::int32_t column_size(const ColumnRef& c) {
   switch (c.kind) {
-    case ColumnKind::Int: return static_cast<Column<std::int32_t>*>(c.column)->size();
-    case ColumnKind::Real: return static_cast<Column<double>*>(c.column)->size();
-    case ColumnKind::Char: break;
+    case ColumnKind::Int:
+      return static_cast<Column<std::int32_t>*>(c.column)->size();
+    case ColumnKind::Real:
+      return static_cast<Column<double>*>(c.column)->size();
+    case ColumnKind::Char:
+      break;
   }
   return static_cast<Column<char>*>(c.column)->size();
 }
@@ -79,7 +91,9 @@ void set_default(std::span<const ColumnRef> cols, int to, int from, std::int32_t
       dst = from < 0 ? 0.0 : (*static_cast<Column<double>*>(cols[std::size_t(from)].column))(i);
       break;
     }
-    case ColumnKind::Char: (*static_cast<Column<char>*>(c.column))(i) = ' '; break;
+    case ColumnKind::Char:
+      (*static_cast<Column<char>*>(c.column))(i) = ' ';
+      break;
   }
 }
 
@@ -105,8 +119,8 @@ bool allocate_table(std::span<const ColumnRef> cols, std::int32_t count, int uni
 }
 
 // Reads the items of the card, item i into row i of the columns.
-void read_items(const CountedCardSpec& card, std::span<const ColumnRef> cols,
-                std::int32_t count, bool binary, int unit, ReadTally& tally) {
+void read_items(const CountedCardSpec& card, std::span<const ColumnRef> cols, std::int32_t count,
+                bool binary, int unit, ReadTally& tally) {
   DeckModel& m = model();
   std::int32_t rows = cols.empty() ? 0 : column_size(cols[0]);
   std::vector<InItem> items;
@@ -175,8 +189,7 @@ bool find_card_header(std::string_view key, bool binary) {
   }
 }
 
-void read_external_card(const CountedCardSpec& card, std::int32_t& card_echo,
-                        std::int32_t& ierr) {
+void read_external_card(const CountedCardSpec& card, std::int32_t& card_echo, std::int32_t& ierr) {
   CardReaderState& rs = model().reader;
   std::string_view name = trimmed(rs.external_card_file_name);
   bool binary = rs.external_card_file_binary == 1;
@@ -230,12 +243,14 @@ void read_counted_card(const CountedCardSpec& card, std::int32_t& deck_binary, i
     rs.external_card_file_name.assign(56, ' ');
     rs.external_card_file_binary = 0;
     std::int32_t form = 0;
-    tally.add(io::read(unit, kHeaderLine, {rs.current_card_key, count,
-                                           rs.external_card_file_name, form}));
+    tally.add(io::read(unit, kHeaderLine,
+                       {rs.current_card_key, count, rs.external_card_file_name, form}));
     if (!tally.failed) {
       rs.external_card_file_binary = form == 1 ? 1 : 0;
-      if (count != 0) read_table(card, count, false, unit, tally, ierr);
-      else read_external_card(card, card_echo, ierr);
+      if (count != 0)
+        read_table(card, count, false, unit, tally, ierr);
+      else
+        read_external_card(card, card_echo, ierr);
     }
   }
   if (tally.failed && ierr != 3001) {

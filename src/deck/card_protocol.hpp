@@ -81,10 +81,10 @@ bool count_card_once(int slot, std::int32_t& ierr);
 
 // Messages of the card protocol, each built in a 256-character line of 20
 // blanks and the text, and reported with its number.
-void report_read_error(std::string_view key);                              // 2700
-void report_card_repetition(std::string_view key);                         // 2710
+void report_read_error(std::string_view key);                                      // 2700
+void report_card_repetition(std::string_view key);                                 // 2710
 void report_cant_open_card_file(std::string_view file, std::string_view keyword);  // 2024
-void report_card_not_in_file(std::string_view key, std::string_view file);  // 2025
-void report_allocation_error(std::string_view key);                         // 3001
+void report_card_not_in_file(std::string_view key, std::string_view file);         // 2025
+void report_allocation_error(std::string_view key);                                // 3001
 
 }  // namespace rada

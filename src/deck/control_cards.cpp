@@ -56,7 +56,8 @@ void read_node_list(const NodeListCard& card, std::int32_t deck_binary, int unit
   // error of the deck, not a repetition of the card.
   bool bound_read = m.reader.card_read_count[6] > 0;
   if (deck_binary != 0) {
-    failed = io::read_binary(unit, {m.reader.current_card_key, entries.first(std::size_t(std::max(n, 0)))}) != io::kOk;
+    failed = io::read_binary(unit, {m.reader.current_card_key,
+                                    entries.first(std::size_t(std::max(n, 0)))}) != io::kOk;
     if (!bound_read) failed = true;
     finish(failed ? io::kReadError : io::kOk, ierr);
     return;
@@ -76,8 +77,10 @@ void read_node_list(const NodeListCard& card, std::int32_t deck_binary, int unit
     std::int32_t take = std::min<std::int32_t>(11, n - from);
     int st = io::read(unit, kLine, {key, entries.subspan(std::size_t(from), std::size_t(take))});
     if (st != io::kOk) failed = true;
-    if (j == 1) first_key = key;
-    else if (continuation_ok && key[0] != '+') continuation_ok = false;
+    if (j == 1)
+      first_key = key;
+    else if (continuation_ok && key[0] != '+')
+      continuation_ok = false;
   }
   if (!continuation_ok) {
     // A missing '+' names the card by its first line; no second message.
@@ -96,8 +99,8 @@ void read_type_card(std::int32_t& deck_binary, int unit, std::int32_t&, std::int
   if (!count_card_once(5, ierr)) return;
   DeckModel& m = model();
   double value = 0.0;
-  int st = read_control(deck_binary, unit, kLine,
-                        {m.reader.current_card_key, m.type.type_name, value});
+  int st =
+      read_control(deck_binary, unit, kLine, {m.reader.current_card_key, m.type.type_name, value});
   if (std::fabs(value) <= 1.0e-8) value = 1.0;
   m.type.type_gravity = value;
   if (m.type.type_name == "STATIC  ") m.type.type_static = 1;
@@ -109,10 +112,10 @@ void read_bound_card(std::int32_t& deck_binary, int unit, std::int32_t&, std::in
   if (!count_card_once(6, ierr)) return;
   DeckModel& m = model();
   BoundData& b = m.bound;
-  int st = read_control(deck_binary, unit, kLine,
-                        {m.reader.current_card_key, b.bound_type[1], b.bound_type[2],
-                         b.bound_type[3], b.bound_node_count[1], b.bound_node_count[2],
-                         b.bound_node_count[3]});
+  int st =
+      read_control(deck_binary, unit, kLine,
+                   {m.reader.current_card_key, b.bound_type[1], b.bound_type[2], b.bound_type[3],
+                    b.bound_node_count[1], b.bound_node_count[2], b.bound_node_count[3]});
   if (deck_binary == 0) {
     if (b.bound_type[1] < 0 || b.bound_type[1] > 3) b.bound_type[1] = 0;
     if (b.bound_type[2] < 0 || b.bound_type[2] > 3) b.bound_type[2] = 0;

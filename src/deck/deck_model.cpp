@@ -6,10 +6,10 @@ namespace {
 
 // The plane element and material counts, which both resets clear.
 void clear_plane_counts(DeckModel& m) {
-  for (std::int32_t* c : {&m.msolid, &m.nsolel, &m.mbeam, &m.nbeael, &m.msprg, &m.nsprel,
-                          &m.mwter, &m.nwatel, &m.mwterb, &m.nwsiel, &m.mshell, &m.nstsel,
-                          &m.mjonta, &m.njona, &m.mjontb, &m.njonb, &m.mmatx, &m.nmatx,
-                          &m.mdashp, &m.ndashp, &m.nrigel, &m.mdlm})
+  for (std::int32_t* c :
+       {&m.msolid, &m.nsolel, &m.mbeam,  &m.nbeael, &m.msprg,  &m.nsprel, &m.mwter,  &m.nwatel,
+        &m.mwterb, &m.nwsiel, &m.mshell, &m.nstsel, &m.mjonta, &m.njona,  &m.mjontb, &m.njonb,
+        &m.mmatx,  &m.nmatx,  &m.mdashp, &m.ndashp, &m.nrigel, &m.mdlm})
     *c = 0;
 }
 

@@ -112,9 +112,9 @@ struct TypeData {
 struct BoundData {
   std::array<std::int32_t, 4> bound_type{};        // 1 left, 2 right, 3 base
   std::array<std::int32_t, 4> bound_node_count{};  // lengths of the left, right, base lists
-  PairList bound_left_nodes;                        // row 1 BDFEML, row 2 BDFFL
-  PairList bound_right_nodes;                       // row 1 BDFEMR, row 2 BDFFR
-  Column<std::int32_t> bound_base_nodes;            // BDBASE
+  PairList bound_left_nodes;                       // row 1 BDFEML, row 2 BDFFL
+  PairList bound_right_nodes;                      // row 1 BDFEMR, row 2 BDFFR
+  Column<std::int32_t> bound_base_nodes;           // BDBASE
 };
 
 struct FfctrlData {
@@ -144,8 +144,8 @@ struct MsolidTable {
   Column<std::int32_t> msolid_col89;
   Column<double> msolid_plus41, msolid_plus57, msolid_plus73;
   std::array<ColumnRef, 10> columns() {
-    return {msolid_no, msolid_nu, msolid_dens, msolid_g1, msolid_g2, msolid_damp, msolid_col89,
-            msolid_plus41, msolid_plus57, msolid_plus73};
+    return {msolid_no,   msolid_nu,    msolid_dens,   msolid_g1,     msolid_g2,
+            msolid_damp, msolid_col89, msolid_plus41, msolid_plus57, msolid_plus73};
   }
 };
 
@@ -154,8 +154,8 @@ struct MbeamTable {
   Column<double> mbeam_nu, mbeam_dens, mbeam_g, mbeam_damp, mbeam_area, mbeam_inertia, mbeam_k1,
       mbeam_k2;
   std::array<ColumnRef, 9> columns() {
-    return {mbeam_no, mbeam_nu, mbeam_dens, mbeam_g, mbeam_damp, mbeam_area, mbeam_inertia,
-            mbeam_k1, mbeam_k2};
+    return {mbeam_no,   mbeam_nu,      mbeam_dens, mbeam_g, mbeam_damp,
+            mbeam_area, mbeam_inertia, mbeam_k1,   mbeam_k2};
   }
 };
 
@@ -196,9 +196,9 @@ struct MjontbTable {
   Column<double> mjontb_l2_col25, mjontb_l2_col41, mjontb_l2_col57;
   Column<double> mjontb_plus25, mjontb_plus41, mjontb_plus57;
   std::array<ColumnRef, 12> columns() {
-    return {mjontb_no,       mjontb_col9,     mjontb_col25,    mjontb_col41,
-            mjontb_col57,    mjontb_l2_col9,  mjontb_l2_col25, mjontb_l2_col41,
-            mjontb_l2_col57, mjontb_plus25,   mjontb_plus41,   mjontb_plus57};
+    return {mjontb_no,       mjontb_col9,    mjontb_col25,    mjontb_col41,
+            mjontb_col57,    mjontb_l2_col9, mjontb_l2_col25, mjontb_l2_col41,
+            mjontb_l2_col57, mjontb_plus25,  mjontb_plus41,   mjontb_plus57};
   }
 };
 
@@ -227,8 +227,8 @@ struct MdashpTable {
 };
 
 struct SolidTable {
-  Column<std::int32_t> solid_no, solid_n1, solid_n2, solid_n3, solid_n4, solid_mat,
-      solid_eqmat_sv, solid_eqmat_sh, solid_col65, solid_col73, solid_col81;
+  Column<std::int32_t> solid_no, solid_n1, solid_n2, solid_n3, solid_n4, solid_mat, solid_eqmat_sv,
+      solid_eqmat_sh, solid_col65, solid_col73, solid_col81;
   std::array<ColumnRef, 11> columns() {
     return {solid_no,       solid_n1,       solid_n2,    solid_n3,    solid_n4,   solid_mat,
             solid_eqmat_sv, solid_eqmat_sh, solid_col65, solid_col73, solid_col81};
@@ -236,16 +236,26 @@ struct SolidTable {
 };
 
 struct JointbTable {
-  Column<std::int32_t> jointb_no, jointb_n1, jointb_n2, jointb_n3, jointb_n4, jointb_mat, jointb_eqmat_shear, jointb_eqmat_axial, jointb_eqmat_oshear, jointb_col73, jointb_plus49, jointb_plus57, jointb_plus65;
+  Column<std::int32_t> jointb_no, jointb_n1, jointb_n2, jointb_n3, jointb_n4, jointb_mat,
+      jointb_eqmat_shear, jointb_eqmat_axial, jointb_eqmat_oshear, jointb_col73, jointb_plus49,
+      jointb_plus57, jointb_plus65;
   std::array<ColumnRef, 13> columns() {
-    return {jointb_no, jointb_n1, jointb_n2, jointb_n3, jointb_n4, jointb_mat, jointb_eqmat_shear, jointb_eqmat_axial, jointb_eqmat_oshear, jointb_col73, jointb_plus49, jointb_plus57, jointb_plus65};
+    return {jointb_no,           jointb_n1,    jointb_n2,          jointb_n3,
+            jointb_n4,           jointb_mat,   jointb_eqmat_shear, jointb_eqmat_axial,
+            jointb_eqmat_oshear, jointb_col73, jointb_plus49,      jointb_plus57,
+            jointb_plus65};
   }
 };
 
 struct JointaTable {
-  Column<std::int32_t> jointa_no, jointa_n1, jointa_n2, jointa_n3, jointa_n4, jointa_mat, jointa_eqmat_shear, jointa_eqmat_axial, jointa_eqmat_oshear, jointa_col73, jointa_plus49, jointa_plus57, jointa_plus65;
+  Column<std::int32_t> jointa_no, jointa_n1, jointa_n2, jointa_n3, jointa_n4, jointa_mat,
+      jointa_eqmat_shear, jointa_eqmat_axial, jointa_eqmat_oshear, jointa_col73, jointa_plus49,
+      jointa_plus57, jointa_plus65;
   std::array<ColumnRef, 13> columns() {
-    return {jointa_no, jointa_n1, jointa_n2, jointa_n3, jointa_n4, jointa_mat, jointa_eqmat_shear, jointa_eqmat_axial, jointa_eqmat_oshear, jointa_col73, jointa_plus49, jointa_plus57, jointa_plus65};
+    return {jointa_no,           jointa_n1,    jointa_n2,          jointa_n3,
+            jointa_n4,           jointa_mat,   jointa_eqmat_shear, jointa_eqmat_axial,
+            jointa_eqmat_oshear, jointa_col73, jointa_plus49,      jointa_plus57,
+            jointa_plus65};
   }
 };
 
@@ -317,7 +327,8 @@ struct FflmsTable {
   Column<std::int32_t> fflms_col89;
   Column<double> fflms_plus41, fflms_plus57, fflms_plus73;
   std::array<ColumnRef, 10> columns() {
-    return {fflms_no, fflms_nu, fflms_dens, fflms_g1, fflms_g2, fflms_damp, fflms_col89, fflms_plus41, fflms_plus57, fflms_plus73};
+    return {fflms_no,   fflms_nu,    fflms_dens,   fflms_g1,     fflms_g2,
+            fflms_damp, fflms_col89, fflms_plus41, fflms_plus57, fflms_plus73};
   }
 };
 
@@ -327,7 +338,8 @@ struct FfrmsTable {
   Column<std::int32_t> ffrms_col89;
   Column<double> ffrms_plus41, ffrms_plus57, ffrms_plus73;
   std::array<ColumnRef, 10> columns() {
-    return {ffrms_no, ffrms_nu, ffrms_dens, ffrms_g1, ffrms_g2, ffrms_damp, ffrms_col89, ffrms_plus41, ffrms_plus57, ffrms_plus73};
+    return {ffrms_no,   ffrms_nu,    ffrms_dens,   ffrms_g1,     ffrms_g2,
+            ffrms_damp, ffrms_col89, ffrms_plus41, ffrms_plus57, ffrms_plus73};
   }
 };
 
@@ -336,7 +348,8 @@ struct FfleftTable {
   Column<double> ffleft_thick;
   Column<std::int32_t> ffleft_eqmat_sv, ffleft_eqmat_sh, ffleft_col57, ffleft_col65;
   std::array<ColumnRef, 8> columns() {
-    return {ffleft_no, ffleft_type, ffleft_mat, ffleft_thick, ffleft_eqmat_sv, ffleft_eqmat_sh, ffleft_col57, ffleft_col65};
+    return {ffleft_no,       ffleft_type,     ffleft_mat,   ffleft_thick,
+            ffleft_eqmat_sv, ffleft_eqmat_sh, ffleft_col57, ffleft_col65};
   }
 };
 
@@ -345,7 +358,8 @@ struct FfrightTable {
   Column<double> ffright_thick;
   Column<std::int32_t> ffright_eqmat_sv, ffright_eqmat_sh, ffright_col57, ffright_col65;
   std::array<ColumnRef, 8> columns() {
-    return {ffright_no, ffright_type, ffright_mat, ffright_thick, ffright_eqmat_sv, ffright_eqmat_sh, ffright_col57, ffright_col65};
+    return {ffright_no,       ffright_type,     ffright_mat,   ffright_thick,
+            ffright_eqmat_sv, ffright_eqmat_sh, ffright_col57, ffright_col65};
   }
 };
 
@@ -394,9 +408,9 @@ struct Mbeam3dTable {
   Column<double> mbeam3d_l2_col9, mbeam3d_l2_col25, mbeam3d_l2_col41;
   Column<double> mbeam3d_l3_col9, mbeam3d_l3_col25, mbeam3d_l3_col41;
   std::array<ColumnRef, 11> columns() {
-    return {mbeam3d_no,       mbeam3d_col9,     mbeam3d_col25,   mbeam3d_col57,
-            mbeam3d_col73,    mbeam3d_l2_col9,  mbeam3d_l2_col25, mbeam3d_l2_col41,
-            mbeam3d_l3_col9,  mbeam3d_l3_col25, mbeam3d_l3_col41};
+    return {mbeam3d_no,      mbeam3d_col9,     mbeam3d_col25,    mbeam3d_col57,
+            mbeam3d_col73,   mbeam3d_l2_col9,  mbeam3d_l2_col25, mbeam3d_l2_col41,
+            mbeam3d_l3_col9, mbeam3d_l3_col25, mbeam3d_l3_col41};
   }
 };
 
@@ -404,8 +418,7 @@ struct Shell3dTable {
   Column<std::int32_t> shell3d_no, shell3d_n1, shell3d_n2, shell3d_n3, shell3d_n4, shell3d_mat;
   Column<double> shell3d_col49;
   std::array<ColumnRef, 7> columns() {
-    return {shell3d_no, shell3d_n1, shell3d_n2, shell3d_n3, shell3d_n4, shell3d_mat,
-            shell3d_col49};
+    return {shell3d_no, shell3d_n1, shell3d_n2, shell3d_n3, shell3d_n4, shell3d_mat, shell3d_col49};
   }
 };
 

@@ -112,7 +112,8 @@ enum class ModeProbe { NotFound, Found, Unreadable };
 ModeProbe probe_mode(bool binary, std::int32_t& mode) {
   std::string key(8, ' ');
   for (;;) {
-    int st = binary ? io::read_binary(kUnitModeProbe, {key}) : io::read(kUnitModeProbe, kKey, {key});
+    int st =
+        binary ? io::read_binary(kUnitModeProbe, {key}) : io::read(kUnitModeProbe, kKey, {key});
     if (st != io::kOk) return ModeProbe::NotFound;
     if (key != "MODE    ") continue;
     (void)io::backspace(kUnitModeProbe);
@@ -179,12 +180,13 @@ void mirror_free_field(std::int32_t kind) {
       copy_columns(table_columns<&DeckModel::ffright_table>(m),
                    table_columns<&DeckModel::ffleft_table>(m), m.ffctrl.layer2, m.ffctrl.layer1);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
-void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary,
-                    std::int32_t& card_echo, std::int32_t& ierr) {
+void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::int32_t& card_echo,
+                    std::int32_t& ierr) {
   reset_card_defaults();
   ierr = 0;
   DeckModel& m = model();
@@ -258,10 +260,14 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary,
       mirror_free_field(kind);
       count[std::size_t(built_slot)] = 1;
     };
-    if (count[52] == 0 && count[53] != 0) mirror(1, 52);
-    else if (count[52] != 0 && count[53] == 0) mirror(2, 53);
-    if (count[54] == 0 && count[55] != 0) mirror(3, 54);
-    else if (count[54] != 0 && count[55] == 0) mirror(4, 55);
+    if (count[52] == 0 && count[53] != 0)
+      mirror(1, 52);
+    else if (count[52] != 0 && count[53] == 0)
+      mirror(2, 53);
+    if (count[54] == 0 && count[55] != 0)
+      mirror(3, 54);
+    else if (count[54] != 0 && count[55] == 0)
+      mirror(4, 55);
   }
 }
 

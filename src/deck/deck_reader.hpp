@@ -11,8 +11,8 @@ namespace rada {
 // `deck_binary` is 1 on entry the binary card stream left on unit 15 by the
 // old-deck translator is read instead. On return `ierr` is 0 or the number
 // of the failure, which has been reported.
-void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary,
-                    std::int32_t& card_echo, std::int32_t& ierr);
+void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::int32_t& card_echo,
+                    std::int32_t& ierr);
 
 // Offer one 8-character key to the control-card and model-card readers:
 // on a match the unit is stepped back onto the key's line or record and the

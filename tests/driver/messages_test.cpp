@@ -29,21 +29,7 @@ const std::string kBlanks20(20, ' ');
 
 class ReportMessage : public test::ScratchDirTest {
  protected:
-  // Everything `action` writes on standard output, byte for byte.
-  std::string captured(const std::function<void()>& action) {
-    std::fflush(stdout);
-    int saved = ::dup(1);
-    int file = ::open("console.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    EXPECT_GE(saved, 0);
-    EXPECT_GE(file, 0);
-    ::dup2(file, 1);
-    ::close(file);
-    action();
-    std::fflush(stdout);
-    ::dup2(saved, 1);
-    ::close(saved);
-    return slurp("console.txt");
-  }
+  std::string captured(const std::function<void()>& action) { return console_of(action); }
   std::string reported(std::int32_t number, std::string_view text) {
     return captured([&] { report_message(number, text); });
   }

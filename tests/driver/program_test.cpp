@@ -69,24 +69,20 @@ TEST_F(ListHeading, TitleVersionInputsAndEmptyLine) {
 class DialogueAnswers : public test::ScratchDirTest {
  protected:
   DialogueState ask(const std::string& answers, std::int32_t& conversion, std::int32_t& status) {
-    put("answers.txt", answers);
     static const DialogueState kFresh;
     dialogue() = kFresh;
-    std::fflush(stdout);
-    int saved = ::dup(1);
-    EXPECT_NE(std::freopen("/dev/null", "w", stdout), nullptr);
-    EXPECT_NE(std::freopen("answers.txt", "r", stdin), nullptr);
     DialogueState& d = dialogue();
     std::int32_t tmp = 0, ff = 0, fmt = 0, coord = 0;
-    ask_conversion(conversion, tmp, ff, fmt, coord, d.file_input, status);
+    (void)console_of(
+        [&] {
+          ask_conversion(conversion, tmp, ff, fmt, coord, d.file_input, status);
+        },
+        answers);
     d.opt_conversion = conversion;
     d.opt_tmp_deck = tmp;
     d.opt_free_field = ff;
     d.opt_field_format = fmt;
     d.opt_coord_system = coord;
-    std::fflush(stdout);
-    ::dup2(saved, 1);
-    ::close(saved);
     return d;
   }
   void SetUp() override {

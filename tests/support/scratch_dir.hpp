@@ -3,11 +3,15 @@
 // their own and every unit is closed afterwards.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "driver/units.hpp"
@@ -34,6 +38,25 @@ class ScratchDirTest : public ::testing::Test {
   static void put(const std::string& name, const std::string& bytes) {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
     out << bytes;
+  }
+
+  // Runs `action` in this process with `input` as its standard input and
+  // returns everything it wrote on standard output, byte for byte.
+  std::string console_of(const std::function<void()>& action, const std::string& input = "") {
+    put(".console_in", input);
+    EXPECT_NE(std::freopen(".console_in", "r", stdin), nullptr);
+    std::fflush(stdout);
+    int saved = ::dup(1);
+    int file = ::open(".console_out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    EXPECT_GE(saved, 0);
+    EXPECT_GE(file, 0);
+    ::dup2(file, 1);
+    ::close(file);
+    action();
+    std::fflush(stdout);
+    ::dup2(saved, 1);
+    ::close(saved);
+    return slurp(".console_out");
   }
 
   std::filesystem::path dir_;
