@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "deck/deck_model.hpp"
+#include "driver/unit_numbers.hpp"
 
 namespace rada {
 
@@ -22,13 +23,6 @@ namespace rada {
 using CardReader = void (*)(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
                             std::int32_t& ierr);
 
-// Units of the card reading.
-constexpr int kUnitDeckCopySource = 10;
-constexpr int kUnitModeProbe = 11;
-constexpr int kUnitCardStream = 15;
-constexpr int kUnitExternalCards = 16;
-constexpr int kUnitDeckCopy = 60;
-constexpr int kUnitExternalSource = 62;
 
 // One text line of an item: its layout fills `count` columns from `first`.
 struct ItemLineSpec {

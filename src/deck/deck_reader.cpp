@@ -113,12 +113,12 @@ ModeProbe probe_mode(bool binary, std::int32_t& mode) {
   std::string key(8, ' ');
   for (;;) {
     int st =
-        binary ? io::read_binary(kUnitModeProbe, {key}) : io::read(kUnitModeProbe, kKey, {key});
+        binary ? io::read_binary(kUnitDeckProbe, {key}) : io::read(kUnitDeckProbe, kKey, {key});
     if (st != io::kOk) return ModeProbe::NotFound;
     if (key != "MODE    ") continue;
-    (void)io::backspace(kUnitModeProbe);
-    st = binary ? io::read_binary(kUnitModeProbe, {key, mode})
-                : io::read(kUnitModeProbe, kModeLine, {key, mode});
+    (void)io::backspace(kUnitDeckProbe);
+    st = binary ? io::read_binary(kUnitDeckProbe, {key, mode})
+                : io::read(kUnitDeckProbe, kModeLine, {key, mode});
     return st == io::kOk ? ModeProbe::Found : ModeProbe::Unreadable;
   }
 }
@@ -197,22 +197,22 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
   } else {
     int st = 0;
     ModeProbe found = ModeProbe::NotFound;
-    io::file_control(deck_name, kUnitModeProbe, 6, st);
+    io::file_control(deck_name, kUnitDeckProbe, 6, st);
     if (st == 0) {
       card_echo = 0;
       found = probe_mode(false, rs.mode_number);
     }
     if (found == ModeProbe::NotFound) {
       // Not a text deck with a MODE line: perhaps a binary card stream.
-      io::file_control(deck_name, kUnitModeProbe, 1, st);
-      io::file_control(deck_name, kUnitModeProbe, 3, st);
+      io::file_control(deck_name, kUnitDeckProbe, 1, st);
+      io::file_control(deck_name, kUnitDeckProbe, 3, st);
       if (st == 0) {
         card_echo = 1;
         deck_binary = 1;
         found = probe_mode(true, rs.mode_number);
       }
     }
-    io::file_control(deck_name, kUnitModeProbe, 1, st);
+    io::file_control(deck_name, kUnitDeckProbe, 1, st);
     if (card_echo == 1) io::file_control(deck_name, kUnitCardStream, 3, st);
     if (found == ModeProbe::NotFound) {
       ierr = 2800;

@@ -6,21 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "driver/unit_numbers.hpp"
+
 namespace rada {
 
-// Fixed units shared between the roads and the subsystems they call.
-constexpr int kUnitOutput = 7;
-constexpr int kUnitList = 8;
-constexpr int kUnitNastranIn = 10;
-constexpr int kUnitDeckProbe = 11;
-constexpr int kUnitCardStream = 15;
-constexpr int kUnitTp18 = 18;
-constexpr int kUnitF02 = 23;
-constexpr int kUnitF06 = 27;
-constexpr int kUnitTp20 = 461;
-constexpr int kUnitGeometry = 594;
-
-constexpr const char* kListFileName = "rada_ra2ri6_vor.lst";
 
 // The whole run; returns the exit status: 0 when the dialogue and the road
 // succeeded, 1 otherwise.

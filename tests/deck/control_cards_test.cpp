@@ -11,6 +11,10 @@
 namespace rada {
 namespace {
 
+using test::f64;
+using test::le32;
+using test::record;
+
 const std::string kMode = "MODE           1\n";
 const std::string kIndent(20, ' ');
 

@@ -15,6 +15,10 @@
 namespace rada {
 namespace {
 
+using test::f64;
+using test::le32;
+using test::record;
+
 namespace fs = std::filesystem;
 
 const std::string kIndent(20, ' ');

@@ -4,26 +4,20 @@
 #include <cstring>
 #include <string>
 
+#include "../support/binary_bytes.hpp"
+#include "../support/scratch_dir.hpp"
 #include "driver/file_control.hpp"
 #include "driver/record_io.hpp"
-#include "../support/scratch_dir.hpp"
 
 namespace rada::io {
 namespace {
 
+using test::f64;
+using test::le32;
+using test::record;
+
 class BinaryRecords : public test::ScratchDirTest {
  protected:
-  static std::string le32(std::uint32_t n) {
-    return {char(n & 0xff), char(n >> 8 & 0xff), char(n >> 16 & 0xff), char(n >> 24 & 0xff)};
-  }
-  static std::string bytes_of(double v) {
-    std::string s(8, '\0');
-    std::memcpy(s.data(), &v, 8);
-    return s;
-  }
-  static std::string record(const std::string& body) {
-    return le32(std::uint32_t(body.size())) + body + le32(std::uint32_t(body.size()));
-  }
   void open_read(const std::string& bytes) {
     ASSERT_EQ(close_file(15), kOk);  // reopening the same file would keep its position
     put("in.bin", bytes);
@@ -45,7 +39,7 @@ TEST_F(BinaryRecords, WriteFramesTheItemsWithTheirByteCount) {
   std::string f25(4, '\0');
   float v = 2.5f;
   std::memcpy(f25.data(), &v, 4);
-  EXPECT_EQ(slurp("out.bin"), le32(12) + le32(7) + bytes_of(1.0) + le32(12) + le32(0) + le32(0) +
+  EXPECT_EQ(slurp("out.bin"), le32(12) + le32(7) + f64(1.0) + le32(12) + le32(0) + le32(0) +
                                   record("SOLID   " + f25));
 }
 
@@ -55,7 +49,10 @@ TEST_F(BinaryRecords, BigEndianKindReversesCountsAndNumbers) {
   ASSERT_EQ(ierr, 0);
   EXPECT_EQ(write_binary(13, {1, "ab"}), kOk);
   file_control("big.bin", 13, 1, ierr);
-  EXPECT_EQ(slurp("big.bin"), std::string("\0\0\0\x06\0\0\0\x01" "ab" "\0\0\0\x06", 14));
+  EXPECT_EQ(slurp("big.bin"), std::string("\0\0\0\x06\0\0\0\x01"
+                                          "ab"
+                                          "\0\0\0\x06",
+                                          14));
 }
 
 TEST_F(BinaryRecords, ShortLongAndEmptyRecords) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "binary_bytes.hpp"
 #include "deck/deck_model.hpp"
 #include "deck/deck_reader.hpp"
 #include "scratch_dir.hpp"
@@ -28,21 +29,6 @@ class DeckTest : public ScratchDirTest {
     std::string padded = name;
     padded.resize(256, ' ');
     return console_of([&] { read_card_deck(padded, deck_binary, echo, ierr); });
-  }
-
-  // ---- binary card streams ----
-  static std::string le32(std::int32_t v) {
-    std::string s(4, '\0');
-    std::memcpy(s.data(), &v, 4);
-    return s;
-  }
-  static std::string f64(double v) {
-    std::string s(8, '\0');
-    std::memcpy(s.data(), &v, 8);
-    return s;
-  }
-  static std::string record(const std::string& body) {
-    return le32(std::int32_t(body.size())) + body + le32(std::int32_t(body.size()));
   }
 };
 
