@@ -17,6 +17,7 @@ using io::InItem;
 using io::Layout;
 
 const Layout kHeaderLine("(A8,I8,16X,A56,I8)");
+const Layout kCountlessHeaderLine("(A8,24X,A56,I8)");
 const Layout kFileHeaderLine("(A8,I8)");
 const Layout kKeyOnly("(A8)");
 const Layout kFirstColumn("(A1)");
@@ -26,18 +27,6 @@ void report(std::int32_t number, const Layout& layout, std::initializer_list<io:
   (void)io::write_text(text, layout, items);  // what does not fit the line is cut
   report_message(number, text);
 }
-
-// Whether the reads of a card went wrong, and whether one of them met the
-// end of the file (every later read would meet it again).
-struct ReadTally {
-  bool failed = false;
-  bool at_end = false;
-  void add(int status) {
-    if (status == io::kOk) return;
-    failed = true;
-    if (status == io::kEndOfFile) at_end = true;
-  }
-};
 
 InItem item_of(const ColumnRef& c, std::int32_t i) {
   switch (c.kind) {
@@ -103,15 +92,17 @@ void set_default(std::span<const ColumnRef> cols, int to, int from, std::int32_t
 // fail at the end of the file, and must not make the run allocate what the
 // file could never fill. Returns false (reported as 3001) when the memory
 // is not there.
-bool allocate_table(std::span<const ColumnRef> cols, std::int32_t count, int unit, bool binary,
-                    std::string_view key) {
+bool allocate_table(const CountedCardSpec& card, std::span<const ColumnRef> cols,
+                    std::int32_t count, int unit, bool binary, std::string_view key) {
   std::int64_t rows = count > 0 ? count : 0;
   std::int64_t left = io::remaining_bytes(unit);
   if (left >= 0) rows = std::min<std::int64_t>(rows, binary ? left / 8 + 1 : left + 1);
   try {
     for (const ColumnRef& c : cols) allocate_column(c, std::int32_t(rows));
+    if (card.allocate_more != nullptr) card.allocate_more(model(), std::int32_t(rows));
   } catch (const std::bad_alloc&) {
     for (const ColumnRef& c : cols) allocate_column(c, 0);
+    if (card.allocate_more != nullptr) card.allocate_more(model(), 0);
     report_allocation_error(key);
     return false;
   }
@@ -137,7 +128,9 @@ void read_items(const CountedCardSpec& card, std::span<const ColumnRef> cols, st
 
   std::int32_t i = 1;
   for (; i <= count && i <= rows && !tally.at_end; ++i) {
-    if (binary) {
+    if (card.read_item != nullptr) {
+      card.read_item(m, unit, binary, i, tally);
+    } else if (binary) {
       tally.add(read_fields(nullptr, 0, int(cols.size()), i));
     } else {
       for (std::size_t l = 0; l < card.lines.size(); ++l)
@@ -167,7 +160,7 @@ void read_table(const CountedCardSpec& card, std::int32_t count, bool binary, in
   DeckModel& m = model();
   card.count(m) = count;
   std::vector<ColumnRef> cols = card.columns(m);
-  if (!allocate_table(cols, count, unit, binary, m.reader.current_card_key)) {
+  if (!allocate_table(card, cols, count, unit, binary, m.reader.current_card_key)) {
     ierr = 3001;
     return;
   }
@@ -263,10 +256,16 @@ void read_counted_data(const CountedCardSpec& card, std::int32_t form, int unit,
                        std::int32_t& /*card_echo*/, std::int32_t& ierr) {
   CardReaderState& rs = model().reader;
   ReadTally tally;
-  std::int32_t count = 0;
   bool binary = form != 0;
-  tally.add(binary ? io::read_binary(unit, {rs.current_card_key, count})
-                   : io::read(unit, kFileHeaderLine, {rs.current_card_key, count}));
+  std::int32_t count = 0;
+  if (card.header_has_count) {
+    tally.add(binary ? io::read_binary(unit, {rs.current_card_key, count})
+                     : io::read(unit, kFileHeaderLine, {rs.current_card_key, count}));
+  } else {
+    count = card.count(model());
+    tally.add(binary ? io::read_binary(unit, {rs.current_card_key})
+                     : io::read(unit, kKeyOnly, {rs.current_card_key}));
+  }
   if (!tally.failed) read_table(card, count, binary, unit, tally, ierr);
   if (tally.failed && ierr != 3001) {
     ierr = 2700;

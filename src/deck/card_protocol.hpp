@@ -41,6 +41,18 @@ struct PlusLineSpec {
   std::array<int, 8> default_from{-1, -1, -1, -1, -1, -1, -1, -1};
 };
 
+// Whether the reads of a card went wrong, and whether one of them met the
+// end of the file (every later read would meet it again).
+struct ReadTally {
+  bool failed = false;
+  bool at_end = false;
+  void add(int status) {
+    if (status == 0) return;
+    failed = true;
+    if (status == -1) at_end = true;
+  }
+};
+
 struct CountedCardSpec {
   std::string_view keyword;  // 8 characters, blank-padded
   int slot;                  // read-counter slot
@@ -50,6 +62,16 @@ struct CountedCardSpec {
   const PlusLineSpec* plus = nullptr;             // null: the card has no '+' line
   // Runs after each item is read (its clamps); `text` tells the form.
   void (*after_item)(DeckModel&, std::int32_t i, bool text) = nullptr;
+  // A card whose header carries no count (the free-field layers): the
+  // number of items is `count` as it stands when the card is read, the text
+  // header is (A8,24X,A56,I8), the binary header is the keyword alone, and
+  // the items are inline only when the header names no file and the number
+  // is not 0.
+  bool header_has_count = true;
+  // Storage of the card beyond its columns, created with the same rows.
+  void (*allocate_more)(DeckModel&, std::int32_t rows) = nullptr;
+  // Reads item i itself instead of the item lines, '+' line and record.
+  void (*read_item)(DeckModel&, int unit, bool binary, std::int32_t i, ReadTally&) = nullptr;
 };
 
 // The columns of the table `Table` of the store, in card field order.

@@ -1,0 +1,1 @@
+// Tests of the element_cards come here.

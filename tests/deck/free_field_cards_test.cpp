@@ -1,0 +1,1 @@
+// Tests of the free_field_cards come here.

@@ -1,0 +1,1 @@
+// Tests of the material_cards come here.
