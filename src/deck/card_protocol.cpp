@@ -109,6 +109,16 @@ bool allocate_table(const CountedCardSpec& card, std::span<const ColumnRef> cols
   return true;
 }
 
+bool next_line_is_card_header(int unit) {
+  std::string key(8, ' ');
+  if (io::read(unit, kKeyOnly, {key}) != io::kOk) {
+    (void)io::backspace(unit);
+    return false;
+  }
+  (void)io::backspace(unit);
+  return is_accepted_keyword(key);
+}
+
 // Reads the items of the card, item i into row i of the columns.
 void read_items(const CountedCardSpec& card, std::span<const ColumnRef> cols, std::int32_t count,
                 bool binary, int unit, ReadTally& tally) {
@@ -133,8 +143,16 @@ void read_items(const CountedCardSpec& card, std::span<const ColumnRef> cols, st
     } else if (binary) {
       tally.add(read_fields(nullptr, 0, int(cols.size()), i));
     } else {
-      for (std::size_t l = 0; l < card.lines.size(); ++l)
+      for (std::size_t l = 0; l < card.lines.size(); ++l) {
+        // A further line of an item whose first columns hold a card keyword
+        // is the next card's header, not part of this item: it is left
+        // where it is, and the item counts as a failed read.
+        if (l > 0 && next_line_is_card_header(unit)) {
+          tally.add(io::kReadError);
+          break;
+        }
         tally.add(read_fields(layouts[l], card.lines[l].first, card.lines[l].count, i));
+      }
       if (plus != nullptr) {
         // An optional '+' line: look at its first column, then read it
         // again whole, or leave it to whatever reads next.
