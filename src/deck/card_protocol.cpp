@@ -244,21 +244,30 @@ void read_counted_card(const CountedCardSpec& card, std::int32_t& deck_binary, i
   if (!count_card_once(card.slot, ierr)) return;
   CardReaderState& rs = model().reader;
   ReadTally tally;
-  std::int32_t count = 0;
+  const bool counted = card.header_has_count;
+  std::int32_t count = counted ? 0 : card.count(model());
+  // A header that fails to read must not leave the previous card's name
+  // or file behind for this one.
+  rs.current_card_key = card.keyword;
   if (deck_binary != 0) {
-    tally.add(io::read_binary(unit, {rs.current_card_key, count}));
+    tally.add(counted ? io::read_binary(unit, {rs.current_card_key, count})
+                      : io::read_binary(unit, {rs.current_card_key}));
     if (!tally.failed) read_table(card, count, true, unit, tally, ierr);
   } else {
-    // A header that fails to read must not leave the previous card's file
-    // name behind for this one.
     rs.external_card_file_name.assign(56, ' ');
     rs.external_card_file_binary = 0;
     std::int32_t form = 0;
-    tally.add(io::read(unit, kHeaderLine,
-                       {rs.current_card_key, count, rs.external_card_file_name, form}));
+    tally.add(counted ? io::read(unit, kHeaderLine,
+                                 {rs.current_card_key, count, rs.external_card_file_name, form})
+                      : io::read(unit, kCountlessHeaderLine,
+                                 {rs.current_card_key, rs.external_card_file_name, form}));
     if (!tally.failed) {
       rs.external_card_file_binary = form == 1 ? 1 : 0;
-      if (count != 0)
+      // Counted cards are inline when they give a count; the free-field
+      // layers when they name no file and have layers to read.
+      bool inline_items =
+          counted ? count != 0 : (trimmed(rs.external_card_file_name).empty() && count != 0);
+      if (inline_items)
         read_table(card, count, false, unit, tally, ierr);
       else
         read_external_card(card, card_echo, ierr);

@@ -269,6 +269,30 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
     else if (count[54] != 0 && count[55] == 0)
       mirror(4, 55);
   }
+
+  // Every later step takes a side's layer count as the number of records of
+  // its layer table. A count beyond the table (FFCTRL after the layer card,
+  // or a side with layers and no layer card) would make them read past it:
+  // the deck is refused, with one message for each such side.
+  auto check_layers = [&](std::int32_t layers, std::span<const ColumnRef> table,
+                          std::string_view key) {
+    std::int32_t rows = layers;
+    for (const ColumnRef& c : table) {
+      std::int32_t size = c.kind == ColumnKind::Int
+                              ? static_cast<const Column<std::int32_t>*>(c.column)->size()
+                              : static_cast<const Column<double>*>(c.column)->size();
+      rows = std::min(rows, size);
+    }
+    if (layers <= rows) return;
+    static const Layout line("(20X,A,A,A)");
+    std::string text(256, ' ');
+    (void)io::write_text(text, line,
+                         {"*** FEWER RECORDS THAN FFCTRL LAYERS!!!  CARD[", key, "] *** "});
+    report_message(2700, text);
+    ierr = 2700;
+  };
+  check_layers(m.ffctrl.layer1, table_columns<&DeckModel::ffleft_table>(m), "FFLEFT  ");
+  check_layers(m.ffctrl.layer2, table_columns<&DeckModel::ffright_table>(m), "FFRIGHT ");
 }
 
 }  // namespace rada

@@ -1,33 +1,103 @@
-// Free-field material and layer cards.
-// Not built yet: each reader says so and stops the deck.
+// The free-field cards: the soil materials of the left and right free-field
+// columns (FFLMS, FFRMS) and their layers (FFLEFT, FFRIGHT).
+//
+// The material cards are ordinary counted cards with the solid-material item
+// line and its '+' line. The layer cards carry no count: the number of their
+// records is the side's layer count of FFCTRL as it stands when the card is
+// read, and their header names an external card file in place of a count.
+#include <cstdint>
+
 #include "deck/card_readers.hpp"
-#include "driver/unavailable.hpp"
 
 namespace rada {
 
-void read_fflms_card(std::int32_t&, int, std::int32_t&, std::int32_t& ierr) {
-  ierr = report_step_unavailable("read_fflms_card");
+namespace {
+
+// Item line and '+' line of a free-field material; a missing '+' line
+// repeats the item's two shear moduli and its damping ratio (columns 3, 4
+// and 5), a '+' line with blank fields gives 0.0.
+constexpr ItemLineSpec kMaterialLines[] = {{"(I8,5F16.0,I8)", 0, 7}};
+constexpr PlusLineSpec kMaterialPlus{
+    .layout = "(40X,3F16.0)",
+    .first = 7,
+    .count = 3,
+    .default_from = {3, 4, 5, -1, -1, -1, -1, -1},
+};
+
+constexpr ItemLineSpec kLayerLines[] = {{"(3I8,F16.0,4I8)", 0, 8}};
+
+const CountedCardSpec kFflmsCard{
+    .keyword = "FFLMS   ",
+    .slot = 52,
+    .count = [](DeckModel& m) -> std::int32_t& { return m.mfflmt; },
+    .columns = table_columns<&DeckModel::fflms_table>,
+    .lines = kMaterialLines,
+    .plus = &kMaterialPlus,
+};
+
+const CountedCardSpec kFfrmsCard{
+    .keyword = "FFRMS   ",
+    .slot = 53,
+    .count = [](DeckModel& m) -> std::int32_t& { return m.mffrmt; },
+    .columns = table_columns<&DeckModel::ffrms_table>,
+    .lines = kMaterialLines,
+    .plus = &kMaterialPlus,
+};
+
+const CountedCardSpec kFfleftCard{
+    .keyword = "FFLEFT  ",
+    .slot = 54,
+    .count = [](DeckModel& m) -> std::int32_t& { return m.ffctrl.layer1; },
+    .columns = table_columns<&DeckModel::ffleft_table>,
+    .lines = kLayerLines,
+    .header_has_count = false,
+};
+
+const CountedCardSpec kFfrightCard{
+    .keyword = "FFRIGHT ",
+    .slot = 55,
+    .count = [](DeckModel& m) -> std::int32_t& { return m.ffctrl.layer2; },
+    .columns = table_columns<&DeckModel::ffright_table>,
+    .lines = kLayerLines,
+    .header_has_count = false,
+};
+
+}  // namespace
+
+void read_fflms_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
+                     std::int32_t& ierr) {
+  read_counted_card(kFflmsCard, deck_binary, unit, card_echo, ierr);
 }
-void read_fflms_data(std::int32_t, int, std::int32_t&, std::int32_t& ierr) {
-  ierr = report_step_unavailable("read_fflms_data");
+
+void read_fflms_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
+  read_counted_data(kFflmsCard, form, unit, card_echo, ierr);
 }
-void read_ffrms_card(std::int32_t&, int, std::int32_t&, std::int32_t& ierr) {
-  ierr = report_step_unavailable("read_ffrms_card");
+
+void read_ffrms_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
+                     std::int32_t& ierr) {
+  read_counted_card(kFfrmsCard, deck_binary, unit, card_echo, ierr);
 }
-void read_ffrms_data(std::int32_t, int, std::int32_t&, std::int32_t& ierr) {
-  ierr = report_step_unavailable("read_ffrms_data");
+
+void read_ffrms_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
+  read_counted_data(kFfrmsCard, form, unit, card_echo, ierr);
 }
-void read_ffleft_card(std::int32_t&, int, std::int32_t&, std::int32_t& ierr) {
-  ierr = report_step_unavailable("read_ffleft_card");
+
+void read_ffleft_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
+                      std::int32_t& ierr) {
+  read_counted_card(kFfleftCard, deck_binary, unit, card_echo, ierr);
 }
-void read_ffleft_data(std::int32_t, int, std::int32_t&, std::int32_t& ierr) {
-  ierr = report_step_unavailable("read_ffleft_data");
+
+void read_ffleft_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
+  read_counted_data(kFfleftCard, form, unit, card_echo, ierr);
 }
-void read_ffright_card(std::int32_t&, int, std::int32_t&, std::int32_t& ierr) {
-  ierr = report_step_unavailable("read_ffright_card");
+
+void read_ffright_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
+                       std::int32_t& ierr) {
+  read_counted_card(kFfrightCard, deck_binary, unit, card_echo, ierr);
 }
-void read_ffright_data(std::int32_t, int, std::int32_t&, std::int32_t& ierr) {
-  ierr = report_step_unavailable("read_ffright_data");
+
+void read_ffright_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
+  read_counted_data(kFfrightCard, form, unit, card_echo, ierr);
 }
 
 }  // namespace rada

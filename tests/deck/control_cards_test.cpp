@@ -80,8 +80,14 @@ TEST_F(ControlCards, TypeValueAndStaticName) {
 
 TEST_F(ControlCards, BoundClampsTextValuesOnlyAndFfctrlDefaults) {
   std::int32_t ierr = -1;
+  // Layers without layer cards: the deck is refused after its values are stored.
+  const std::string fewer = "  **** ERROR NO. 2700\r\n" + kIndent +
+                            "*** FEWER RECORDS THAN FFCTRL LAYERS!!!  CARD[FFLEFT  ] ***\r\n" +
+                            "  **** ERROR NO. 2700\r\n" + kIndent +
+                            "*** FEWER RECORDS THAN FFCTRL LAYERS!!!  CARD[FFRIGHT ] ***\r\n";
   EXPECT_EQ(read_text(ints("BOUND", {5, -1, 3, 2, 2, -4}) + "FFCTRL         3       3\n", ierr),
-            "");
+            fewer);
+  EXPECT_EQ(ierr, 2700);
   const DeckModel& m = model();
   EXPECT_EQ(m.bound.bound_type, (std::array<std::int32_t, 4>{0, 0, 0, 1}));
   EXPECT_EQ(m.bound.bound_node_count, (std::array<std::int32_t, 4>{0, 2, 2, -4}));
@@ -94,14 +100,14 @@ TEST_F(ControlCards, BoundClampsTextValuesOnlyAndFfctrlDefaults) {
   EXPECT_EQ(m.ffctrl.ffctrl_col49, 0);
   EXPECT_EQ(m.ffctrl.ffctrl_col57, 50);
 
-  EXPECT_EQ(read_text("FFCTRL         1       2       7       2    -0.5       3       0\n", ierr),
+  EXPECT_EQ(read_text("FFCTRL         0       0       7       2    -0.5       3       0\n", ierr),
             "");
   EXPECT_EQ(m.ffctrl.ffctrl_col25, 7);
   EXPECT_EQ(m.ffctrl.ffctrl_col33, 2);
   EXPECT_EQ(m.ffctrl.ffctrl_col41, 5.0);
   EXPECT_EQ(m.ffctrl.ffctrl_col49, 0);
   EXPECT_EQ(m.ffctrl.ffctrl_col57, 50);
-  EXPECT_EQ(read_text("FFCTRL         1       2       7       5     2.5       2      60\n", ierr),
+  EXPECT_EQ(read_text("FFCTRL         0       0       7       5     2.5       2      60\n", ierr),
             "");
   EXPECT_EQ(m.ffctrl.ffctrl_col33, 1);
   EXPECT_EQ(m.ffctrl.ffctrl_col41, 2.5);
