@@ -44,6 +44,13 @@ int write_list_heading(int unit, std::string_view title, std::span<const std::st
 // failed open is reported as message 15002 naming the file.
 void open_output_file(std::string_view name, int unit, std::int32_t& ierr);
 
+// Message numbers of failed file operations: an open, a close, and a write
+// (which the catalogue does not name: it prints as an unknown number with
+// the file-error line after it).
+constexpr std::int32_t kOpenFailureMessage = 15002;
+constexpr std::int32_t kCloseFailureMessage = 15003;
+constexpr std::int32_t kWriteFailureMessage = 15010;
+
 // The file-error line of a failed open or close, reported as `number`.
 void report_file_error(std::int32_t number, std::string_view name, std::int32_t status);
 

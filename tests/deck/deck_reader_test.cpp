@@ -331,7 +331,7 @@ TEST_F(DeckRoad, ModeOnlyDeckReadsSilentlyAndErrorsStopTheRoad) {
   put("bad.txt", kMode + header("NODE", 1) + "\n" + node_line(1, "abc", "0.") + "\n");
   test::RunResult r = test::run_program(RADA_EXE, "0\ngood.txt\n0\n1\n");
   EXPECT_NE(r.out.find(tail + "  *** THIS CONVERSION STEP IS NOT AVAILABLE YET "
-                              "(write_nastran_small_field) ***\r\n***NORMAL END***\r\n"),
+                              "(write_node_section) ***\r\n***NORMAL END***\r\n"),
             std::string::npos);
   r = test::run_program(RADA_EXE, "0\nbad.txt\n0\n1\n");
   EXPECT_NE(

@@ -92,7 +92,7 @@ TEST_F(ConsoleDialogue, UnreadableAnswersTakeTheDefaults) {
   for (const char* answer : {"", "abc", "5", "-1", "0"}) {
     RunResult r = run(std::string(answer) + "\nmodel.txt\n3\n2\n");
     EXPECT_EQ(r.out,
-              kBanner + kFilePrompt + kFreeField + kFormat + unavailable("write_nastran_large_field") + kEnd)
+              kBanner + kFilePrompt + kFreeField + kFormat + unavailable("write_node_section") + kEnd)
         << "answer '" << answer << "'";
     EXPECT_EQ(r.exit_status, 1);
   }
@@ -122,7 +122,7 @@ TEST_F(ConsoleDialogue, HiddenNinetyNineReadsTheDxfInformationFile) {
   // A mistyped information file is asked for again and is not created; the
   // failed road does not go on to a drawing.
   EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kFormat + kDxfPrompt + kDxfPrompt +
-                       unavailable("write_nastran_small_field") + kEnd);
+                       unavailable("write_node_section") + kEnd);
   EXPECT_FALSE(fs::exists("missing.txt"));
   EXPECT_TRUE(fs::exists("model_acad.nas"));
   EXPECT_EQ(r.exit_status, 1);
@@ -152,10 +152,10 @@ TEST_F(ConsoleDialogue, ConversionTwoAsksForTheModeOneDeckOnlyWhenNeeded) {
     std::string expected;
   } cases[] = {
       {"2\nmode1.txt\n0\n\n",
-       head + kFactorsMiss + unavailable("write_nastran_large_field") + kEnd},
+       head + kFactorsMiss + unavailable("write_node_section") + kEnd},
       {"3\nplain.txt\n-3\nfactors.txt\n", head + kModeNotFound + kEnd},
       {"2\nmode2.txt\n\nfactors.txt\nnone.txt\nmode1.txt\n",
-       head + kMode1Prompt + kMiss + kMode1Prompt + unavailable("write_nastran_large_field") +
+       head + kMode1Prompt + kMiss + kMode1Prompt + unavailable("write_node_section") +
            kEnd},
       {"2\nold2.txt\n1\nfactors.txt\nold1.txt\n",
        head + kMode1Prompt + unavailable("translate_control_deck") + kEnd},

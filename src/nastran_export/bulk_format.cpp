@@ -1,0 +1,161 @@
+#include "nastran_export/bulk_format.hpp"
+
+#include <cmath>
+
+#include "driver/dialogue_state.hpp"
+#include "driver/helpers.hpp"
+#include "driver/messages.hpp"
+#include "driver/number_format.hpp"
+#include "driver/record_io.hpp"
+
+namespace rada {
+
+namespace {
+
+constexpr BulkWidth kLarge{
+    true,
+    16,
+    {"", "GRID*   ", "PSHELL* ", "PBEAM*  ", "PVISC*  ", "PBAR*   ", "PSOLID* ", "",         "",
+     "", "",         "CTRIA3* ", "CQUAD4* ", "CBEAM*  ", "CVISC*  ", "CBAR*   ", "CHEXA*  ", "",
+     "", "",         "",         "MAT1*   ", "",         "",         "",         "*       "},
+};
+
+constexpr BulkWidth kSmall{
+    false,
+    8,
+    {"", "GRID    ", "PSHELL  ", "PBEAM   ", "PVISC   ", "PBAR    ", "PSOLID  ", "",         "",
+     "", "",         "CTRIA3  ", "CQUAD4  ", "CBEAM   ", "CVISC   ", "CBAR    ", "CHEXA   ", "",
+     "", "",         "",         "MAT1    ", "",         "",         "",         "+       "},
+};
+
+const io::Layout kWholeLine("(A)");
+
+}  // namespace
+
+const BulkWidth& large_field() { return kLarge; }
+const BulkWidth& small_field() { return kSmall; }
+
+void BulkWriter::fail(std::int32_t status) {
+  if (status_ == 0) status_ = status;
+}
+
+void BulkWriter::put_field(std::string& out, const Field& f, CardName card) {
+  const int w = width_.field;
+  switch (f.kind) {
+    case Field::Kind::Int: {
+      std::size_t before = out.size();
+      io::fmt::put_integer(out, f.i, w);
+      if (out[before] == '*' && ok()) {
+        // Asterisks would make the card unreadable: the export stops instead.
+        static const io::Layout line("(20X,A,I0,A,A,A)");
+        std::string text(256, ' ');
+        (void)io::write_text(text, line,
+                             {"*** IDENTIFIER ", f.i, " DOES NOT FIT ITS FIELD  CARD[",
+                              width_.name(card), "] *** "});
+        report_message(kFieldOverflow, text);
+        fail(kFieldOverflow);
+      }
+      break;
+    }
+    case Field::Kind::Real:
+      if (width_.large)
+        io::fmt::put_exponent(out, f.r, 16, 8, 0, 1);
+      else
+        io::fmt::put_exponent(out, f.r, 8, 1, 0, 1);
+      break;
+    case Field::Kind::PlainReal:
+      if (width_.large)
+        io::fmt::put_exponent(out, f.r, 16, 8, 0, 0);
+      else
+        io::fmt::put_exponent(out, f.r, 8, 1, 0, 1);
+      break;
+    case Field::Kind::Text:
+      out.append(std::size_t(w) > f.t.size() ? std::size_t(w) - f.t.size() : 0, ' ');
+      out.append(f.t.substr(0, std::size_t(w)));
+      break;
+    case Field::Kind::Blank:
+      out.append(std::size_t(w), ' ');
+      break;
+  }
+}
+
+void BulkWriter::card(CardName name, const CardShape& shape, std::span<const Field> fields) {
+  const std::initializer_list<int>& lines = width_.large ? shape.large : shape.small;
+  std::size_t next = 0;
+  bool first = true;
+  for (int count : lines) {
+    buf_.assign(width_.name(first ? name : CardName::Continuation));
+    for (int k = 0; k < count && next < fields.size(); ++k) put_field(buf_, fields[next++], name);
+    line(buf_);
+    first = false;
+  }
+}
+
+void BulkWriter::line(std::string_view text) {
+  if (!ok()) return;  // after a failure nothing more is written
+  fail(io::write(unit_, kWholeLine, {text}));
+}
+
+namespace kind_text {
+const std::string_view kPlaneStrain =
+    "\x95\xbd\x96\xca\x82\xd0\x82\xb8\x82\xdd\x20\xcc\xdf\xdb\xca\xdf\xc3\xa8";
+const std::string_view kBeam = "\xcb\xde\xb0\xd1\x20\xcc\xdf\xdb\xca\xdf\xc3\xa8";
+const std::string_view kSpringDamper =
+    "\xbd\xcc\xdf\xd8\xdd\xb8\xde\x2f\xc0\xde\xdd\xca\xdf\x20\xcc\xdf\xdb\xca\xdf\xc3\xa8";
+const std::string_view kPlate = "\xcc\xdf\xda\xb0\xc4\x20\xcc\xdf\xdb\xca\xdf\xc3\xa8";
+const std::string_view kBar = "\xca\xde\xb0\x20\xcc\xdf\xdb\xca\xdf\xc3\xa8";
+const std::string_view kMembrane = "\xd2\xdd\xcc\xde\xda\xdd\x20\xcc\xdf\xdb\xca\xdf\xc3\xa8";
+const std::string_view kSolid = "\xbf\xd8\xaf\xc4\xde\x20\xcc\xdf\xdb\xca\xdf\xc3\xa8";
+const std::string_view kIsotropic = "\x93\x99\x95\xfb\x90\xab\x20\xcf\xc3\xd8\xb1\xd9";
+}  // namespace kind_text
+
+std::string femap_comment(std::string_view prefix, std::int64_t id, std::string_view text,
+                          bool has_number, std::int64_t number) {
+  std::string line(prefix);
+  io::fmt::put_integer(line, id, 0);
+  line.append(text);
+  if (has_number) io::fmt::put_integer(line, number, 0);
+  return line;
+}
+
+std::string format_small_field_real(double value) {
+  const double a = std::fabs(value);
+  const bool negative = value < 0.0;
+  std::string work;
+  if (a < 0.1) {
+    if (negative)
+      io::fmt::put_exponent(work, value, 8, 2, 1, 1);
+    else
+      io::fmt::put_exponent(work, value, 9, 3, 1, 1);
+  } else if (a < 1.0) {
+    io::fmt::put_fixed(work, value, negative ? 8 : 9, negative ? 5 : 6);
+  } else {
+    if (negative)
+      io::fmt::put_general(work, value, 12, 6, 1);
+    else
+      io::fmt::put_general(work, value, 13, 7, 1);
+  }
+  work.resize(16, ' ');
+  std::int32_t st = 0;
+  squeeze_blanks(work, st);
+  std::string_view text = trimmed(work);
+  if (text.size() > 8 || text.find('*') != std::string_view::npos ||
+      (a >= 1.0 && text.find('E') != std::string_view::npos)) {
+    // Beyond what those forms hold: an exponent form with one digit before
+    // the point, as many after it as eight columns leave, and the exponent
+    // digits it needs.
+    for (int exp_digits = 1; exp_digits <= 3; ++exp_digits) {
+      int decimals = 8 - (negative ? 1 : 0) - 2 - 2 - exp_digits;
+      if (decimals < 0) break;
+      work.clear();
+      io::fmt::put_exponent(work, value, 16, decimals, exp_digits, 1);
+      if (work.find('*') == std::string::npos) break;
+    }
+    work.resize(16, ' ');
+    squeeze_blanks(work, st);
+    text = trimmed(work);
+  }
+  return fixed_text(text, 8);
+}
+
+}  // namespace rada

@@ -1,0 +1,125 @@
+// The layout of the NASTRAN bulk data the export writes: the two field
+// widths as one table, the number forms of each width, the card lines built
+// field by field, the comment lines with their Shift-JIS kind texts, and one
+// writer that keeps the first failure of the file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace rada {
+
+enum class CardName : int {
+  Grid = 1,
+  Pshell = 2,
+  Pbeam = 3,
+  Pvisc = 4,
+  Pbar = 5,
+  Psolid = 6,
+  Ctria3 = 11,
+  Cquad4 = 12,
+  Cbeam = 13,
+  Cvisc = 14,
+  Cbar = 15,
+  Chexa = 16,
+  Mat1 = 21,
+  Continuation = 25,
+};
+
+// What differs between the two field widths.
+struct BulkWidth {
+  bool large;
+  int field;                               // 16 or 8 columns
+  std::array<std::string_view, 26> names;  // card-name table, entries 1..25
+  std::string_view name(CardName c) const { return names[std::size_t(c)]; }
+};
+
+const BulkWidth& large_field();
+const BulkWidth& small_field();
+
+// One value of a card field.
+struct Field {
+  enum class Kind : std::uint8_t { Int, Real, PlainReal, Text, Blank };
+  Kind kind;
+  std::int64_t i = 0;
+  double r = 0.0;
+  std::string_view t;
+  static Field integer(std::int64_t v) { return {Kind::Int, v, 0.0, {}}; }
+  // A real in the width's usual form: 1P,E16.8 or 1P,E8.1.
+  static Field real(double v) { return {Kind::Real, 0, v, {}}; }
+  // PBEAM X/XB and PBAR I12: E16.8 without the scale factor in large field,
+  // 1P,E8.1 in small field.
+  static Field plain_real(double v) { return {Kind::PlainReal, 0, v, {}}; }
+  static Field text(std::string_view v) { return {Kind::Text, 0, 0.0, v}; }
+  static Field blank() { return {Kind::Blank, 0, 0.0, {}}; }
+};
+
+// The number of fields on each line of a card, per width.
+struct CardShape {
+  std::initializer_list<int> large;
+  std::initializer_list<int> small;
+};
+
+// The status of a failed write, reported and returned by the export.
+constexpr std::int32_t kFieldOverflow = 4200;  // an identifier that does not fit its field
+
+// Appends lines to the NASTRAN file and keeps the first failure: a write
+// that failed, or an integer that does not fit its field (reported naming
+// the card).
+class BulkWriter {
+ public:
+  BulkWriter(int unit, const BulkWidth& width) : unit_(unit), width_(width) {}
+  const BulkWidth& width() const { return width_; }
+  std::int32_t status() const { return status_; }
+  bool ok() const { return status_ == 0; }
+
+  // A card: its name, then its fields spread over lines of the counts the
+  // shape gives for this width, continuation lines after the first.
+  void card(CardName name, const CardShape& shape, std::span<const Field> fields);
+  void card(CardName name, const CardShape& shape, std::initializer_list<Field> fields) {
+    card(name, shape, std::span<const Field>(fields.begin(), fields.size()));
+  }
+  // One line as it stands.
+  void line(std::string_view text);
+
+ private:
+  void put_field(std::string& out, const Field& f, CardName card);
+  void fail(std::int32_t status);
+
+  int unit_;
+  const BulkWidth& width_;
+  std::int32_t status_ = 0;
+  std::string buf_;
+};
+
+// The kind texts of the comment lines, as code page 932 bytes.
+namespace kind_text {
+extern const std::string_view kPlaneStrain;
+extern const std::string_view kBeam;
+extern const std::string_view kSpringDamper;
+extern const std::string_view kPlate;
+extern const std::string_view kBar;
+extern const std::string_view kMembrane;
+extern const std::string_view kSolid;
+extern const std::string_view kIsotropic;
+}  // namespace kind_text
+
+// "$ Femap Property " / "$ Femap Material " lines: the prefix, the
+// identifier in its shortest form, the text, and the deck number when there
+// is one (`number` < 0 on a card without one is not possible: pass
+// `has_number` false).
+std::string femap_comment(std::string_view prefix, std::int64_t id, std::string_view text,
+                          bool has_number, std::int64_t number);
+
+// The ruler line that opens every bulk-data file.
+constexpr std::string_view kRulerLine =
+    "$--1---#---2---#---3---#---4---#---5---#---6---#---7---#---8---#---9---#--10---#";
+
+// One coordinate as the 8-character text of a small-field real.
+std::string format_small_field_real(double value);
+
+}  // namespace rada

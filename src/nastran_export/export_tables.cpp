@@ -1,0 +1,10 @@
+#include "nastran_export/export_tables.hpp"
+
+namespace rada {
+
+RenumberTable& renumber_table() {
+  static RenumberTable table;
+  return table;
+}
+
+}  // namespace rada

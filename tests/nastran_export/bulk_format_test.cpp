@@ -1,0 +1,235 @@
+// The bulk-data layout: the small-field coordinate text, and the property
+// and material sections of a small model in both field widths, byte for byte.
+#include "nastran_export/bulk_format.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../support/scratch_dir.hpp"
+#include "deck/deck_model.hpp"
+#include "driver/file_control.hpp"
+#include "driver/unit_numbers.hpp"
+#include "nastran_export/export_tables.hpp"
+#include "nastran_export/property_cards.hpp"
+
+namespace rada {
+namespace {
+
+TEST(SmallFieldReal, FormsByMagnitudeAndSign) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0.0, "0.000E+0"},
+      {0.05, "5.000E-2"},
+      {-0.05, "-5.00E-2"},
+      {1.234E-5, "1.234E-5"},
+      {0.09999999, "1.000E-1"},
+      {0.1, "0.100000"},
+      {-0.1, "-0.10000"},
+      {0.123456789, "0.123457"},
+      {-0.123456789, "-0.12346"},
+      {1.0, "1.000000"},
+      {-1.0, "-1.00000"},
+      {3.14159265, "3.141593"},
+      {-12.5, "-12.5000"},
+      {123456.7, "123456.7"},
+      {-123456.7, "-123457."},
+      {9999999.0, "9999999."},
+      {0.99999999, "1.000000"},
+      // Beyond the usual forms: an exponent of two digits, still 8 columns.
+      {1.5E10, "1.50E+10"},
+      {-2.5E7, "-2.50E+7"},
+      {3.0E-12, "3.00E-12"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(format_small_field_real(c.value), c.text) << c.value;
+}
+
+// Pieces of the expected lines, each worked out from the field forms.
+const std::string kE16 = "  0.00000000E+00";  // 1P,E16.8 of 0.0
+const std::string kE8 = " 0.0E+00";           // 1P,E8.1 of 0.0
+const std::string kB16(16, ' ');
+const std::string kB8(8, ' ');
+std::string i16(const std::string& digits) { return std::string(16 - digits.size(), ' ') + digits; }
+std::string i8(const std::string& digits) { return std::string(8 - digits.size(), ' ') + digits; }
+std::string rep(const std::string& s, int n) {
+  std::string r;
+  while (n-- > 0) r += s;
+  return r;
+}
+
+// Shift-JIS kind texts.
+const std::string kPlaneStrain =
+    "\x95\xbd\x96\xca\x82\xd0\x82\xb8\x82\xdd \xcc\xdf\xdb\xca\xdf\xc3\xa8";
+const std::string kBeam = "\xcb\xde\xb0\xd1 \xcc\xdf\xdb\xca\xdf\xc3\xa8";
+const std::string kSpring =
+    "\xbd\xcc\xdf\xd8\xdd\xb8\xde/\xc0\xde\xdd\xca\xdf \xcc\xdf\xdb\xca\xdf\xc3\xa8";
+const std::string kBar = "\xca\xde\xb0 \xcc\xdf\xdb\xca\xdf\xc3\xa8";
+const std::string kMembrane = "\xd2\xdd\xcc\xde\xda\xdd \xcc\xdf\xdb\xca\xdf\xc3\xa8";
+const std::string kIsotropic = "\x93\x99\x95\xfb\x90\xab \xcf\xc3\xd8\xb1\xd9";
+
+class PropertySections : public test::ScratchDirTest {
+ protected:
+  // MSOLID 7 and 9, MBEAM 7 (property 10), MSPRG 1 (11), RIGID (12),
+  // MJONTA 3 (13), one free-field material a side (14, 15).
+  void SetUp() override {
+    ScratchDirTest::SetUp();
+    static const DeckModel kFresh;
+    model() = kFresh;
+    DeckModel& m = model();
+    RenumberTable& t = renumber_table();
+    t = RenumberTable{};
+    auto set = [](Column<std::int32_t>& c, std::initializer_list<std::int32_t> v) {
+      c.allocate(std::int32_t(v.size()));
+      std::int32_t i = 1;
+      for (std::int32_t x : v) c(i++) = x;
+    };
+    m.msolid = 2;
+    set(m.msolid_table.msolid_no, {7, 9});
+    set(t.solid.mat, {7, 9});
+    m.mbeam = 1;
+    set(m.mbeam_table.mbeam_no, {7});
+    set(t.beam.mat, {10});
+    m.msprg = 1;
+    set(m.msprg_table.msprg_no, {1});
+    set(t.spring.mat, {11});
+    set(t.rigid.mat, {12});
+    m.mjonta = 1;
+    set(m.mjonta_table.mjonta_no, {3});
+    set(t.jointa.mat, {13});
+    m.mfflmt = 1;
+    m.mffrmt = 1;
+    t.renum_max_mat = 13;
+    ctx.mrigid = 1;
+    ctx.free_field = true;
+  }
+
+  std::string sections(const BulkWidth& width) {
+    int ierr = 0;
+    io::file_control("out.nas", kUnitOutput, 7, ierr);
+    EXPECT_EQ(ierr, 0);
+    BulkWriter out(kUnitOutput, width);
+    write_property_cards(out, ctx);
+    write_material_cards(out, ctx);
+    EXPECT_EQ(out.status(), 0);
+    io::file_control("out.nas", kUnitOutput, 1, ierr);
+    return slurp("out.nas");
+  }
+
+  ExportContext ctx;
+};
+
+std::string lines(std::initializer_list<std::string> l) {
+  std::string s;
+  for (const std::string& x : l) s += x + "\r\n";
+  return s;
+}
+
+TEST_F(PropertySections, LargeField) {
+  auto pshell = [](const std::string& p, const std::string& mid2) {
+    return lines({"PSHELL* " + i16(p) + i16(p) + kE16 + mid2, "*       " + rep(kB16, 4)});
+  };
+  auto mat1 = [](const std::string& p) {
+    return lines({"MAT1*   " + i16(p) + rep(kE16, 3), "*       " + rep(kE16, 4)});
+  };
+  std::string expected =
+      lines({"$ Femap Property 7 : " + kPlaneStrain + " msolid 7"}) + pshell("7", i16("-1")) +
+      lines({"$ Femap Property 9 : " + kPlaneStrain + " msolid 9"}) + pshell("9", i16("-1")) +
+      lines({"$ Femap Property 10 : " + kBeam + " mbeam 7",
+             "PBEAM*  " + i16("10") + i16("10") + kE16 + kE16, "*       " + rep(kE16, 4),
+             "*       " + rep(kE16, 4), "*       " + rep(kE16, 4),
+             "*       " + std::string(12, ' ') + "YESA" + "  0.10000000E+01" + rep(kB16, 2),
+             "*       " + rep(kB16, 4), "*       " + rep(kB16, 4), "*       " + rep(kB16, 4)}) +
+      lines({"$ Femap Property 11 : " + kSpring + " msprg 1", "PVISC*  " + i16("11") + kE16 + kE16,
+             "*       " + rep(kB16, 3)}) +
+      lines({"$ Femap Property 12 : " + kBar + " mrigid (material data does not exist in RA2Zu6.)",
+             "PBAR*   " + i16("12") + i16("12") + kE16 + kE16, "*       " + rep(kE16, 3) + kB16,
+             "*       " + rep(kE16, 4), "*       " + rep(kE16, 4),
+             "*       " + rep(kB16, 2) + kE16}) +
+      lines({"$ Femap Property 13 : " + kMembrane + " mjonta 3"}) + pshell("13", kB16) +
+      lines({"$ Femap Property 14 : " + kPlaneStrain + " mfflmt 1"}) + pshell("14", i16("-1")) +
+      lines({"$ Femap Property 15 : " + kPlaneStrain + " mffrmt 1"}) + pshell("15", i16("-1")) +
+      lines({"$ Femap Material 7 : " + kIsotropic + " msolid 7"}) + mat1("7") +
+      lines({"$ Femap Material 9 : " + kIsotropic + " msolid 9"}) + mat1("9") +
+      lines({"$ Femap Material 10 : " + kIsotropic + " mbeam 7"}) + mat1("10") +
+      lines({"$ Femap Material 12 : " + kIsotropic +
+             " mrigid (material data does not exist in v6.)"}) +
+      mat1("12") + lines({"$ Femap Material 13 : " + kIsotropic + " mjonta 3"}) + mat1("13") +
+      lines({"$ Femap Material 14 : " + kIsotropic + " mfflmt1"}) + mat1("14") +
+      lines({"$ Femap Material 15 : " + kIsotropic + " mffrmt1"}) + mat1("15");
+  EXPECT_EQ(sections(large_field()), expected);
+}
+
+TEST_F(PropertySections, SmallField) {
+  auto pshell = [](const std::string& p, const std::string& mid2) {
+    return lines({"PSHELL  " + i8(p) + i8(p) + kE8 + mid2 + rep(kB8, 4)});
+  };
+  auto mat1 = [](const std::string& p) { return lines({"MAT1    " + i8(p) + rep(kE8, 7)}); };
+  std::string expected =
+      lines({"$ Femap Property 7 : " + kPlaneStrain + " msolid 7"}) + pshell("7", i8("-1")) +
+      lines({"$ Femap Property 9 : " + kPlaneStrain + " msolid 9"}) + pshell("9", i8("-1")) +
+      lines({"$ Femap Property 10 : " + kBeam + " mbeam 7",
+             "PBEAM   " + i8("10") + i8("10") + rep(kE8, 6), "+       " + rep(kE8, 8),
+             "+       " + std::string("    YESA") + " 1.0E+00" + rep(kB8, 6),
+             "+       " + rep(kB8, 8)}) +
+      lines({"$ Femap Property 11 : " + kSpring + " msprg 1",
+             "PVISC   " + i8("11") + kE8 + kE8 + rep(kB8, 3)}) +
+      lines({"$ Femap Property 12 : " + kBar + " mrigid (material data does not exist in RA2Zu6.)",
+             "PBAR    " + i8("12") + i8("12") + rep(kE8, 5) + kB8, "+       " + rep(kE8, 8),
+             "+       " + rep(kB8, 2) + kE8}) +
+      lines({"$ Femap Property 13 : " + kMembrane + " mjonta 3"}) + pshell("13", kB8) +
+      lines({"$ Femap Property 14 : " + kPlaneStrain + " mfflmt 1"}) + pshell("14", i8("-1")) +
+      lines({"$ Femap Property 15 : " + kPlaneStrain + " mffrmt 1"}) + pshell("15", i8("-1")) +
+      lines({"$ Femap Material 7 : " + kIsotropic + " msolid 7"}) + mat1("7") +
+      lines({"$ Femap Material 9 : " + kIsotropic + " msolid 9"}) + mat1("9") +
+      lines({"$ Femap Material 10 : " + kIsotropic + " mbeam 7"}) + mat1("10") +
+      lines({"$ Femap Material 12 : " + kIsotropic +
+             " mrigid (material data does not exist in v6.)"}) +
+      mat1("12") + lines({"$ Femap Material 13 : " + kIsotropic + " mjonta 3"}) + mat1("13") +
+      lines({"$ Femap Material 14 : " + kIsotropic + " mfflmt1"}) + mat1("14") +
+      lines({"$ Femap Material 15 : " + kIsotropic + " mffrmt1"}) + mat1("15");
+  EXPECT_EQ(sections(small_field()), expected);
+}
+
+TEST_F(PropertySections, JointsAsBeamsAndThreeDimensionalFamilies) {
+  DeckModel& m = model();
+  RenumberTable& t = renumber_table();
+  ctx.joints_as_beams = true;
+  ctx.free_field = false;
+  m.msolid3 = 1;
+  m.msolid3d_table.msolid3d_no.allocate(1);
+  m.msolid3d_table.msolid3d_no(1) = 4;
+  t.solid3d.mat.allocate(1);
+  t.solid3d.mat(1) = 20;
+  std::string text = sections(large_field());
+  EXPECT_NE(text.find("$ Femap Property 13 : " + kBeam + " mjonta 3\r\nPBEAM*  "),
+            std::string::npos);
+  // PSOLID: PID, MID, then CORDM and IN left blank; a blank continuation.
+  EXPECT_NE(text.find("PSOLID* " + i16("20") + i16("20") + rep(kB16, 2) + "\r\n*       " +
+                      rep(kB16, 4) + "\r\n"),
+            std::string::npos);
+  EXPECT_EQ(text.find("mfflmt"), std::string::npos);  // no free field: no free-field cards
+  ctx.joints_as_beams = false;
+  text = sections(small_field());
+  EXPECT_NE(text.find("PSOLID  " + i8("20") + i8("20") + rep(kB8, 2) + "\r\n+       " +
+                      rep(kB8, 4) + "\r\n"),
+            std::string::npos);
+}
+
+TEST_F(PropertySections, IdentifierTooWideForItsFieldStopsTheExport) {
+  renumber_table().solid.mat(1) = 123456789;
+  int ierr = 0;
+  io::file_control("out.nas", kUnitOutput, 7, ierr);
+  BulkWriter out(kUnitOutput, small_field());
+  std::string console = console_of([&] { write_property_cards(out, ctx); });
+  EXPECT_EQ(out.status(), kFieldOverflow);
+  EXPECT_EQ(console, "  **** ERROR NO.UNKNOWN\r\n" + std::string(20, ' ') +
+                         "*** IDENTIFIER 123456789 DOES NOT FIT ITS FIELD  CARD[PSHELL  ] ***\r\n");
+  io::file_control("out.nas", kUnitOutput, 1, ierr);
+  // The comment line went out, the card with asterisks did not, nor anything after it.
+  EXPECT_EQ(slurp("out.nas"), "$ Femap Property 123456789 : " + kPlaneStrain + " msolid 7\r\n");
+}
+
+}  // namespace
+}  // namespace rada
