@@ -209,7 +209,7 @@ void read_external_card(const CountedCardSpec& card, std::int32_t& card_echo, st
     io::file_control(name, kUnitExternalCards, 3, st);
     if (st != 0) {
       ierr = 2024;
-      report_cant_open_card_file(name, card.keyword);
+      report_cant_open_card_file(name, card.keyword, card.cant_open_closing);
       return;
     }
   } else {
@@ -315,10 +315,11 @@ void report_card_repetition(std::string_view key) {
   report(2710, line, {"*** CARD REPETITION ERROR!!!  CARD[", key, "] *** "});
 }
 
-void report_cant_open_card_file(std::string_view file, std::string_view keyword) {
-  static const Layout line("(20X,A17,A,A25)");
-  std::string closing = " ) at Card[" + std::string(keyword) + "] *** ";
-  report(2024, line, {"*** Can't Open ( ", trimmed(file), closing});
+void report_cant_open_card_file(std::string_view file, std::string_view keyword,
+                                std::string_view closing) {
+  static const Layout line("(20X,A17,A,A)");
+  std::string derived = " ) at Card[" + std::string(keyword) + "] *** ";
+  report(2024, line, {"*** Can't Open ( ", trimmed(file), closing.empty() ? derived : closing});
 }
 
 void report_card_not_in_file(std::string_view key, std::string_view file) {

@@ -70,6 +70,9 @@ struct CountedCardSpec {
   bool header_has_count = true;
   // Storage of the card beyond its columns, created with the same rows.
   void (*allocate_more)(DeckModel&, std::int32_t rows) = nullptr;
+  // The end of the "can't open" message when it is not " ) at Card[" +
+  // keyword + "] *** ".
+  std::string_view cant_open_closing = {};
   // Reads item i itself instead of the item lines, '+' line and record.
   void (*read_item)(DeckModel&, int unit, bool binary, std::int32_t i, ReadTally&) = nullptr;
 };
@@ -99,7 +102,9 @@ bool count_card_once(int slot, std::int32_t& ierr);
 // blanks and the text, and reported with its number.
 void report_read_error(std::string_view key);                                      // 2700
 void report_card_repetition(std::string_view key);                                 // 2710
-void report_cant_open_card_file(std::string_view file, std::string_view keyword);  // 2024
+// 2024; `closing` empty: " ) at Card[" + keyword + "] *** ".
+void report_cant_open_card_file(std::string_view file, std::string_view keyword,
+                                std::string_view closing = {});
 void report_card_not_in_file(std::string_view key, std::string_view file);         // 2025
 void report_allocation_error(std::string_view key);                                // 3001
 

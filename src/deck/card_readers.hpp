@@ -58,6 +58,16 @@ RADA_CARD_READER(read_ffrms_card);
 RADA_CARD_READER(read_ffleft_card);
 RADA_CARD_READER(read_ffright_card);
 
+
+// Cards of the three-dimensional structural part.
+RADA_CARD_READER(read_msolid3d_card);
+RADA_CARD_READER(read_solid3d_card);
+RADA_CARD_READER(read_node3d_card);
+RADA_CARD_READER(read_mshell3d_card);
+RADA_CARD_READER(read_mbeam3d_card);
+RADA_CARD_READER(read_shell3d_card);
+RADA_CARD_READER(read_beam3d_card);
+
 #undef RADA_CARD_READER
 
 // The record reader of the NODE card, for its external card file.
@@ -92,6 +102,13 @@ RADA_RECORD_READER(read_fflms_data);
 RADA_RECORD_READER(read_ffrms_data);
 RADA_RECORD_READER(read_ffleft_data);
 RADA_RECORD_READER(read_ffright_data);
+RADA_RECORD_READER(read_msolid3d_data);
+RADA_RECORD_READER(read_solid3d_data);
+RADA_RECORD_READER(read_node3d_data);
+RADA_RECORD_READER(read_mshell3d_data);
+RADA_RECORD_READER(read_mbeam3d_data);
+RADA_RECORD_READER(read_shell3d_data);
+RADA_RECORD_READER(read_beam3d_data);
 #undef RADA_RECORD_READER
 
 // The NODE card as a row of the counted-card reader.

@@ -10,7 +10,6 @@
 #include "driver/file_control.hpp"
 #include "driver/messages.hpp"
 #include "driver/record_io.hpp"
-#include "driver/unavailable.hpp"
 
 namespace rada {
 
@@ -20,18 +19,6 @@ using io::Layout;
 
 const Layout kKey("(A8)");
 const Layout kModeLine("(A8,I8)");
-
-// Cards whose readers are not built yet stop the deck with a clear line
-// instead of being passed over, which would lose part of the model.
-template <std::size_t N>
-struct StepName {
-  char text[N];
-  constexpr StepName(const char (&s)[N]) { std::copy_n(s, N, text); }
-};
-template <StepName Name>
-void not_yet_built(std::int32_t&, int, std::int32_t&, std::int32_t& ierr) {
-  ierr = report_step_unavailable(Name.text);
-}
 
 struct DispatchRow {
   std::string_view keyword;
@@ -60,9 +47,9 @@ constexpr DispatchRow kModelCards[] = {
     {"MJONTB  ", read_mjontb_card},
     {"MMATX   ", read_mmatx_card},
     {"MDASHP  ", read_mdashp_card},
-    {"MSOLID3D", not_yet_built<"read_msolid3d_card">},
-    {"MSHELL3D", not_yet_built<"read_mshell3d_card">},
-    {"MBEAM3D ", not_yet_built<"read_mbeam3d_card">},
+    {"MSOLID3D", read_msolid3d_card},
+    {"MSHELL3D", read_mshell3d_card},
+    {"MBEAM3D ", read_mbeam3d_card},
     {"SOLID   ", read_solid_card},
     {"JOINTA  ", read_jointa_card},
     {"JOINTB  ", read_jointb_card},
@@ -75,11 +62,11 @@ constexpr DispatchRow kModelCards[] = {
     {"MATX    ", read_matx_card},
     {"DASHP   ", read_dashp_card},
     {"VOID    ", read_void_card},
-    {"SOLID3D ", not_yet_built<"read_solid3d_card">},
-    {"SHELL3D ", not_yet_built<"read_shell3d_card">},
-    {"BEAM3D  ", not_yet_built<"read_beam3d_card">},
+    {"SOLID3D ", read_solid3d_card},
+    {"SHELL3D ", read_shell3d_card},
+    {"BEAM3D  ", read_beam3d_card},
     {"NODE    ", read_node_card},
-    {"NODE3D  ", not_yet_built<"read_node3d_card">},
+    {"NODE3D  ", read_node3d_card},
     {"FFLMS   ", read_fflms_card},
     {"FFLEFT  ", read_ffleft_card},
     {"FFRMS   ", read_ffrms_card},
