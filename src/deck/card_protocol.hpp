@@ -77,6 +77,12 @@ struct CountedCardSpec {
   void (*read_item)(DeckModel&, int unit, bool binary, std::int32_t i, ReadTally&) = nullptr;
 };
 
+// The count `Count` of the store, as a card row's count accessor.
+template <std::int32_t DeckModel::*Count>
+std::int32_t& count_of(DeckModel& m) {
+  return m.*Count;
+}
+
 // The columns of the table `Table` of the store, in card field order.
 template <auto Table>
 std::vector<ColumnRef> table_columns(DeckModel& m) {

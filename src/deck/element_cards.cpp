@@ -8,11 +8,6 @@ namespace rada {
 
 namespace {
 
-template <std::int32_t DeckModel::*Count>
-std::int32_t& count_of(DeckModel& m) {
-  return m.*Count;
-}
-
 // ---- SOLID --------------------------------------------------------------
 
 constexpr ItemLineSpec kSolidLines[] = {{"(I8,10I8)", 0, 11}};

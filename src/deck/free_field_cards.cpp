@@ -29,7 +29,7 @@ constexpr ItemLineSpec kLayerLines[] = {{"(3I8,F16.0,4I8)", 0, 8}};
 const CountedCardSpec kFflmsCard{
     .keyword = "FFLMS   ",
     .slot = 52,
-    .count = [](DeckModel& m) -> std::int32_t& { return m.mfflmt; },
+    .count = count_of<&DeckModel::mfflmt>,
     .columns = table_columns<&DeckModel::fflms_table>,
     .lines = kMaterialLines,
     .plus = &kMaterialPlus,
@@ -38,7 +38,7 @@ const CountedCardSpec kFflmsCard{
 const CountedCardSpec kFfrmsCard{
     .keyword = "FFRMS   ",
     .slot = 53,
-    .count = [](DeckModel& m) -> std::int32_t& { return m.mffrmt; },
+    .count = count_of<&DeckModel::mffrmt>,
     .columns = table_columns<&DeckModel::ffrms_table>,
     .lines = kMaterialLines,
     .plus = &kMaterialPlus,

@@ -15,11 +15,6 @@ namespace rada {
 
 namespace {
 
-template <std::int32_t DeckModel::*Count>
-std::int32_t& count_of(DeckModel& m) {
-  return m.*Count;
-}
-
 // A '+' line column without a line of its own reads 0.
 constexpr int kZero = -1;
 

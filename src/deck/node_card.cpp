@@ -12,7 +12,7 @@ constexpr ItemLineSpec kNodeLines[] = {{"(I8,2F16.0,2I8)", 0, 5}};
 const CountedCardSpec kNodeCard{
     "NODE    ",
     47,
-    [](DeckModel& m) -> std::int32_t& { return m.ndpt; },
+    count_of<&DeckModel::ndpt>,
     table_columns<&DeckModel::node_table>,
     kNodeLines,
 };

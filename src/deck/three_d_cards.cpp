@@ -17,11 +17,6 @@ namespace rada {
 
 namespace {
 
-template <std::int32_t DeckModel::*Count>
-std::int32_t& count_of(DeckModel& m) {
-  return m.*Count;
-}
-
 // ---- MSOLID3D ------------------------------------------------------------------
 
 constexpr ItemLineSpec kMsolid3dLines[] = {{"(I8,5F16.0,I8)", 0, 7}};
