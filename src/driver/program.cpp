@@ -1,5 +1,8 @@
 #include "driver/program.hpp"
 
+#include <filesystem>
+#include <system_error>
+
 #include "deck/deck_model.hpp"
 #include "deck/deck_reader.hpp"
 #include "driver/dialogue.hpp"
@@ -120,9 +123,28 @@ void open_neutral_files(std::string_view base_name, std::int32_t& ierr) {
     io::file_control(base + r.extension, r.unit, 3, ierr);
     ierr = 0;  // a missing result file is no failure
   }
-  open_output_file(base + ".neu", kUnitOutput, ierr);
+  // The two neutral files must be two files: were the result neutral file
+  // "geometry.neu" itself (a deck named geometry.*), opening the second would
+  // empty the first. Refused before either is opened.
+  const std::string result_name = base + ".neu";
+  const std::string geometry_name = "geometry.neu";
+  auto same_file = [](const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    if (io::same_existing_file(a, b)) return true;
+    const fs::path pa(a), pb(b);
+    if (pa.filename() != pb.filename()) return false;
+    std::error_code ec;
+    return fs::equivalent(pa.has_parent_path() ? pa.parent_path() : fs::path("."),
+                          pb.has_parent_path() ? pb.parent_path() : fs::path("."), ec);
+  };
+  if (same_file(result_name, geometry_name)) {
+    ierr = io::kCannotOverwrite;
+    report_file_error(kOpenFailureMessage, result_name, ierr);
+    return;
+  }
+  open_output_file(result_name, kUnitOutput, ierr);
   if (ierr != 0) return;
-  open_output_file("geometry.neu", kUnitGeometry, ierr);
+  open_output_file(geometry_name, kUnitGeometry, ierr);
 }
 
 void run_deck_to_nastran(const std::string& file_input, std::int32_t opt_free_field,

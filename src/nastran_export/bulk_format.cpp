@@ -1,6 +1,7 @@
 #include "nastran_export/bulk_format.hpp"
 
 #include <cmath>
+#include <cstdint>
 
 #include "driver/dialogue_state.hpp"
 #include "driver/helpers.hpp"
@@ -45,7 +46,8 @@ void BulkWriter::put_field(std::string& out, const Field& f, CardName card) {
     case Field::Kind::Int: {
       std::size_t before = out.size();
       io::fmt::put_integer(out, f.i, w);
-      if (out[before] == '*' && ok()) {
+      const bool beyond_32_bits = f.i < INT32_MIN || f.i > INT32_MAX;
+      if ((out[before] == '*' || beyond_32_bits) && ok()) {
         // Asterisks would make the card unreadable: the export stops instead.
         static const io::Layout line("(20X,A,I0,A,A,A)");
         std::string text(256, ' ');
@@ -68,6 +70,12 @@ void BulkWriter::put_field(std::string& out, const Field& f, CardName card) {
         io::fmt::put_exponent(out, f.r, 16, 8, 0, 0);
       else
         io::fmt::put_exponent(out, f.r, 8, 1, 0, 1);
+      break;
+    case Field::Kind::Coordinate:
+      if (width_.large)
+        io::fmt::put_exponent(out, f.r, 16, 8, 0, 1);
+      else
+        out.append(format_small_field_real(f.r));
       break;
     case Field::Kind::Text:
       out.append(std::size_t(w) > f.t.size() ? std::size_t(w) - f.t.size() : 0, ' ');

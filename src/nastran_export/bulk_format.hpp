@@ -43,7 +43,7 @@ const BulkWidth& small_field();
 
 // One value of a card field.
 struct Field {
-  enum class Kind : std::uint8_t { Int, Real, PlainReal, Text, Blank };
+  enum class Kind : std::uint8_t { Int, Real, PlainReal, Coordinate, Text, Blank };
   Kind kind;
   std::int64_t i = 0;
   double r = 0.0;
@@ -54,6 +54,9 @@ struct Field {
   // PBEAM X/XB and PBAR I12: E16.8 without the scale factor in large field,
   // 1P,E8.1 in small field.
   static Field plain_real(double v) { return {Kind::PlainReal, 0, v, {}}; }
+  // A GRID coordinate: 1P,E16.8 in large field, the left-justified text of
+  // format_small_field_real in small field.
+  static Field coordinate(double v) { return {Kind::Coordinate, 0, v, {}}; }
   static Field text(std::string_view v) { return {Kind::Text, 0, 0.0, v}; }
   static Field blank() { return {Kind::Blank, 0, 0.0, {}}; }
 };
@@ -68,8 +71,8 @@ struct CardShape {
 constexpr std::int32_t kFieldOverflow = 4200;  // an identifier that does not fit its field
 
 // Appends lines to the NASTRAN file and keeps the first failure: a write
-// that failed, or an integer that does not fit its field (reported naming
-// the card).
+// that failed, or an integer that does not fit its field or a 32-bit
+// identifier (reported naming the card).
 class BulkWriter {
  public:
   BulkWriter(int unit, const BulkWidth& width) : unit_(unit), width_(width) {}

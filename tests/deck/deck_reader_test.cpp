@@ -330,9 +330,7 @@ TEST_F(DeckRoad, ModeOnlyDeckReadsSilentlyAndErrorsStopTheRoad) {
   put("good.txt", kMode);
   put("bad.txt", kMode + header("NODE", 1) + "\n" + node_line(1, "abc", "0.") + "\n");
   test::RunResult r = test::run_program(RADA_EXE, "0\ngood.txt\n0\n1\n");
-  EXPECT_NE(r.out.find(tail + "  *** THIS CONVERSION STEP IS NOT AVAILABLE YET "
-                              "(write_node_section) ***\r\n***NORMAL END***\r\n"),
-            std::string::npos);
+  EXPECT_NE(r.out.find(tail + "***NORMAL END***\r\n"), std::string::npos);
   r = test::run_program(RADA_EXE, "0\nbad.txt\n0\n1\n");
   EXPECT_NE(
       r.out.find(tail + message("  **** ERROR NO. 2700", "*** READ ERROR!!!  CARD[NODE    ] ***") +

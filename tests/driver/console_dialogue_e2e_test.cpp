@@ -91,10 +91,9 @@ TEST_F(ConsoleDialogue, UnreadableAnswersTakeTheDefaults) {
   // 3 and format 2 fall back as well: the questions stay those of answer 0.
   for (const char* answer : {"", "abc", "5", "-1", "0"}) {
     RunResult r = run(std::string(answer) + "\nmodel.txt\n3\n2\n");
-    EXPECT_EQ(r.out,
-              kBanner + kFilePrompt + kFreeField + kFormat + unavailable("write_node_section") + kEnd)
+    EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kFormat + kEnd)
         << "answer '" << answer << "'";
-    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.exit_status, 0);
   }
   EXPECT_TRUE(fs::exists("model.nas"));
 }
@@ -120,9 +119,9 @@ TEST_F(ConsoleDialogue, HiddenNinetyNineReadsTheDxfInformationFile) {
   put("dxf.txt", "1\nCOLOR.TXT\n0\n");
   RunResult r = run("99\nmodel.txt\n0\n1\nmissing.txt\ndxf.txt\n");
   // A mistyped information file is asked for again and is not created; the
-  // failed road does not go on to a drawing.
+  // road writes the bulk data and goes on to the drawing.
   EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kFormat + kDxfPrompt + kDxfPrompt +
-                       unavailable("write_node_section") + kEnd);
+                       unavailable("write_dxf_drawing") + "***ABORT***\r\n");
   EXPECT_FALSE(fs::exists("missing.txt"));
   EXPECT_TRUE(fs::exists("model_acad.nas"));
   EXPECT_EQ(r.exit_status, 1);
@@ -152,10 +151,10 @@ TEST_F(ConsoleDialogue, ConversionTwoAsksForTheModeOneDeckOnlyWhenNeeded) {
     std::string expected;
   } cases[] = {
       {"2\nmode1.txt\n0\n\n",
-       head + kFactorsMiss + unavailable("write_node_section") + kEnd},
+       head + kFactorsMiss + unavailable("result files") + kEnd},
       {"3\nplain.txt\n-3\nfactors.txt\n", head + kModeNotFound + kEnd},
       {"2\nmode2.txt\n\nfactors.txt\nnone.txt\nmode1.txt\n",
-       head + kMode1Prompt + kMiss + kMode1Prompt + unavailable("write_node_section") +
+       head + kMode1Prompt + kMiss + kMode1Prompt + unavailable("result files") +
            kEnd},
       {"2\nold2.txt\n1\nfactors.txt\nold1.txt\n",
        head + kMode1Prompt + unavailable("translate_control_deck") + kEnd},
@@ -198,7 +197,7 @@ TEST_F(ConsoleDialogue, ControlCardWithoutModeLineStopsTheRun) {
 TEST_F(ConsoleDialogue, ResultsOnlyAcceptsAMissingNameAndOpensTheNeutralFiles) {
   RunResult r = run("4\nrun1.dat\n\n\n");
   EXPECT_EQ(r.out, kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss +
-                       unavailable("write_result_neutral") + kEnd);
+                       unavailable("result files") + kEnd);
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_TRUE(fs::exists("run1.neu"));
   EXPECT_TRUE(fs::exists("geometry.neu"));

@@ -1,0 +1,125 @@
+// The NASTRAN export of a large plane model, run through the built converter
+// as a user runs it: a deck of a square grid of nodes under quadrilateral
+// SOLID elements of one MSOLID material is written, the converter is started
+// on it with the answers of conversion 0 in large field on its standard
+// input, and the elapsed time and the peak memory of that run are printed.
+// Several grid sizes in a row show how the time grows with the model.
+//
+//   export_bench [side ...]   (default: 250 500 1000; side 1000 gives
+//                              1,000,000 nodes and 998,001 elements)
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// side x side nodes 1 m apart, numbered row by row from the top; one
+// quadrilateral per grid cell, counter-clockwise in the x-z plane.
+void write_deck(const std::string& name, long side) {
+  std::FILE* f = std::fopen(name.c_str(), "w");
+  if (f == nullptr) {
+    std::perror(name.c_str());
+    std::exit(1);
+  }
+  const long nodes = side * side, cells = (side - 1) * (side - 1);
+  std::fprintf(f, "MODE           1\n");
+  std::fprintf(f, "MSOLID         1\n");
+  std::fprintf(f, "%8d%16s%16s%16s%16s%16s\n", 1, "0.3", "1.8", "100.", "0.", "0.05");
+  std::fprintf(f, "NODE    %8ld\n", nodes);
+  for (long r = 0; r < side; ++r)
+    for (long c = 0; c < side; ++c)
+      std::fprintf(f, "%8ld%16.3f%16.3f\n", r * side + c + 1, double(c), -double(r));
+  std::fprintf(f, "SOLID   %8ld\n", cells);
+  long e = 0;
+  for (long r = 0; r + 1 < side; ++r)
+    for (long c = 0; c + 1 < side; ++c) {
+      const long top = r * side + c + 1, bottom = top + side;
+      std::fprintf(f, "%8ld%8ld%8ld%8ld%8ld%8d\n", ++e, bottom, bottom + 1, top + 1, top, 1);
+    }
+  std::fclose(f);
+}
+
+struct Run {
+  double seconds = 0.0;
+  long peak_kib = 0;
+  int status = -1;
+};
+
+// The converter in the current directory with `answers` on its standard
+// input and its console thrown away; the child's own resource usage.
+Run run_converter(const std::string& answers) {
+  {
+    std::FILE* in = std::fopen("answers.txt", "w");
+    std::fputs(answers.c_str(), in);
+    std::fclose(in);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int in = ::open("answers.txt", O_RDONLY);
+    const int out = ::open("/dev/null", O_WRONLY);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::execl(RADA_EXE, RADA_EXE, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  ::wait4(pid, &status, 0, &usage);
+  Run r;
+  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  r.peak_kib = usage.ru_maxrss;
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<long> sides;
+  for (int i = 1; i < argc; ++i) sides.push_back(std::atol(argv[i]));
+  if (sides.empty()) sides = {250, 500, 1000};
+
+  std::string dir = (fs::temp_directory_path() / "rada_export_bench_XXXXXX").string();
+  if (::mkdtemp(dir.data()) == nullptr) {
+    std::perror("mkdtemp");
+    return 1;
+  }
+  const fs::path home = fs::current_path();
+  fs::current_path(dir);
+
+  std::printf("%10s %10s %12s %10s %14s %12s\n", "nodes", "elements", "deck MB", "seconds",
+              "us per node", "peak MiB");
+  for (long side : sides) {
+    write_deck("model.txt", side);
+    const double deck_mb = double(fs::file_size("model.txt")) / 1e6;
+    // Conversion 0, the deck, no free field, large field.
+    const Run r = run_converter("0\nmodel.txt\n10\n0\n");
+    const long nodes = side * side;
+    std::printf("%10ld %10ld %12.1f %10.2f %14.3f %12.1f", nodes, (side - 1) * (side - 1), deck_mb,
+                r.seconds, r.seconds * 1e6 / double(nodes), double(r.peak_kib) / 1024.0);
+    if (r.status != 0) std::printf("   (exit status %d)", r.status);
+    std::printf("   bulk data %.1f MB\n",
+                fs::exists("model.nas") ? double(fs::file_size("model.nas")) / 1e6 : 0.0);
+    std::fflush(stdout);
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+  }
+  // The peak over every run, as the children's usage reports it.
+  struct rusage all {};
+  ::getrusage(RUSAGE_CHILDREN, &all);
+  std::printf("largest peak of all runs: %.1f MiB\n", double(all.ru_maxrss) / 1024.0);
+
+  fs::current_path(home);
+  fs::remove_all(dir);
+  return 0;
+}

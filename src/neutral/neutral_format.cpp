@@ -1,0 +1,179 @@
+#include "neutral/neutral_format.hpp"
+
+#include "driver/dialogue_state.hpp"
+#include "driver/helpers.hpp"
+#include "driver/unit_numbers.hpp"
+
+namespace rada::neutral {
+
+namespace {
+
+using io::Layout;
+
+const Layout kBlockLine("(3X,I0)");
+const Layout kText("(A)");
+const Layout kEmpty("()");
+
+}  // namespace
+
+int squeeze_items(io::OutItems items, std::string& line) {
+  line.assign(kLineLength, ' ');
+  if (int st = io::write_free_text(line, items); st != 0) {
+    line.clear();
+    return st;
+  }
+  std::int32_t status = 0;
+  squeeze_blanks(line, status);
+  line.resize(trimmed(line).size());
+  return 0;
+}
+
+std::string_view title_text(std::string_view title) {
+  return trimmed(title.substr(0, kTitleLength));
+}
+
+void NeutralFile::begin_block(std::int32_t number) {
+  record(kBlockLine, {std::int32_t{-1}});
+  record(kBlockLine, {number});
+}
+
+void NeutralFile::end_block() { record(kBlockLine, {std::int32_t{-1}}); }
+
+void NeutralFile::line(std::string_view text) { record(kText, {text}); }
+
+void NeutralFile::record(const io::Layout& layout, io::OutItems items) {
+  if (!ok()) return;
+  take(io::write(unit_, layout, items));
+}
+
+void NeutralFile::squeezed(io::OutItems items) {
+  if (!ok()) return;
+  std::string text;
+  if (int st = squeeze_items(items, text); st != 0) {
+    take(st);
+    return;
+  }
+  line(text);
+}
+
+void NeutralFile::flush() {
+  if (!ok()) return;
+  io::Connection* c = io::find_unit(unit_);
+  take(c == nullptr ? io::kOpenFailure : c->flush());
+}
+
+NeutralFile& result_neutral_file() {
+  static NeutralFile file(kUnitOutput);
+  return file;
+}
+
+NeutralFile& geometry_neutral_file() {
+  static NeutralFile file(kUnitGeometry);
+  return file;
+}
+
+void write_header_block(NeutralFile& out) {
+  static const Layout kVersion("(F4.1)");
+  static const Layout kVersionRecord("(A,A1)");
+  out.begin_block(100);
+  out.record(kEmpty, {});
+  std::string version(10, ' ');
+  std::int32_t status = 0;
+  (void)io::write_text(version, kVersion, {10.0});  // F4.1 always fits in 10 characters
+  squeeze_blanks(version, status);
+  out.record(kVersionRecord, {trimmed(version), ","});
+  out.end_block();
+}
+
+void write_layer(NeutralFile& out, std::int32_t id, std::int32_t colour, std::string_view name) {
+  static const Layout kLayer("(I0,A1,I0,A1)");
+  out.record(kLayer, {id, ",", colour, ","});
+  out.line(trimmed(name));
+}
+
+void write_output_set(NeutralFile& out, std::int32_t id, std::string_view title, double value) {
+  static const Layout kId("(I0,A1)");
+  static const Layout kKinds("(I1,A1,I1,A1)");
+  static const Layout kValue("(E15.8)");
+  static const Layout kValueRecord("(A,A1)");
+  static const Layout kLast("(3X,I0,A1)");
+  out.record(kId, {id, ","});
+  out.line(title_text(title));
+  out.record(kKinds, {std::int32_t{1}, ",", std::int32_t{3}, ","});
+  std::string text(16, ' ');
+  std::int32_t status = 0;
+  (void)io::write_text(text, kValue, {value});  // E15.8 always fits in 16 characters
+  squeeze_blanks(text, status);
+  out.record(kValueRecord, {trimmed(text), ","});
+  out.record(kLast, {std::int32_t{1}, ","});
+  out.record(kEmpty, {});
+}
+
+void write_point(NeutralFile& out, std::int32_t id, std::int32_t layer, std::int32_t colour,
+                 std::optional<PointXZ> at) {
+  static const Layout kPoint("(I0,A,I0,A1,I0,A)");
+  out.record(kPoint, {id, ",0,0,0,", layer, ",", colour, ",0.,0,0,0,"});
+  if (at)
+    out.squeezed({at->x, ",", "0.", ",", at->z, ","});
+  else
+    out.line("0.,0.,0.,");
+}
+
+void write_curve(NeutralFile& out, std::int32_t id, std::int32_t colour, std::int32_t layer,
+                 std::int32_t p1, std::int32_t p2) {
+  static const Layout kFirst("(I0,A1,I0,A,I0,A)");
+  static const Layout kEnds("(I0,A,I0,A)");
+  out.record(kFirst, {id, ",", colour, ",0,", layer, ",0,0.,0,0,0,0,0,"});
+  out.line("0,0,0,");
+  out.line("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
+  out.line("0.,0.,0.,");
+  out.line("0.,0.,0.,0.,0.,0.,");
+  out.record(kEnds, {p1, ",", p2, ",0,0,0,"});
+}
+
+void write_vector_header(NeutralFile& out, const VectorHeader& h) {
+  static const Layout kIds("(3(I0,A1))");
+  static const Layout kTen("(10(I0,A1))");
+  static const Layout kZeroRecord("(A2)");
+  const std::int32_t zero = 0;
+  out.record(kIds, {h.set_id, ",", h.vector_id, ",", std::int32_t{1}, ","});
+  out.line(title_text(h.title));
+  out.squeezed({h.smallest, ",", h.largest, ",", h.largest_magnitude, ","});
+  out.record(kTen, {h.components[0],
+                    ",",
+                    h.components[1],
+                    ",",
+                    h.components[2],
+                    ",",
+                    zero,
+                    ",",
+                    zero,
+                    ",",
+                    zero,
+                    ",",
+                    zero,
+                    ",",
+                    zero,
+                    ",",
+                    zero,
+                    ",",
+                    zero,
+                    ","});
+  out.record(kTen, {zero, ",", zero, ",", zero, ",", zero, ",", zero, ",",
+                    zero, ",", zero, ",", zero, ",", zero, ",", zero, ","});
+  if (h.empty_sixth_record)
+    out.record(kEmpty, {});
+  else
+    out.record(kZeroRecord, {"0,"});
+  out.squeezed(
+      {h.entity_at_smallest, ",", h.entity_at_largest, ",", h.category, ",", h.entity_type, ","});
+  out.record(kIds, {zero, ",", h.code, ",", std::int32_t{1}, ","});
+}
+
+void write_vector_value(NeutralFile& out, std::int32_t entity, const io::OutItem& value) {
+  out.squeezed({entity, ",", value, ","});
+}
+
+void write_vector_end(NeutralFile& out) { out.line("-1,0.,"); }
+
+}  // namespace rada::neutral
