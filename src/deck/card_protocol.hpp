@@ -23,7 +23,6 @@ namespace rada {
 using CardReader = void (*)(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
                             std::int32_t& ierr);
 
-
 // One text line of an item: its layout fills `count` columns from `first`.
 struct ItemLineSpec {
   std::string_view layout;
@@ -100,18 +99,30 @@ void read_counted_card(const CountedCardSpec& card, std::int32_t& deck_binary, i
 void read_counted_data(const CountedCardSpec& card, std::int32_t form, int unit,
                        std::int32_t& card_echo, std::int32_t& ierr);
 
+// Defines the two named entry points of a counted card over its row: the
+// locator `read_<name>_card` and the record reader `read_<name>_data`.
+#define RADA_COUNTED_CARD_ENTRY_POINTS(name, spec)                                      \
+  void read_##name##_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo, \
+                          std::int32_t& ierr) {                                         \
+    read_counted_card(spec, deck_binary, unit, card_echo, ierr);                        \
+  }                                                                                     \
+  void read_##name##_data(std::int32_t form, int unit, std::int32_t& card_echo,         \
+                          std::int32_t& ierr) {                                         \
+    read_counted_data(spec, form, unit, card_echo, ierr);                               \
+  }
+
 // The repetition guard and read counter of a card: returns false (with
 // `ierr` 2710) when the card was read before in this deck.
 bool count_card_once(int slot, std::int32_t& ierr);
 
 // Messages of the card protocol, each built in a 256-character line of 20
 // blanks and the text, and reported with its number.
-void report_read_error(std::string_view key);                                      // 2700
-void report_card_repetition(std::string_view key);                                 // 2710
+void report_read_error(std::string_view key);       // 2700
+void report_card_repetition(std::string_view key);  // 2710
 // 2024; `closing` empty: " ) at Card[" + keyword + "] *** ".
 void report_cant_open_card_file(std::string_view file, std::string_view keyword,
                                 std::string_view closing = {});
-void report_card_not_in_file(std::string_view key, std::string_view file);         // 2025
-void report_allocation_error(std::string_view key);                                // 3001
+void report_card_not_in_file(std::string_view key, std::string_view file);  // 2025
+void report_allocation_error(std::string_view key);                         // 3001
 
 }  // namespace rada

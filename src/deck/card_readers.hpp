@@ -58,7 +58,6 @@ RADA_CARD_READER(read_ffrms_card);
 RADA_CARD_READER(read_ffleft_card);
 RADA_CARD_READER(read_ffright_card);
 
-
 // Cards of the three-dimensional structural part.
 RADA_CARD_READER(read_msolid3d_card);
 RADA_CARD_READER(read_solid3d_card);

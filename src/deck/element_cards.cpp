@@ -159,100 +159,28 @@ const CountedCardSpec kVoidCard{
 
 // ---- entry points -------------------------------------------------------------
 
-void read_solid_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                     std::int32_t& ierr) {
-  read_counted_card(kSolidCard, deck_binary, unit, card_echo, ierr);
-}
-void read_solid_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kSolidCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(solid, kSolidCard)
 
-void read_jointb_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                      std::int32_t& ierr) {
-  read_counted_card(kJointbCard, deck_binary, unit, card_echo, ierr);
-}
-void read_jointb_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kJointbCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(jointb, kJointbCard)
 
-void read_jointa_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                      std::int32_t& ierr) {
-  read_counted_card(kJointaCard, deck_binary, unit, card_echo, ierr);
-}
-void read_jointa_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kJointaCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(jointa, kJointaCard)
 
-void read_beam_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                    std::int32_t& ierr) {
-  read_counted_card(kBeamCard, deck_binary, unit, card_echo, ierr);
-}
-void read_beam_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kBeamCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(beam, kBeamCard)
 
-void read_spring_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                      std::int32_t& ierr) {
-  read_counted_card(kSpringCard, deck_binary, unit, card_echo, ierr);
-}
-void read_spring_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kSpringCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(spring, kSpringCard)
 
-void read_water_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                     std::int32_t& ierr) {
-  read_counted_card(kWaterCard, deck_binary, unit, card_echo, ierr);
-}
-void read_water_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kWaterCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(water, kWaterCard)
 
-void read_waterb_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                      std::int32_t& ierr) {
-  read_counted_card(kWaterbCard, deck_binary, unit, card_echo, ierr);
-}
-void read_waterb_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kWaterbCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(waterb, kWaterbCard)
 
-void read_shell_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                     std::int32_t& ierr) {
-  read_counted_card(kShellCard, deck_binary, unit, card_echo, ierr);
-}
-void read_shell_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kShellCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(shell, kShellCard)
 
-void read_rigid_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                     std::int32_t& ierr) {
-  read_counted_card(kRigidCard, deck_binary, unit, card_echo, ierr);
-}
-void read_rigid_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kRigidCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(rigid, kRigidCard)
 
-void read_matx_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                    std::int32_t& ierr) {
-  read_counted_card(kMatxCard, deck_binary, unit, card_echo, ierr);
-}
-void read_matx_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kMatxCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(matx, kMatxCard)
 
-void read_dashp_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                     std::int32_t& ierr) {
-  read_counted_card(kDashpCard, deck_binary, unit, card_echo, ierr);
-}
-void read_dashp_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kDashpCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(dashp, kDashpCard)
 
-void read_void_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                    std::int32_t& ierr) {
-  read_counted_card(kVoidCard, deck_binary, unit, card_echo, ierr);
-}
-void read_void_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kVoidCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(void, kVoidCard)
 
 }  // namespace rada

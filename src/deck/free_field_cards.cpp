@@ -64,40 +64,12 @@ const CountedCardSpec kFfrightCard{
 
 }  // namespace
 
-void read_fflms_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                     std::int32_t& ierr) {
-  read_counted_card(kFflmsCard, deck_binary, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(fflms, kFflmsCard)
 
-void read_fflms_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kFflmsCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(ffrms, kFfrmsCard)
 
-void read_ffrms_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                     std::int32_t& ierr) {
-  read_counted_card(kFfrmsCard, deck_binary, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(ffleft, kFfleftCard)
 
-void read_ffrms_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kFfrmsCard, form, unit, card_echo, ierr);
-}
-
-void read_ffleft_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                      std::int32_t& ierr) {
-  read_counted_card(kFfleftCard, deck_binary, unit, card_echo, ierr);
-}
-
-void read_ffleft_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kFfleftCard, form, unit, card_echo, ierr);
-}
-
-void read_ffright_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                       std::int32_t& ierr) {
-  read_counted_card(kFfrightCard, deck_binary, unit, card_echo, ierr);
-}
-
-void read_ffright_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kFfrightCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(ffright, kFfrightCard)
 
 }  // namespace rada

@@ -277,84 +277,24 @@ const CountedCardSpec kMdashpCard{
 
 // ---- entry points ---------------------------------------------------------------
 
-void read_msolid_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                      std::int32_t& ierr) {
-  read_counted_card(kMsolidCard, deck_binary, unit, card_echo, ierr);
-}
-void read_msolid_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kMsolidCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(msolid, kMsolidCard)
 
-void read_mbeam_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                     std::int32_t& ierr) {
-  read_counted_card(kMbeamCard, deck_binary, unit, card_echo, ierr);
-}
-void read_mbeam_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kMbeamCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(mbeam, kMbeamCard)
 
-void read_msprg_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                     std::int32_t& ierr) {
-  read_counted_card(kMsprgCard, deck_binary, unit, card_echo, ierr);
-}
-void read_msprg_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kMsprgCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(msprg, kMsprgCard)
 
-void read_mwter_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                     std::int32_t& ierr) {
-  read_counted_card(kMwterCard, deck_binary, unit, card_echo, ierr);
-}
-void read_mwter_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kMwterCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(mwter, kMwterCard)
 
-void read_mwterb_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                      std::int32_t& ierr) {
-  read_counted_card(kMwterbCard, deck_binary, unit, card_echo, ierr);
-}
-void read_mwterb_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kMwterbCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(mwterb, kMwterbCard)
 
-void read_mshell_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                      std::int32_t& ierr) {
-  read_counted_card(kMshellCard, deck_binary, unit, card_echo, ierr);
-}
-void read_mshell_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kMshellCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(mshell, kMshellCard)
 
-void read_mjontb_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                      std::int32_t& ierr) {
-  read_counted_card(kMjontbCard, deck_binary, unit, card_echo, ierr);
-}
-void read_mjontb_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kMjontbCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(mjontb, kMjontbCard)
 
-void read_mjonta_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                      std::int32_t& ierr) {
-  read_counted_card(kMjontaCard, deck_binary, unit, card_echo, ierr);
-}
-void read_mjonta_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kMjontaCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(mjonta, kMjontaCard)
 
-void read_mmatx_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                     std::int32_t& ierr) {
-  read_counted_card(kMmatxCard, deck_binary, unit, card_echo, ierr);
-}
-void read_mmatx_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kMmatxCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(mmatx, kMmatxCard)
 
-void read_mdashp_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                      std::int32_t& ierr) {
-  read_counted_card(kMdashpCard, deck_binary, unit, card_echo, ierr);
-}
-void read_mdashp_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kMdashpCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(mdashp, kMdashpCard)
 
 }  // namespace rada

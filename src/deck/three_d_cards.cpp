@@ -147,62 +147,18 @@ const CountedCardSpec kBeam3dCard{
 
 // ---- entry points ----------------------------------------------------------------
 
-void read_msolid3d_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                        std::int32_t& ierr) {
-  read_counted_card(kMsolid3dCard, deck_binary, unit, card_echo, ierr);
-}
-void read_msolid3d_data(std::int32_t form, int unit, std::int32_t& card_echo,
-                        std::int32_t& ierr) {
-  read_counted_data(kMsolid3dCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(msolid3d, kMsolid3dCard)
 
-void read_solid3d_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                       std::int32_t& ierr) {
-  read_counted_card(kSolid3dCard, deck_binary, unit, card_echo, ierr);
-}
-void read_solid3d_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kSolid3dCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(solid3d, kSolid3dCard)
 
-void read_node3d_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                      std::int32_t& ierr) {
-  read_counted_card(kNode3dCard, deck_binary, unit, card_echo, ierr);
-}
-void read_node3d_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kNode3dCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(node3d, kNode3dCard)
 
-void read_mshell3d_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                        std::int32_t& ierr) {
-  read_counted_card(kMshell3dCard, deck_binary, unit, card_echo, ierr);
-}
-void read_mshell3d_data(std::int32_t form, int unit, std::int32_t& card_echo,
-                        std::int32_t& ierr) {
-  read_counted_data(kMshell3dCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(mshell3d, kMshell3dCard)
 
-void read_mbeam3d_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                       std::int32_t& ierr) {
-  read_counted_card(kMbeam3dCard, deck_binary, unit, card_echo, ierr);
-}
-void read_mbeam3d_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kMbeam3dCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(mbeam3d, kMbeam3dCard)
 
-void read_shell3d_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                       std::int32_t& ierr) {
-  read_counted_card(kShell3dCard, deck_binary, unit, card_echo, ierr);
-}
-void read_shell3d_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kShell3dCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(shell3d, kShell3dCard)
 
-void read_beam3d_card(std::int32_t& deck_binary, int unit, std::int32_t& card_echo,
-                      std::int32_t& ierr) {
-  read_counted_card(kBeam3dCard, deck_binary, unit, card_echo, ierr);
-}
-void read_beam3d_data(std::int32_t form, int unit, std::int32_t& card_echo, std::int32_t& ierr) {
-  read_counted_data(kBeam3dCard, form, unit, card_echo, ierr);
-}
+RADA_COUNTED_CARD_ENTRY_POINTS(beam3d, kBeam3dCard)
 
 }  // namespace rada

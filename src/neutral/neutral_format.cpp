@@ -1,5 +1,7 @@
 #include "neutral/neutral_format.hpp"
 
+#include <vector>
+
 #include "driver/dialogue_state.hpp"
 #include "driver/helpers.hpp"
 #include "driver/unit_numbers.hpp"
@@ -139,28 +141,17 @@ void write_vector_header(NeutralFile& out, const VectorHeader& h) {
   out.record(kIds, {h.set_id, ",", h.vector_id, ",", std::int32_t{1}, ","});
   out.line(title_text(h.title));
   out.squeezed({h.smallest, ",", h.largest, ",", h.largest_magnitude, ","});
-  out.record(kTen, {h.components[0],
-                    ",",
-                    h.components[1],
-                    ",",
-                    h.components[2],
-                    ",",
-                    zero,
-                    ",",
-                    zero,
-                    ",",
-                    zero,
-                    ",",
-                    zero,
-                    ",",
-                    zero,
-                    ",",
-                    zero,
-                    ",",
-                    zero,
-                    ","});
-  out.record(kTen, {zero, ",", zero, ",", zero, ",", zero, ",", zero, ",",
-                    zero, ",", zero, ",", zero, ",", zero, ",", zero, ","});
+  // Ten component ids, the vector's three first, each followed by a comma;
+  // then ten zeros the same way.
+  std::vector<io::OutItem> ids, zeros;
+  for (int k = 0; k < 10; ++k) {
+    ids.emplace_back(k < 3 ? h.components[std::size_t(k)] : zero);
+    ids.emplace_back(",");
+    zeros.emplace_back(zero);
+    zeros.emplace_back(",");
+  }
+  out.record(kTen, ids);
+  out.record(kTen, zeros);
   if (h.empty_sixth_record)
     out.record(kEmpty, {});
   else
