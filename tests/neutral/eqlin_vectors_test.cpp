@@ -15,6 +15,7 @@
 #include "driver/dialogue_state.hpp"
 #include "driver/file_control.hpp"
 #include "nastran_export/export_tables.hpp"
+#include "neutral_file_fixture.hpp"
 #include "neutral_text.hpp"
 
 namespace rada::neutral {
@@ -26,9 +27,8 @@ const std::string& kEnd = test::kVectorEnd;
 const std::string kSolidSv = "Equivalent linear material no. for Solid (SV)";
 const std::string kSolidSh = "Equivalent linear material no. for Solid (SH)";
 
-class EqlinVectors : public test::ScratchDirTest {
+class EqlinVectors : public test::NeutralFileTest {
  protected:
-  static constexpr int kUnit = 72;
   void SetUp() override {
     ScratchDirTest::SetUp();
     static const DeckModel kFresh;
@@ -36,19 +36,6 @@ class EqlinVectors : public test::ScratchDirTest {
     renumber_table() = RenumberTable{};
     free_field_column() = FreeFieldColumn{};
     dialogue().opt_neutral_data_no = 1;
-  }
-  std::string written(const std::function<void(NeutralFile&)>& body) {
-    // A file opened for writing keeps its old lines until something is
-    // written: start each case from no file.
-    std::filesystem::remove("out.neu");
-    int ierr = -1;
-    io::file_control("out.neu", kUnit, 7, ierr);
-    EXPECT_EQ(ierr, 0);
-    NeutralFile out(kUnit);
-    body(out);
-    EXPECT_TRUE(out.ok());
-    EXPECT_EQ(io::close_file(kUnit), 0);
-    return slurp("out.neu");
   }
 };
 

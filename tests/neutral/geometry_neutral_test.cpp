@@ -14,6 +14,7 @@
 #include "deck/deck_model.hpp"
 #include "driver/file_control.hpp"
 #include "nastran_export/export_tables.hpp"
+#include "neutral_file_fixture.hpp"
 #include "neutral_text.hpp"
 
 namespace rada::neutral {
@@ -50,25 +51,13 @@ const std::vector<double> kNodeZ = {0, -10, -20, -30};
 const std::vector<double> kLevels3 = {0, -10, -20, -30};
 const std::vector<double> kLevels1 = {0, -30};
 
-class GeometryBlocks : public test::ScratchDirTest {
+class GeometryBlocks : public test::NeutralFileTest {
  protected:
-  static constexpr int kUnit = 73;
-  std::string written(const std::function<void(NeutralFile&)>& body) {
-    // A file opened for writing keeps its old lines until something is
-    // written: start each case from no file.
-    std::filesystem::remove("geometry.neu");
-    int ierr = -1;
-    io::file_control("geometry.neu", kUnit, 7, ierr);
-    EXPECT_EQ(ierr, 0);
-    NeutralFile out(kUnit);
-    body(out);
-    EXPECT_TRUE(out.ok());
-    EXPECT_EQ(io::close_file(kUnit), 0);
-    return slurp("geometry.neu");
-  }
   std::string written(const GeometryInput& in) {
-    return written([&](NeutralFile& f) { write_geometry_blocks(f, in); });
+    return NeutralFileTest::written([&](NeutralFile& f) { write_geometry_blocks(f, in); },
+                                    "geometry.neu");
   }
+  using NeutralFileTest::written;
   static GeometryInput with_nodes() {
     GeometryInput in;
     in.node_no = kNodeNo;

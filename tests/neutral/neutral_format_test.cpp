@@ -11,6 +11,7 @@
 
 #include "../support/scratch_dir.hpp"
 #include "driver/file_control.hpp"
+#include "neutral_file_fixture.hpp"
 
 namespace rada::neutral {
 namespace {
@@ -94,22 +95,8 @@ TEST(Titles, CutAtSeventyNineAndTrimmed) {
 }
 
 // Writes through a NeutralFile on a unit of its own and returns the file.
-class NeutralWrite : public test::ScratchDirTest {
+class NeutralWrite : public test::NeutralFileTest {
  protected:
-  static constexpr int kUnit = 71;
-  std::string written(const std::function<void(NeutralFile&)>& body) {
-    // A file opened for writing keeps its old lines until something is
-    // written: start each case from no file.
-    std::filesystem::remove("out.neu");
-    int ierr = -1;
-    io::file_control("out.neu", kUnit, 7, ierr);
-    EXPECT_EQ(ierr, 0);
-    NeutralFile out(kUnit);
-    body(out);
-    EXPECT_TRUE(out.ok());
-    EXPECT_EQ(io::close_file(kUnit), 0);
-    return slurp("out.neu");
-  }
 };
 
 TEST_F(NeutralWrite, BlocksAndTheHeader) {

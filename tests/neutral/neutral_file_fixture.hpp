@@ -1,0 +1,36 @@
+// Writing through a NeutralFile on a unit of its own, in a scratch
+// directory, and reading back what was written.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "../support/scratch_dir.hpp"
+#include "driver/file_control.hpp"
+#include "neutral/neutral_format.hpp"
+
+namespace rada::test {
+
+class NeutralFileTest : public ScratchDirTest {
+ protected:
+  static constexpr int kUnit = 71;
+  std::string written(const std::function<void(neutral::NeutralFile&)>& body,
+                      const std::string& name = "out.neu") {
+    // A file opened for writing keeps its old lines until something is
+    // written: start each case from no file.
+    std::filesystem::remove(name);
+    int ierr = -1;
+    io::file_control(name, kUnit, 7, ierr);
+    EXPECT_EQ(ierr, 0);
+    neutral::NeutralFile out(kUnit);
+    body(out);
+    EXPECT_TRUE(out.ok());
+    EXPECT_EQ(io::close_file(kUnit), 0);
+    return slurp(name);
+  }
+};
+
+}  // namespace rada::test
