@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "driver/file_control.hpp"
-#include "driver/record_io.hpp"
+#include "io/file_control.hpp"
+#include "io/record_io.hpp"
 
 using namespace rada::io;
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "deck/card_file_copier.hpp"
-#include "driver/dialogue_state.hpp"
-#include "driver/file_control.hpp"
-#include "driver/messages.hpp"
-#include "driver/record_io.hpp"
+#include "io/file_control.hpp"
+#include "io/record_io.hpp"
+#include "services/dialogue_state.hpp"
+#include "services/messages.hpp"
 
 namespace rada {
 

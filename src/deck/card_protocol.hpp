@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "deck/deck_model.hpp"
-#include "driver/unit_numbers.hpp"
+#include "services/unit_numbers.hpp"
 
 namespace rada {
 

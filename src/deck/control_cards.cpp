@@ -6,7 +6,7 @@
 
 #include "deck/card_readers.hpp"
 #include "deck/deck_model.hpp"
-#include "driver/record_io.hpp"
+#include "io/record_io.hpp"
 
 namespace rada {
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "deck/card_readers.hpp"
-#include "driver/record_io.hpp"
+#include "io/record_io.hpp"
 
 namespace rada {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "driver/dialogue_state.hpp"
-#include "driver/file_control.hpp"
-#include "driver/record_io.hpp"
+#include "io/file_control.hpp"
+#include "io/record_io.hpp"
+#include "services/dialogue_state.hpp"
 
 namespace rada {
 
@@ -104,22 +104,6 @@ void read_dxf_information(DialogueState& d) {
 }
 
 }  // namespace
-
-std::string fixed_text(std::string_view value, std::size_t length) {
-  std::string s(value.substr(0, std::min(value.size(), length)));
-  s.resize(length, ' ');
-  return s;
-}
-
-std::string_view trimmed(std::string_view text) {
-  std::size_t e = text.find_last_not_of(' ');
-  return e == std::string_view::npos ? std::string_view() : text.substr(0, e + 1);
-}
-
-DialogueState& dialogue() {
-  static DialogueState d;
-  return d;
-}
 
 bool probe_control_card(std::string_view deck_name, int unit, std::int32_t& mode) {
   int ierr = 0;

@@ -6,15 +6,15 @@
 #include "deck/deck_model.hpp"
 #include "deck/deck_reader.hpp"
 #include "driver/dialogue.hpp"
-#include "driver/dialogue_state.hpp"
-#include "driver/file_control.hpp"
-#include "driver/messages.hpp"
-#include "driver/record_io.hpp"
 #include "dxf/dxf_export.hpp"
 #include "fixed_deck/translator.hpp"
+#include "io/file_control.hpp"
+#include "io/record_io.hpp"
 #include "nastran_export/nastran_export.hpp"
 #include "nastran_import/nastran_import.hpp"
 #include "neutral/result_neutral.hpp"
+#include "services/dialogue_state.hpp"
+#include "services/messages.hpp"
 
 namespace rada {
 
@@ -31,49 +31,7 @@ std::string nastran_output_name(const DialogueState& d) {
                     264);
 }
 
-// Names the run reads from: an output must never be one of them.
-bool is_input_file(std::string_view name) {
-  const DialogueState& d = dialogue();
-  for (std::string_view input : {std::string_view(d.file_input), std::string_view(d.file_deck),
-                                 std::string_view(d.file_factors)})
-    if (io::same_existing_file(name, input)) return true;
-  return false;
-}
-
 }  // namespace
-
-std::string base_name_of(std::string_view file_work) {
-  std::size_t k = file_work.rfind('.');
-  return fixed_text(k == std::string_view::npos ? file_work : file_work.substr(0, k), 512);
-}
-
-void report_file_error(std::int32_t number, std::string_view name, std::int32_t status) {
-  static const Layout line("(20X,A,A,A,I5,A4)");
-  std::string text(256, ' ');
-  (void)io::write_text(text, line,
-                       {"*** FILE NAME = ", trimmed(name), "  IOSTAT = ", status, " *** "});
-  report_message(number, text);
-}
-
-void open_output_file(std::string_view name, int unit, std::int32_t& ierr) {
-  if (is_input_file(name))
-    ierr = io::kCannotOverwrite;
-  else
-    io::file_control(name, unit, 7, ierr);
-  if (ierr != 0) report_file_error(15002, name, ierr);
-}
-
-int write_list_heading(int unit, std::string_view title, std::span<const std::string_view> inputs,
-                       bool leading_empty_line) {
-  static const Layout version("(6X,' Version ',I0,'.',I0,' (',A,')')");
-  if (leading_empty_line)
-    if (int st = io::write_free(unit, {}); st != 0) return st;
-  if (int st = io::write_free(unit, {title}); st != 0) return st;
-  if (int st = io::write(unit, version, {1, 6, "Feb.04, 2022"}); st != 0) return st;
-  for (std::string_view input : inputs)
-    if (int st = io::write_free(unit, {"INPUT FILE NAME : ", trimmed(input)}); st != 0) return st;
-  return io::write_free(unit, {});
-}
 
 void read_deck_if_mode1(std::string_view deck_name, std::string_view stream_name,
                         std::string_view request_name, std::int32_t& deck_binary,

@@ -1,7 +1,7 @@
 #include "dxf/dxf_export.hpp"
 
-#include "driver/record_io.hpp"
-#include "driver/unavailable.hpp"
+#include "io/record_io.hpp"
+#include "services/unavailable.hpp"
 
 namespace rada {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/dialogue_state.hpp"
+#include "services/dialogue_state.hpp"
 
 namespace rada {
 

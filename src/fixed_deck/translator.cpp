@@ -1,6 +1,6 @@
 #include "fixed_deck/translator.hpp"
 
-#include "driver/unavailable.hpp"
+#include "services/unavailable.hpp"
 
 namespace rada {
 

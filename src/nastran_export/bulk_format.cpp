@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "driver/dialogue_state.hpp"
-#include "driver/helpers.hpp"
-#include "driver/messages.hpp"
-#include "driver/number_format.hpp"
-#include "driver/record_io.hpp"
+#include "io/number_format.hpp"
+#include "io/record_io.hpp"
+#include "services/dialogue_state.hpp"
+#include "services/helpers.hpp"
+#include "services/messages.hpp"
 
 namespace rada {
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "deck/deck_model.hpp"
-#include "driver/helpers.hpp"
-#include "driver/number_format.hpp"
+#include "io/number_format.hpp"
 #include "nastran_export/export_tables.hpp"
 #include "nastran_export/export_warnings.hpp"
 #include "nastran_export/model_sections.hpp"
 #include "nastran_export/outline_edges.hpp"
+#include "services/helpers.hpp"
 
 namespace rada {
 

@@ -1,8 +1,8 @@
 #include "nastran_export/export_warnings.hpp"
 
-#include "driver/program.hpp"
-#include "driver/record_io.hpp"
-#include "driver/unit_numbers.hpp"
+#include "io/record_io.hpp"
+#include "services/road_services.hpp"
+#include "services/unit_numbers.hpp"
 
 namespace rada {
 

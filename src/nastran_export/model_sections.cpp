@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "deck/deck_model.hpp"
-#include "driver/helpers.hpp"
 #include "nastran_export/export_tables.hpp"
 #include "nastran_export/export_warnings.hpp"
 #include "nastran_export/outline_edges.hpp"
+#include "services/helpers.hpp"
 
 namespace rada {
 

@@ -4,15 +4,16 @@
 #include <vector>
 
 #include "deck/deck_model.hpp"
-#include "driver/dialogue_state.hpp"
-#include "driver/file_control.hpp"
-#include "driver/program.hpp"
-#include "driver/record_io.hpp"
+#include "io/file_control.hpp"
+#include "io/record_io.hpp"
 #include "nastran_export/bulk_format.hpp"
 #include "nastran_export/export_tables.hpp"
 #include "nastran_export/model_sections.hpp"
 #include "nastran_export/property_cards.hpp"
 #include "nastran_export/renumber.hpp"
+#include "services/dialogue_state.hpp"
+#include "services/road_services.hpp"
+#include "services/unit_numbers.hpp"
 
 namespace rada {
 
@@ -123,9 +124,8 @@ void write_nastran(const BulkWidth& width, std::int32_t opt_free_field, std::int
   if ((ierr = write_node_section(out, ctx)) != 0 || bulk_failed()) return;
   if ((ierr = write_element_section(out, ctx)) != 0 || bulk_failed()) return;
 
-  const FreeFieldColumn& columns = free_field_column();
-  if (list_failed(write_renumbering_report(ctx.free_field, ctx.mrigid, ctx.mmdlm,
-                                           columns.ffcol_left_count, columns.ffcol_right_count)))
+  if (list_failed(
+          write_renumbering_report(ctx.free_field, ctx.mrigid, ctx.mmdlm, free_field_column())))
     return;
   // In conversion 2 the neutral-file conversion goes on with the list file.
   if (!width.large || d.opt_neutral == 0) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "deck/deck_model.hpp"
-#include "driver/record_io.hpp"
-#include "driver/unit_numbers.hpp"
+#include "io/record_io.hpp"
+#include "services/unit_numbers.hpp"
 
 namespace rada {
 
@@ -250,10 +250,27 @@ void report_element_renumbering(ReportLines& out, const char* family, std::int32
   }
 }
 
+// The side's layer records in the order the report lists them: first the
+// records that became column elements, in the order of their elements (the
+// list the rest of the export follows), then the records 1..layer_count
+// that did not (type -100), in table order. Row i pairs record order[i-1]
+// with column element i.
+std::vector<std::int32_t> report_layer_order(std::int32_t layer_count,
+                                             const Column<std::int32_t>& kept) {
+  std::vector<std::int32_t> order(kept.storage().begin(), kept.storage().end());
+  std::vector<bool> taken(static_cast<std::size_t>(std::max(layer_count, 0)) + 1, false);
+  for (std::int32_t record : order)
+    if (record >= 1 && record <= layer_count) taken[static_cast<std::size_t>(record)] = true;
+  for (std::int32_t record = 1; record <= layer_count; ++record)
+    if (!taken[static_cast<std::size_t>(record)]) order.push_back(record);
+  return order;
+}
+
 void report_free_field_renumbering(ReportLines& out, const char* side, std::int32_t layer_count,
-                                   std::int32_t column_count, const Column<std::int32_t>& layer_no,
-                                   std::int32_t elem_base, std::int32_t mat_count,
-                                   const Column<std::int32_t>& mat_no, std::int32_t mat_base) {
+                                   std::int32_t column_count, const Column<std::int32_t>& kept,
+                                   const Column<std::int32_t>& layer_no, std::int32_t elem_base,
+                                   std::int32_t mat_count, const Column<std::int32_t>& mat_no,
+                                   std::int32_t mat_base) {
   static const io::Layout kLayerAndMaterial("(2X,(6X,I8,6X),20X,2(6X,I8,6X))");
   static const io::Layout kLayerOnly("(2X,(6X,I8,6X),60X)");
   static const io::Layout kMaterialOnly("(2X,20X,2(6X,I8,6X))");
@@ -261,6 +278,10 @@ void report_free_field_renumbering(ReportLines& out, const char* side, std::int3
   out.put(table_title(), {"* ", side, " FREE FIELD RENUMBERING"});
   out.put(headings(), {"LAYER   NUM.(ZQ2D)  ", "ELEMENT NUM.(NAS)   ", kMaterialDeckHeading,
                        kMaterialNasHeading});
+  const std::vector<std::int32_t> order = report_layer_order(layer_count, kept);
+  const auto layer_at = [&](std::int32_t i) {
+    return i <= std::int32_t(order.size()) ? entry(layer_no, order[std::size_t(i - 1)]) : 0;
+  };
   const std::int32_t rows = std::max(layer_count, mat_count);
   for (std::int32_t i = 1; i <= rows; ++i) {
     const bool layer = i <= layer_count, column = i <= column_count, material = i <= mat_count;
@@ -268,13 +289,13 @@ void report_free_field_renumbering(ReportLines& out, const char* side, std::int3
     if (!layer)
       out.put(kMaterialOnly, {entry(mat_no, i), mat_id});
     else if (column && material)
-      out.put(row_four(), {entry(layer_no, i), elem_id, entry(mat_no, i), mat_id});
+      out.put(row_four(), {layer_at(i), elem_id, entry(mat_no, i), mat_id});
     else if (column)
-      out.put(row_left_two(), {entry(layer_no, i), elem_id});
+      out.put(row_left_two(), {layer_at(i), elem_id});
     else if (material)
-      out.put(kLayerAndMaterial, {entry(layer_no, i), entry(mat_no, i), mat_id});
+      out.put(kLayerAndMaterial, {layer_at(i), entry(mat_no, i), mat_id});
     else
-      out.put(kLayerOnly, {entry(layer_no, i)});
+      out.put(kLayerOnly, {layer_at(i)});
   }
 }
 
@@ -332,7 +353,7 @@ void renumber_for_nastran(std::int32_t& renum_max_elem, std::int32_t& renum_max_
 }
 
 int write_renumbering_report(bool free_field_present, std::int32_t mrigid, std::int32_t mmdlm,
-                             std::int32_t ffcol_left_count, std::int32_t ffcol_right_count) {
+                             const FreeFieldColumn& c) {
   static const io::Layout kHeading("(/,1X,A)");
   static const io::Layout kNote("(/,2X,A)");
   const DeckModel& m = model();
@@ -389,12 +410,13 @@ int write_renumbering_report(bool free_field_present, std::int32_t mrigid, std::
   // The layer elements and their properties are numbered above the
   // maxima, the right side after the left one.
   if (free_field_present) {
-    report_free_field_renumbering(out, "LAYER1  ", m.ffctrl.layer1, ffcol_left_count,
-                                  m.ffleft_table.ffleft_no, t.renum_max_elem, m.mfflmt,
-                                  m.fflms_table.fflms_no, t.renum_max_mat);
-    report_free_field_renumbering(out, "LAYER2  ", m.ffctrl.layer2, ffcol_right_count,
-                                  m.ffright_table.ffright_no, t.renum_max_elem + ffcol_left_count,
-                                  m.mffrmt, m.ffrms_table.ffrms_no, t.renum_max_mat + m.mfflmt);
+    report_free_field_renumbering(out, "LAYER1  ", m.ffctrl.layer1, c.ffcol_left_count,
+                                  c.ffcol_left_layer, m.ffleft_table.ffleft_no, t.renum_max_elem,
+                                  m.mfflmt, m.fflms_table.fflms_no, t.renum_max_mat);
+    report_free_field_renumbering(out, "LAYER2  ", m.ffctrl.layer2, c.ffcol_right_count,
+                                  c.ffcol_right_layer, m.ffright_table.ffright_no,
+                                  t.renum_max_elem + c.ffcol_left_count, m.mffrmt,
+                                  m.ffrms_table.ffrms_no, t.renum_max_mat + m.mfflmt);
   }
   return out.status();
 }

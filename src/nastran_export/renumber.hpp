@@ -19,10 +19,10 @@ void renumber_for_nastran(std::int32_t& renum_max_elem, std::int32_t& renum_max_
 
 // The renumbering report on the list file (unit 8): "RENUMBERING", the
 // notes and one table per family, then the free-field tables when
-// `free_field_present`. `ffcol_left_count` / `ffcol_right_count` are the
-// layers of each side that became column elements. Returns the first
-// failing write's status, or 0.
+// `free_field_present`, which pair each column element of `columns` with
+// the layer record it was made from. Returns the first failing write's
+// status, or 0.
 int write_renumbering_report(bool free_field_present, std::int32_t mrigid, std::int32_t mmdlm,
-                             std::int32_t ffcol_left_count, std::int32_t ffcol_right_count);
+                             const FreeFieldColumn& columns);
 
 }  // namespace rada

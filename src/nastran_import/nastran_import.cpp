@@ -1,6 +1,6 @@
 #include "nastran_import/nastran_import.hpp"
 
-#include "driver/unavailable.hpp"
+#include "services/unavailable.hpp"
 
 namespace rada {
 

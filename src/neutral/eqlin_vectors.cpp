@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "deck/deck_model.hpp"
-#include "driver/dialogue_state.hpp"
 #include "nastran_export/export_tables.hpp"
 #include "neutral/vector_catalogue.hpp"
+#include "services/dialogue_state.hpp"
 
 namespace rada::neutral {
 

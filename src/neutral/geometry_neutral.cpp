@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "deck/deck_model.hpp"
-#include "driver/helpers.hpp"
 #include "nastran_export/export_tables.hpp"
+#include "services/helpers.hpp"
 
 namespace rada::neutral {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "driver/dialogue_state.hpp"
-#include "driver/helpers.hpp"
-#include "driver/unit_numbers.hpp"
+#include "services/dialogue_state.hpp"
+#include "services/helpers.hpp"
+#include "services/unit_numbers.hpp"
 
 namespace rada::neutral {
 

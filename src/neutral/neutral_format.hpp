@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/record_io.hpp"
+#include "io/record_io.hpp"
 
 namespace rada::neutral {
 

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "driver/dialogue_state.hpp"
-#include "driver/file_control.hpp"
-#include "driver/program.hpp"
-#include "driver/record_io.hpp"
-#include "driver/unavailable.hpp"
-#include "driver/unit_numbers.hpp"
+#include "io/file_control.hpp"
+#include "io/record_io.hpp"
 #include "neutral/eqlin_vectors.hpp"
 #include "neutral/geometry_neutral.hpp"
 #include "neutral/neutral_format.hpp"
+#include "services/dialogue_state.hpp"
+#include "services/road_services.hpp"
+#include "services/unavailable.hpp"
+#include "services/unit_numbers.hpp"
 
 namespace rada {
 

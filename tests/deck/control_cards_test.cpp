@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../support/deck_fixture.hpp"
-#include "driver/units.hpp"
+#include "io/units.hpp"
 
 namespace rada {
 namespace {

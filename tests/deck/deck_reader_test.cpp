@@ -10,7 +10,7 @@
 
 #include "../support/deck_fixture.hpp"
 #include "deck/card_readers.hpp"
-#include "driver/units.hpp"
+#include "io/units.hpp"
 
 namespace rada {
 namespace {

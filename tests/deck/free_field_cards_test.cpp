@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "../support/deck_fixture.hpp"
-#include "driver/unit_numbers.hpp"
-#include "driver/units.hpp"
+#include "io/units.hpp"
+#include "services/unit_numbers.hpp"
 
 namespace rada {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "../support/deck_fixture.hpp"
 #include "deck/card_readers.hpp"
-#include "driver/file_control.hpp"
-#include "driver/unit_numbers.hpp"
-#include "driver/units.hpp"
+#include "io/file_control.hpp"
+#include "io/units.hpp"
+#include "services/unit_numbers.hpp"
 
 namespace rada {
 namespace {

@@ -18,8 +18,8 @@
 
 #include "../support/deck_fixture.hpp"
 #include "deck/card_protocol.hpp"
-#include "driver/unit_numbers.hpp"
-#include "driver/units.hpp"
+#include "io/units.hpp"
+#include "services/unit_numbers.hpp"
 
 namespace rada {
 namespace {

@@ -1,5 +1,5 @@
 // The pieces of the program's spine that are hard to see from outside: the
-// base-name rule, the list-file heading, and the dialogue's stored answers.
+// dialogue's stored answers and the floating-point control.
 #include "driver/program.hpp"
 
 #include <gtest/gtest.h>
@@ -8,61 +8,14 @@
 #include <cstdio>
 #include <string>
 
-#include "driver/dialogue.hpp"
-#include "driver/dialogue_state.hpp"
-#include "driver/file_control.hpp"
-#include "driver/record_io.hpp"
 #include "../support/scratch_dir.hpp"
+#include "driver/dialogue.hpp"
+#include "io/file_control.hpp"
+#include "io/record_io.hpp"
+#include "services/dialogue_state.hpp"
 
 namespace rada {
 namespace {
-
-TEST(BaseName, LastDotAndWhatFollowsIsDropped) {
-  struct Case {
-    const char* work;
-    const char* base;
-  } cases[] = {
-      {"model.txt", "model"},   {"model", "model"}, {".txt", ""},
-      {"old.dir/model", "old"}, {"a.b.c", "a.b"},   {"dir/run 1.dat", "dir/run 1"},
-  };
-  for (const Case& c : cases) {
-    std::string base = base_name_of(fixed_text(c.work, 512));
-    EXPECT_EQ(base.size(), 512u);
-    EXPECT_EQ(trimmed(base), c.base) << c.work;
-  }
-}
-
-class ListHeading : public test::ScratchDirTest {};
-
-TEST_F(ListHeading, TitleVersionInputsAndEmptyLine) {
-  int ierr = -1;
-  io::file_control(kListFileName, kUnitList, 7, ierr);
-  ASSERT_EQ(ierr, 0);
-  std::string work = fixed_text("model.txt", 512), deck = fixed_text("mode1.txt", 256);
-  std::string_view inputs[] = {work, deck};
-  ASSERT_EQ(write_list_heading(kUnitList,
-                               "RADA_RA2RI6_VOR : RA2ZU6(INPUT)  ---> NASTRAN(*.NAS) (16 DIGIT)",
-                               inputs, false),
-            0);
-  const std::string long_name(70, 'n');
-  std::string_view one[] = {long_name};
-  ASSERT_EQ(write_list_heading(kUnitList, "RADA_RA2RI6_VOR : RA2ZU6(OUTPUT)  ---> NEUTRAL(*.NEU)",
-                               one, true),
-            0);
-  io::file_control(kListFileName, kUnitList, 1, ierr);
-  EXPECT_EQ(slurp(kListFileName),
-            " RADA_RA2RI6_VOR : RA2ZU6(INPUT)  ---> NASTRAN(*.NAS) (16 DIGIT)\r\n"
-            "       Version 1.6 (Feb.04, 2022)\r\n"
-            " INPUT FILE NAME : model.txt\r\n"
-            " INPUT FILE NAME : mode1.txt\r\n"
-            "\r\n"
-            "\r\n"
-            " RADA_RA2RI6_VOR : RA2ZU6(OUTPUT)  ---> NEUTRAL(*.NEU)\r\n"
-            "       Version 1.6 (Feb.04, 2022)\r\n"
-            // A name that does not fit the rest of the record starts its own.
-            " INPUT FILE NAME : \r\n " +
-                std::string(70, 'n') + "\r\n\r\n");
-}
 
 // Runs the dialogue in this process with `answers` on standard input and
 // the console output thrown away.

@@ -8,10 +8,10 @@
 
 #include "../support/scratch_dir.hpp"
 #include "deck/deck_model.hpp"
-#include "driver/file_control.hpp"
-#include "driver/unit_numbers.hpp"
+#include "io/file_control.hpp"
 #include "nastran_export/export_tables.hpp"
 #include "nastran_export/property_cards.hpp"
+#include "services/unit_numbers.hpp"
 
 namespace rada {
 namespace {

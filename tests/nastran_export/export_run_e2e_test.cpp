@@ -107,5 +107,36 @@ TEST_F(ExportRun, SmallFieldWithLeftFreeField) {
             std::string::npos);
 }
 
+// A base record between two left layers: the report pairs each column
+// element with the layer it was made from (records 1 and 3), and lists the
+// base record last.
+TEST_F(ExportRun, FreeFieldReportFollowsTheLayersOfTheColumn) {
+  std::string deck = kDeck;
+  const std::string left =
+      "FFLEFT  \n"
+      "       1       0       1            10.0\n"
+      "       2    -100       1             0.0\n";
+  ASSERT_NE(deck.find(left), std::string::npos);
+  deck.replace(deck.find(left), left.size(),
+               left + "       3       0       1             5.0\n");
+  deck.replace(deck.find("FFCTRL         2"), 16, "FFCTRL         3");
+  put("model.txt", deck);
+  test::RunResult r = test::run_program(RADA_EXE, "0\nmodel.txt\n1\n1\n");
+  EXPECT_EQ(r.err, "");
+  auto num = [](int n) {
+    std::string s = std::to_string(n);
+    return std::string(6, ' ') + std::string(8 - s.size(), ' ') + s + std::string(6, ' ');
+  };
+  const std::string table =
+      "\r\n  * LAYER1   FREE FIELD RENUMBERING\r\n"
+      "  LAYER   NUM.(ZQ2D)  ELEMENT NUM.(NAS)   MATERIAL NUM.(ZQ2D) MATERIAL NUM.(NAS)  \r\n"
+      "  " + num(1) + num(3) + num(1) + num(2) + "\r\n"
+      "  " + num(3) + num(4) + std::string(40, ' ') + "\r\n"
+      "  " + num(2) + std::string(60, ' ') + "\r\n";
+  const std::string list = slurp("rada_ra2ri6_vor.lst");
+  ASSERT_GE(list.size(), table.size());
+  EXPECT_EQ(list.substr(list.size() - table.size()), table);
+}
+
 }  // namespace
 }  // namespace rada

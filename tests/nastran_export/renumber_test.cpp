@@ -17,10 +17,10 @@
 
 #include "../support/scratch_dir.hpp"
 #include "deck/deck_model.hpp"
-#include "driver/file_control.hpp"
-#include "driver/io_status.hpp"
-#include "driver/unit_numbers.hpp"
+#include "io/file_control.hpp"
+#include "io/io_status.hpp"
 #include "nastran_export/export_tables.hpp"
+#include "services/unit_numbers.hpp"
 
 namespace rada {
 namespace {
@@ -553,9 +553,28 @@ const std::string kRigidNote =
 const std::string kVoidNote =
     line("") + line("  * VOID ELEMENTS DON'T HAVE MATERIAL DATA IN ZQ2D.");
 
+// The free field as the node section leaves it: per side the layer records
+// that became column elements, records 1..count unless listed.
 struct FreeField {
   bool present = false;
   std::int32_t left_columns = 0, right_columns = 0;
+  std::vector<std::int32_t> left_layers = {}, right_layers = {};
+
+  FreeFieldColumn columns() const {
+    FreeFieldColumn c;
+    c.ffcol_left_count = left_columns;
+    c.ffcol_right_count = right_columns;
+    c.ffcol_left_layer.storage() = layers(left_columns, left_layers);
+    c.ffcol_right_layer.storage() = layers(right_columns, right_layers);
+    return c;
+  }
+  static std::vector<std::int32_t> layers(std::int32_t count,
+                                          const std::vector<std::int32_t>& listed) {
+    if (!listed.empty()) return listed;
+    std::vector<std::int32_t> all;
+    for (std::int32_t i = 1; i <= count; ++i) all.push_back(i);
+    return all;
+  }
 };
 
 class RenumberReport : public RenumberTest {
@@ -567,9 +586,8 @@ class RenumberReport : public RenumberTest {
     int ierr = -1;
     io::file_control(kListFileName, kUnitList, 7, ierr);
     EXPECT_EQ(ierr, 0);
-    EXPECT_EQ(write_renumbering_report(ff.present, mrigid_of_model(), mmdlm_of_model(),
-                                       ff.left_columns, ff.right_columns),
-              0);
+    EXPECT_EQ(
+        write_renumbering_report(ff.present, mrigid_of_model(), mmdlm_of_model(), ff.columns()), 0);
     io::file_control(kListFileName, kUnitList, 1, ierr);
     EXPECT_EQ(ierr, 0);
     return slurp(kListFileName);
@@ -686,6 +704,25 @@ TEST_F(RenumberReport, FreeFieldTablesOnlyForSidesWithColumnElements) {
   EXPECT_EQ(report({false, 1, 1}), kTitle);
 }
 
+// A base record (type -100) between two layers: each column element is
+// reported beside the layer record it was made from, and the base record
+// follows them without an element.
+TEST_F(RenumberReport, FreeFieldRowsFollowTheLayersThatBecameColumnElements) {
+  DeckModel& m = model();
+  load({{F::Solid, {1}, {1}}});
+  m.ffctrl.layer1 = 3;
+  m.ffleft_table.ffleft_no.allocate(3);
+  m.ffleft_table.ffleft_no.storage() = {11, 12, 13};
+  set_numbers(m.mfflmt, m.fflms_table.fflms_no, {31, 32, 33});
+  FreeField ff{true, 2, 0};
+  ff.left_layers = {1, 3};
+  EXPECT_EQ(report(ff), kTitle + kSolidNote + line("") +
+                            line("  * LAYER1   FREE FIELD RENUMBERING") + kLayerHeadings +
+                            line("  " + cell("11") + cell("2") + cell("31") + cell("2")) +
+                            line("  " + cell("13") + cell("3") + cell("32") + cell("3")) +
+                            line("  " + cell("12") + blanks(20) + cell("33") + cell("4")));
+}
+
 // The right side's material base is the maximum plus the left count as
 // the deck gave it, here -2 (an FFLMS card with a negative count).
 TEST_F(RenumberReport, RightMaterialBaseAddsTheLeftCountAsGiven) {
@@ -705,7 +742,7 @@ TEST_F(RenumberReport, WriteFailureIsReturnedAndEndsTheReport) {
   load({{F::Solid, {1}, {}}, {F::Beam, {1}, {}}});
   renumber();
   // The list file is not open: the first line cannot be written.
-  EXPECT_EQ(write_renumbering_report(false, 0, 0, 0, 0), io::kOpenFailure);
+  EXPECT_EQ(write_renumbering_report(false, 0, 0, FreeFieldColumn{}), io::kOpenFailure);
 }
 
 }  // namespace

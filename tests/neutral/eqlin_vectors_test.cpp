@@ -12,11 +12,11 @@
 
 #include "../support/scratch_dir.hpp"
 #include "deck/deck_model.hpp"
-#include "driver/dialogue_state.hpp"
-#include "driver/file_control.hpp"
+#include "io/file_control.hpp"
 #include "nastran_export/export_tables.hpp"
 #include "neutral_file_fixture.hpp"
 #include "neutral_text.hpp"
+#include "services/dialogue_state.hpp"
 
 namespace rada::neutral {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "../support/scratch_dir.hpp"
 #include "deck/deck_model.hpp"
-#include "driver/file_control.hpp"
+#include "io/file_control.hpp"
 #include "nastran_export/export_tables.hpp"
 #include "neutral_file_fixture.hpp"
 #include "neutral_text.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "../support/scratch_dir.hpp"
-#include "driver/file_control.hpp"
+#include "io/file_control.hpp"
 #include "neutral/neutral_format.hpp"
 
 namespace rada::test {

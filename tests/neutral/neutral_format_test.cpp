@@ -10,7 +10,7 @@
 #include <string>
 
 #include "../support/scratch_dir.hpp"
-#include "driver/file_control.hpp"
+#include "io/file_control.hpp"
 #include "neutral_file_fixture.hpp"
 
 namespace rada::neutral {

@@ -1,7 +1,6 @@
-// The neutral files of a run, written in this process through the road's own
-// opening of the files: both files whole for conversion 0 and for the
-// conversion that should add the result files, the data number, a failing
-// write, and a result neutral file that would be "geometry.neu" itself.
+// The neutral files of a run, written in this process on the units the road
+// opens them on: both files whole for conversion 0 and for the conversion
+// that should add the result files, the data number, and a failing write.
 #include "neutral/result_neutral.hpp"
 
 #include <gtest/gtest.h>
@@ -11,12 +10,11 @@
 
 #include "../support/scratch_dir.hpp"
 #include "deck/deck_model.hpp"
-#include "driver/dialogue_state.hpp"
-#include "driver/file_control.hpp"
-#include "driver/program.hpp"
-#include "driver/unit_numbers.hpp"
+#include "io/file_control.hpp"
 #include "nastran_export/export_tables.hpp"
 #include "neutral_text.hpp"
+#include "services/dialogue_state.hpp"
+#include "services/unit_numbers.hpp"
 
 namespace rada {
 namespace {
@@ -51,11 +49,17 @@ class ResultNeutral : public test::ScratchDirTest {
     outline_edge_table() = OutlineEdgeTable{};
   }
 
+  // Connects the two neutral files on the road's units.
+  static void open_neutral_units(std::int32_t& status) {
+    io::file_control("run.neu", kUnitOutput, 7, status);
+    if (status == 0) io::file_control("geometry.neu", kUnitGeometry, 7, status);
+  }
+
   // Opens the files as the road does, writes them and closes them; returns
   // the console.
   std::string convert(std::int32_t conversion, std::int32_t answer, std::int32_t& ierr) {
     std::int32_t open_status = -1;
-    open_neutral_files("run", open_status);
+    open_neutral_units(open_status);
     EXPECT_EQ(open_status, 0);
     std::string console = console_of([&] { write_result_neutral(conversion, answer, ierr); });
     io::close_all_units();
@@ -112,7 +116,7 @@ TEST_F(ResultNeutral, TheMaterialVectorsBelongToTheMaximumSet) {
 TEST_F(ResultNeutral, AFailingWriteIsReportedWithItsFile) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no device that is always full";
   std::int32_t open_status = -1;
-  open_neutral_files("run", open_status);
+  open_neutral_units(open_status);
   ASSERT_EQ(open_status, 0);
   int st = -1;
   io::file_control("/dev/full", kUnitGeometry, 7, st);
@@ -124,46 +128,6 @@ TEST_F(ResultNeutral, AFailingWriteIsReportedWithItsFile) {
   EXPECT_EQ(ierr, 38);
   io::close_all_units();
   EXPECT_EQ(slurp("run.neu"), kHeader + sets("1") + kNoVectors);
-}
-
-TEST_F(ResultNeutral, AResultFileThatWouldBeTheGeometryFileIsRefused) {
-  fs::create_directory("sub");
-  const std::string refused =
-      "  **** ERROR NO.15002 **** FILE OPEN ERROR ****\r\n"
-      "                    *** FILE NAME = ";
-  struct Case {
-    std::string base;
-    bool same;
-  } cases[] = {
-      {"geometry", true},      {"./geometry", true},    {"sub/../geometry", true},
-      {"sub/geometry", false}, {"geometry.neu", false}, {"run", false},
-  };
-  for (const Case& c : cases) {
-    put("geometry.neu", "kept\n");
-    std::int32_t ierr = -1;
-    std::string console = console_of([&] { open_neutral_files(c.base, ierr); });
-    if (c.same) {
-      EXPECT_EQ(console, refused + c.base + ".neu  IOSTAT =    10 ***\r\n") << c.base;
-      EXPECT_EQ(ierr, 10);
-      EXPECT_FALSE(io::is_connected(kUnitOutput));
-      EXPECT_FALSE(io::is_connected(kUnitGeometry));
-    } else {
-      EXPECT_EQ(console, "") << c.base;
-      EXPECT_EQ(ierr, 0);
-      EXPECT_TRUE(io::is_connected(kUnitOutput));
-      EXPECT_TRUE(io::is_connected(kUnitGeometry));
-    }
-    io::close_all_units();
-    // Nothing was written yet: the file holds what it held.
-    EXPECT_EQ(slurp("geometry.neu"), "kept\n") << c.base;
-  }
-
-  // The same file reached through a link of another name.
-  fs::create_symlink("geometry.neu", "link.neu");
-  std::int32_t ierr = -1;
-  EXPECT_EQ(console_of([&] { open_neutral_files("link", ierr); }),
-            refused + "link.neu  IOSTAT =    10 ***\r\n");
-  EXPECT_EQ(ierr, 10);
 }
 
 }  // namespace

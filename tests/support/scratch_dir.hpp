@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "driver/units.hpp"
+#include "io/units.hpp"
 #include "program_runner.hpp"
 
 namespace rada::test {

@@ -1,4 +1,4 @@
-#include "driver/file_control.hpp"
+#include "io/file_control.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <string>
 
-#include "driver/io_status.hpp"
-#include "driver/record_io.hpp"
+#include "io/io_status.hpp"
+#include "io/record_io.hpp"
 
 namespace rada::io {
 

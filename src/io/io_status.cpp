@@ -1,4 +1,4 @@
-#include "driver/io_status.hpp"
+#include "io/io_status.hpp"
 
 #include <cerrno>
 

@@ -6,8 +6,8 @@
 
 #include "../support/binary_bytes.hpp"
 #include "../support/scratch_dir.hpp"
-#include "driver/file_control.hpp"
-#include "driver/record_io.hpp"
+#include "io/file_control.hpp"
+#include "io/record_io.hpp"
 
 namespace rada::io {
 namespace {

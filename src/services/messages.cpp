@@ -1,15 +1,15 @@
 // The message catalogue and the console reporter for numbered errors and
 // warnings.
-#include "driver/messages.hpp"
+#include "services/messages.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
 
-#include "driver/layout.hpp"
-#include "driver/record_io.hpp"
-#include "driver/units.hpp"
+#include "io/layout.hpp"
+#include "io/record_io.hpp"
+#include "io/units.hpp"
 
 namespace rada {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "driver/units.hpp"
+#include "io/units.hpp"
 
 namespace rada::io {
 

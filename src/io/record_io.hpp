@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/io_status.hpp"
-#include "driver/layout.hpp"
-#include "driver/units.hpp"
+#include "io/io_status.hpp"
+#include "io/layout.hpp"
+#include "io/units.hpp"
 
 namespace rada::io {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "driver/file_control.hpp"
-#include "driver/record_io.hpp"
+#include "io/file_control.hpp"
+#include "io/record_io.hpp"
 
 using namespace rada::io;
 

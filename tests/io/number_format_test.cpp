@@ -1,7 +1,7 @@
 // Number forms of the fixed-column record engine: every expected field below
 // was worked out by hand from the field rules, digit by digit.
 
-#include "driver/number_format.hpp"
+#include "io/number_format.hpp"
 
 #include <gtest/gtest.h>
 

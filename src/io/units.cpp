@@ -1,4 +1,4 @@
-#include "driver/units.hpp"
+#include "io/units.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <unordered_map>
 
-#include "driver/io_status.hpp"
+#include "io/io_status.hpp"
 
 namespace rada::io {
 

@@ -1,8 +1,8 @@
 // Small helpers shared by the writers: looking an integer up in a list,
 // scanning an array of reals for its extremes, squeezing the blanks out of a
 // text; and a few routines kept with their exact behaviour although nothing
-// in the conversions calls them (a sine/cosine table, an exchange sort with
-// tags, and the allocation report on unit 98).
+// in the conversions calls them (a sine/cosine table and an exchange sort
+// with tags).
 //
 // Positions are 1-based throughout, as the callers count their rows. Lists
 // and arrays are passed as a span together with the count the caller means;
@@ -72,22 +72,5 @@ void trig_table(std::span<double> table, std::int32_t count, std::string_view ki
 // unchanged. Not stable: equal keys may change their relative order.
 void sort_with_tags(std::int32_t count, std::int32_t order, std::span<double> keys,
                     std::span<std::int32_t> tags);
-
-// The allocation report, "<base name>_alcinf.txt" on unit 98. Each routine
-// does nothing but set `status` to 0 while the first element of the card
-// reader's alcinf_switch is 0. Failures are reported as numbered messages
-// and returned in `status`; they never stop the run.
-
-// kind 1 opens the report file for writing; any other kind closes it, keeping
-// the file.
-void alcinf_file(std::int32_t kind, std::int32_t& status);
-
-// Writes the record naming the routine (a 128-character line), then the
-// allocation line with the size in bytes, then an empty line.
-void alcinf_allocate(std::string_view routine, std::string_view array, std::int32_t size,
-                     std::int32_t& status);
-
-// Writes the deallocation line, then an empty line.
-void alcinf_deallocate(std::string_view routine, std::string_view array, std::int32_t& status);
 
 }  // namespace rada

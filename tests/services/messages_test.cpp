@@ -1,6 +1,6 @@
 // The message catalogue and the reporter that prints numbered errors and
 // warnings on the console.
-#include "driver/messages.hpp"
+#include "services/messages.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 // Work buffers live on the stack; only absurdly wide fields (precisions of
 // hundreds of digits) fall back to a heap buffer.
 
-#include "driver/number_format.hpp"
+#include "io/number_format.hpp"
 
 #include <algorithm>
 #include <array>

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "driver/file_control.hpp"
-#include "driver/record_io.hpp"
 #include "../support/scratch_dir.hpp"
+#include "io/file_control.hpp"
+#include "io/record_io.hpp"
 
 namespace rada::io {
 namespace {

@@ -1,4 +1,4 @@
-#include "driver/record_io.hpp"
+#include "io/record_io.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "driver/number_format.hpp"
+#include "io/number_format.hpp"
 
 namespace rada::io {
 

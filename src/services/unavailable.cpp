@@ -1,6 +1,6 @@
-#include "driver/unavailable.hpp"
+#include "services/unavailable.hpp"
 
-#include "driver/record_io.hpp"
+#include "io/record_io.hpp"
 
 namespace rada {
 

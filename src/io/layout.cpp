@@ -1,4 +1,4 @@
-#include "driver/layout.hpp"
+#include "io/layout.hpp"
 
 #include <cctype>
 #include <memory>

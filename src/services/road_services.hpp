@@ -1,0 +1,39 @@
+// What the roads and the subsystems they call share in handling the run's
+// files: the base name, the list-file heading, opening an output that must
+// not be one of the run's inputs, and the messages of failed file
+// operations.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace rada {
+
+// `file_work` without its last "." and what follows (all of it when it has
+// no "."), as a 512-character text.
+std::string base_name_of(std::string_view file_work);
+
+// The common beginning of every section of the list file on `unit`: an
+// empty line first when `leading_empty_line`, the title, the version line,
+// one "INPUT FILE NAME : " line per input and an empty line.
+int write_list_heading(int unit, std::string_view title, std::span<const std::string_view> inputs,
+                       bool leading_empty_line);
+
+// Opens an output file for text writing (file_control kind 7) unless it is
+// one of the run's input files, which would be destroyed; a refused or
+// failed open is reported as message 15002 naming the file.
+void open_output_file(std::string_view name, int unit, std::int32_t& ierr);
+
+// Message numbers of failed file operations: an open, a close, and a write
+// (which the catalogue does not name: it prints as an unknown number with
+// the file-error line after it).
+constexpr std::int32_t kOpenFailureMessage = 15002;
+constexpr std::int32_t kCloseFailureMessage = 15003;
+constexpr std::int32_t kWriteFailureMessage = 15010;
+
+// The file-error line of a failed open or close, reported as `number`.
+void report_file_error(std::int32_t number, std::string_view name, std::int32_t status);
+
+}  // namespace rada
