@@ -17,6 +17,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 
@@ -280,6 +281,9 @@ int parse_integer_impl(std::string_view field, Int& value) {
   }
   const Unsigned limit = negative ? static_cast<Unsigned>(std::numeric_limits<Int>::max()) + 1u
                                   : static_cast<Unsigned>(std::numeric_limits<Int>::max());
+  // magnitude * 10 + digit > limit, without a division per digit.
+  const Unsigned limit_tens = limit / 10u;
+  const Unsigned limit_units = limit % 10u;
   Unsigned magnitude = 0;
   bool any_digit = false;
   for (; i < n; ++i) {
@@ -287,7 +291,8 @@ int parse_integer_impl(std::string_view field, Int& value) {
     if (c == ' ') continue;
     if (c < '0' || c > '9') return 64;
     const auto digit = static_cast<Unsigned>(c - '0');
-    if (magnitude > (limit - digit) / 10u) return 64;  // outside the item's range
+    if (magnitude > limit_tens || (magnitude == limit_tens && digit > limit_units))
+      return 64;  // outside the item's range
     magnitude = static_cast<Unsigned>(magnitude * 10u + digit);
     any_digit = true;
   }
@@ -372,6 +377,22 @@ int parse_real_impl(std::string_view field, int decimals, Real& value) {
     return 0;
   }
   const long long exp10 = exponent - fraction_digits;
+  if constexpr (std::is_same_v<Real, double>) {
+    // Up to 15 digits are an exact integer in a double, and so is every
+    // power of ten up to 1e22: one multiplication or division of the two
+    // is then correctly rounded, as the general conversion below would be.
+    static constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (significant <= 15 && exp10 >= -22 && exp10 <= 22) {
+      std::int64_t whole = 0;
+      for (const char* d = digits_begin; d != p; ++d) whole = whole * 10 + (*d - '0');
+      double v = static_cast<double>(whole);
+      v = exp10 < 0 ? v / kExactPowers[-exp10] : v * kExactPowers[exp10];
+      value = negative ? -v : v;
+      return 0;
+    }
+  }
   *p++ = 'e';
   p = std::to_chars(p, text + size, exp10).ptr;
 
@@ -394,27 +415,32 @@ int parse_real_impl(std::string_view field, int decimals, Real& value) {
 void put_integer(std::string& out, std::int64_t value, int width, int min_digits) {
   if (width < 0) return;
   const bool negative = value < 0;
-  const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
-                                           : static_cast<std::uint64_t>(value);
-  std::array<char, 24> digits{};
-  const auto res = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
-  const int digit_count = static_cast<int>(res.ptr - digits.data());
+  std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                     : static_cast<std::uint64_t>(value);
+  // The digits, written backwards from the end of a small buffer.
+  char digits[24];
+  char* const digits_end = digits + sizeof digits;
+  char* p = digits_end;
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  const int digit_count = static_cast<int>(digits_end - p);
   const int zeros = min_digits > digit_count ? min_digits - digit_count : 0;
   const int used = (negative ? 1 : 0) + zeros + digit_count;
-  if (width == 0) {  // I0: exactly the sign and the digits
-    if (negative) out.push_back('-');
-    out.append(static_cast<std::size_t>(zeros), '0');
-    out.append(digits.data(), static_cast<std::size_t>(digit_count));
-    return;
-  }
-  if (used > width) {
+  if (width > 0 && used > width) {
     put_stars(out, width);
     return;
   }
-  put_blanks(out, width - used);
-  if (negative) out.push_back('-');
-  out.append(static_cast<std::size_t>(zeros), '0');
-  out.append(digits.data(), static_cast<std::size_t>(digit_count));
+  // I0 takes exactly the sign and the digits; Iw right-justifies them.
+  const std::size_t field = width == 0 ? static_cast<std::size_t>(used)
+                                       : static_cast<std::size_t>(width);
+  const std::size_t at = out.size();
+  out.resize(at + field, ' ');
+  char* f = out.data() + at + (field - static_cast<std::size_t>(used));
+  if (negative) *f++ = '-';
+  std::fill(f, f + zeros, '0');
+  std::copy(p, digits_end, f + zeros);
 }
 
 void put_fixed(std::string& out, double value, int width, int decimals, int scale) {

@@ -74,6 +74,32 @@ class Cursor {
   std::size_t total_ = 0, i_ = 0, k_ = 0;
 };
 
+// The repeat counts of the groups a layout is inside. Layouts nest a few
+// levels at most: those stay in place, deeper ones spill to the heap.
+class RepeatStack {
+ public:
+  void push_back(int n) {
+    if (size_ < kInPlace) in_place_[size_] = n;
+    else spill_.push_back(n);
+    ++size_;
+  }
+  int& back() { return size_ <= kInPlace ? in_place_[size_ - 1] : spill_.back(); }
+  void pop_back() {
+    if (size_ > kInPlace) spill_.pop_back();
+    --size_;
+  }
+  void clear() {
+    size_ = 0;
+    spill_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kInPlace = 16;
+  int in_place_[kInPlace];
+  std::size_t size_ = 0;
+  std::vector<int> spill_;
+};
+
 // Runs a layout over `total` items: the handler is called for every data
 // descriptor that takes an item, for every control descriptor, for the start
 // of a new record by reversion, and once at the end.
@@ -81,8 +107,7 @@ template <class Handler>
 int walk_layout(const Layout& layout, std::size_t total, Handler& h) {
   if (!layout.ok()) return kLayoutError;
   const std::vector<Instr>& prog = layout.program();
-  std::vector<int> repeats;
-  repeats.reserve(8);
+  RepeatStack repeats;
   std::size_t pc = 0, done = 0, done_at_reversion = 0;
   bool reverted = false;
   int scale = 0;  // every operation starts with scale factor 0
@@ -323,11 +348,10 @@ class InputHandler {
         // A field wider than the item keeps its rightmost characters; a
         // narrower one is filled with blanks. Columns past the end of a
         // short record are blanks.
-        std::size_t from = w >= len ? w - len : 0;
-        for (std::size_t j = 0; j < len; ++j) {
-          std::size_t col = from + j;
-          s[j] = col < f.size() && col < w ? f[col] : ' ';
-        }
+        const std::size_t from = w >= len ? w - len : 0;
+        const std::size_t have = f.size() > from ? std::min(f.size() - from, len) : 0;
+        if (have > 0) std::memcpy(s.data(), f.data() + from, have);
+        std::memset(s.data() + have, ' ', len - have);
         break;
       }
       default: {
@@ -385,7 +409,8 @@ class InputHandler {
 
   Cursor<InItem> cur_;
   RecordSource& src_;
-  std::string rec_;
+  // One record buffer reused by every read: no allocation per record.
+  static inline std::string rec_;
   std::size_t pos_ = 0;
 };
 
@@ -416,7 +441,8 @@ constexpr std::size_t kFreeRecordLength = 80;
 
 int free_write_records(OutItems items, int (*emit)(void*, std::string_view), void* ctx) {
   Cursor<OutItem> cur(items);
-  std::string rec, field;
+  static std::string rec, field;  // reused: no allocation per record
+  rec.clear();
   if (cur.total() == 0) return emit(ctx, rec);
   bool last_number = false;
   for (std::size_t n = 0; n < cur.total(); ++n, cur.advance()) {
@@ -656,9 +682,19 @@ void append_number(std::string& out, const void* p, std::size_t n, bool swap) {
 
 // ---- public operations --------------------------------------------------------
 
+// "(A)" with one text: the record is the text itself. Most lines of the
+// large files are written so; they skip the walk through the layout.
+static bool is_whole_text_record(const Layout& layout, OutItems items) {
+  const std::vector<Instr>& prog = layout.program();
+  return prog.size() == 1 && prog[0].op == Op::Text && !prog[0].has_width && items.size() == 1 &&
+         items[0].type() == ItemType::Text && items[0].count() == 1;
+}
+
 int write(int unit, const Layout& layout, OutItems items) {
   if (!layout.ok()) return note(kLayoutError, unit);
   if (unit != kConsoleOut && find_unit(unit) == nullptr) return note(kOpenFailure, unit);
+  if (is_whole_text_record(layout, items))
+    return note(emit_to_unit(&unit, items[0].text_at(0)), unit);
   OutputHandler h(items, emit_to_unit, &unit);
   return note(walk_layout(layout, h.total(), h), unit);
 }
@@ -692,7 +728,8 @@ int read_free(int unit, InItems items) {
 int write_free_text(std::string& buffer, OutItems items) {
   // Into a buffer the fields follow one another without separators.
   Cursor<OutItem> cur(items);
-  std::string line, field;
+  static std::string line, field;  // reused: no allocation per record
+  line.clear();
   for (std::size_t n = 0; n < cur.total(); ++n, cur.advance())
     line.append(free_field(cur.item(), cur.index(), field));
   BufferTarget target{&buffer};

@@ -1,6 +1,7 @@
 #include "io/units.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,15 @@ std::unordered_map<int, std::unique_ptr<Connection>>& table() {
   static std::unordered_map<int, std::unique_ptr<Connection>> units;
   return units;
 }
+
+// Every record looks its unit up: the unit numbers in use are small, so
+// those below kDirectUnits are found by index; the table above owns them.
+constexpr int kDirectUnits = 1024;
+std::array<Connection*, kDirectUnits>& direct() {
+  static std::array<Connection*, kDirectUnits> units{};
+  return units;
+}
+bool is_direct(int unit) { return unit >= 0 && unit < kDirectUnits; }
 
 std::int32_t decode_count(const char* p, Endian endian) {
   unsigned char b[4];
@@ -228,15 +238,19 @@ int Connection::backspace() {
   if (last == '\n') --end;
   off_t start = 0;
   while (end > 0) {
-    off_t from = std::max<off_t>(0, end - off_t(kReadAhead));
-    if (fill(from) != kOk) return kBackspaceError;
-    std::size_t len = std::min<std::size_t>(rbuf_.size(), std::size_t(end - from));
-    const void* nl = ::memrchr(rbuf_.data(), '\n', len);
+    // The record just read is nearly always still in the read-ahead
+    // buffer: look there first, and read the file again only before it.
+    const bool buffered = end > rbuf_off_ && end <= rbuf_off_ + off_t(rbuf_.size());
+    if (!buffered) {
+      if (fill(std::max<off_t>(0, end - off_t(kReadAhead))) != kOk) return kBackspaceError;
+      if (!(end > rbuf_off_ && end <= rbuf_off_ + off_t(rbuf_.size()))) return kBackspaceError;
+    }
+    const void* nl = ::memrchr(rbuf_.data(), '\n', std::size_t(end - rbuf_off_));
     if (nl != nullptr) {
-      start = from + (static_cast<const char*>(nl) - rbuf_.data()) + 1;
+      start = rbuf_off_ + (static_cast<const char*>(nl) - rbuf_.data()) + 1;
       break;
     }
-    end = from;
+    end = rbuf_off_;
   }
   pos_ = start;
   return kOk;
@@ -266,6 +280,7 @@ int Connection::close_file(bool remove) {
 }
 
 Connection* find_unit(int unit) {
+  if (is_direct(unit)) return direct()[std::size_t(unit)];
   auto it = table().find(unit);
   return it == table().end() ? nullptr : it->second.get();
 }
@@ -314,6 +329,7 @@ int open_unit(int unit, std::string_view name, const OpenSpec& spec) {
   }
   struct stat st;
   c->size_ = ::fstat(c->fd_, &st) == 0 ? st.st_size : 0;
+  if (is_direct(unit)) direct()[std::size_t(unit)] = c.get();
   table()[unit] = std::move(c);
   return kOk;
 }
@@ -324,6 +340,7 @@ int close_unit(int unit, bool remove) {
   Connection& c = *it->second;
   if (c.scratch() && !remove) return kInconsistentOpenClose;
   int st = c.close_file(remove);
+  if (is_direct(unit)) direct()[std::size_t(unit)] = nullptr;
   table().erase(it);
   return st;
 }
@@ -331,6 +348,7 @@ int close_unit(int unit, bool remove) {
 void close_all_units() {
   for (auto& [unit, c] : table()) (void)c->close_file(false);
   table().clear();
+  direct().fill(nullptr);
   std::fflush(stdout);
 }
 

@@ -1,9 +1,12 @@
 #include "nastran_export/outline_edges.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
+#include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "deck/deck_model.hpp"
@@ -37,33 +40,135 @@ void append_edge(OutlineEdgeTable& t, std::int32_t a, std::int32_t b) {
   t.outline_nodes(2, j) = b;
 }
 
+// An edge with its node pair, the smaller number first. Twelve bytes: the
+// largest zone holds four of them per element, at the export's peak memory.
+struct Keyed {
+  std::uint32_t lo, hi;
+  std::int32_t edge;
+  std::uint64_t nodes() const { return std::uint64_t(lo) << 32 | hi; }
+};
+
+bool before(const Keyed& x, const Keyed& y) {
+  return x.nodes() != y.nodes() ? x.nodes() < y.nodes() : x.edge < y.edge;
+}
+
+// Sorts by the byte `byte` of the node pair and then by the bytes below it,
+// in place: a most-significant-digit radix sort (each byte's buckets are
+// formed by cycling the elements into place), with short ranges, and ranges
+// whose node pairs are all equal, finished by comparison.
+void radix_sort_from(std::span<Keyed> a, int byte) {
+  constexpr std::size_t kShort = 32;
+  if (a.size() <= kShort || byte < 0) {
+    std::sort(a.begin(), a.end(), before);
+    return;
+  }
+  const int shift = 8 * byte;
+  auto digit = [shift](const Keyed& k) { return std::size_t((k.nodes() >> shift) & 0xff); };
+  std::array<std::size_t, 256> count{};
+  for (const Keyed& k : a) ++count[digit(k)];
+  std::array<std::size_t, 257> start{};
+  for (std::size_t d = 0; d < 256; ++d) start[d + 1] = start[d] + count[d];
+  std::array<std::size_t, 256> next{};
+  std::copy(start.begin(), start.end() - 1, next.begin());
+  for (std::size_t d = 0; d < 256; ++d) {
+    while (next[d] < start[d + 1]) {
+      Keyed k = a[next[d]];
+      std::size_t kd = digit(k);
+      while (kd != d) {  // carry k to its bucket, bringing back what stood there
+        std::swap(k, a[next[kd]++]);
+        kd = digit(k);
+      }
+      a[next[d]++] = k;
+    }
+  }
+  for (std::size_t d = 0; d < 256; ++d)
+    if (count[d] > 1) radix_sort_from(a.subspan(start[d], count[d]), byte - 1);
+}
+
+void sort_by_nodes_then_edge(std::vector<Keyed>& edges) {
+  std::uint64_t all = 0;
+  for (const Keyed& k : edges) all |= k.nodes();
+  int top = 7;
+  while (top > 0 && (all >> (8 * top)) == 0) --top;
+  radix_sort_from(edges, top);
+}
+
+// Signs a run of copies of one edge, in edge order: all but the last are
+// negative, and the last is negative when the copies are even in number
+// (each later copy turns its sign once for every earlier one).
+template <class EdgeAt>
+void sign_copies(OutlineEdgeTable& t, std::size_t copies, EdgeAt edge_at) {
+  if (copies < 2) return;
+  for (std::size_t k = 0; k + 1 < copies; ++k) t.outline_seq(edge_at(k)) = -edge_at(k);
+  if (copies % 2 == 0) t.outline_seq(edge_at(copies - 1)) = -edge_at(copies - 1);
+}
+
+std::int32_t smaller_end(const OutlineEdgeTable& t, std::int32_t j) {
+  return std::min(t.outline_nodes(1, j), t.outline_nodes(2, j));
+}
+std::int32_t larger_end(const OutlineEdgeTable& t, std::int32_t j) {
+  return std::max(t.outline_nodes(1, j), t.outline_nodes(2, j));
+}
+
+// The copies of each edge found through the smaller of its two node
+// numbers: the edges are counted into one bucket per number (in edge order),
+// and each bucket, a handful of edges, is ordered by the larger number.
+// Needs a bucket per number between the smallest and the largest; returns
+// false, doing nothing, when that range is wider than the zone has edges.
+bool mark_shared_by_buckets(OutlineEdgeTable& t, std::int32_t first, std::int32_t last) {
+  const std::size_t n = std::size_t(last - first + 1);
+  std::int64_t low = std::numeric_limits<std::int64_t>::max();
+  std::int64_t high = std::numeric_limits<std::int64_t>::min();
+  for (std::int32_t j = first; j <= last; ++j) {
+    const std::int64_t lo = smaller_end(t, j);
+    low = std::min(low, lo);
+    high = std::max(high, lo);
+  }
+  if (high - low >= std::int64_t(n)) return false;
+  const std::size_t buckets = std::size_t(high - low + 1);
+  std::vector<std::int32_t> end(buckets + 1, 0);
+  for (std::int32_t j = first; j <= last; ++j) ++end[std::size_t(smaller_end(t, j) - low) + 1];
+  for (std::size_t b = 1; b <= buckets; ++b) end[b] += end[b - 1];
+  std::vector<std::int32_t> order(n);
+  for (std::int32_t j = first; j <= last; ++j)
+    order[std::size_t(end[std::size_t(smaller_end(t, j) - low)]++)] = j;
+  // end[b] is now where bucket b ends, and bucket b starts where b - 1 ends.
+  std::size_t from = 0;
+  for (std::size_t b = 0; b < buckets; ++b) {
+    const std::size_t to = std::size_t(end[b]);
+    const auto begin = order.begin() + std::ptrdiff_t(from), stop = order.begin() + std::ptrdiff_t(to);
+    std::stable_sort(begin, stop, [&t](std::int32_t x, std::int32_t y) {
+      return larger_end(t, x) < larger_end(t, y);
+    });
+    for (std::size_t s = from; s < to;) {
+      std::size_t e = s + 1;
+      while (e < to && larger_end(t, order[e]) == larger_end(t, order[s])) ++e;
+      sign_copies(t, e - s, [&](std::size_t k) { return order[s + k]; });
+      s = e;
+    }
+    from = to;
+  }
+  return true;
+}
+
 // The edges first..last of one zone: an edge whose two nodes (in either
-// order) come again later in the zone is shared; of k copies of one edge all
-// but the last are negative, and the last is negative when k is even (each
-// later copy turns its sign once for every earlier one).
+// order) come again later in the zone is shared, and its copies are signed.
 void mark_shared_edges(OutlineEdgeTable& t, std::int32_t first, std::int32_t last) {
   if (last <= first) return;
-  struct Keyed {
-    std::uint64_t nodes;
-    std::int32_t edge;
-  };
+  if (mark_shared_by_buckets(t, first, last)) return;
+  // Node numbers spread too widely for buckets: sort the edges by their
+  // node pair instead.
   std::vector<Keyed> edges;
   edges.reserve(std::size_t(last - first + 1));
   for (std::int32_t j = first; j <= last; ++j) {
-    const std::int32_t a = t.outline_nodes(1, j), b = t.outline_nodes(2, j);
-    const std::uint32_t lo = std::uint32_t(std::min(a, b)), hi = std::uint32_t(std::max(a, b));
-    edges.push_back({(std::uint64_t(lo) << 32) | hi, j});
+    const std::uint32_t lo = std::uint32_t(smaller_end(t, j)), hi = std::uint32_t(larger_end(t, j));
+    edges.push_back({lo, hi, j});
   }
-  std::sort(edges.begin(), edges.end(), [](const Keyed& x, const Keyed& y) {
-    return x.nodes != y.nodes ? x.nodes < y.nodes : x.edge < y.edge;
-  });
+  sort_by_nodes_then_edge(edges);
   for (std::size_t s = 0; s < edges.size();) {
     std::size_t e = s + 1;
-    while (e < edges.size() && edges[e].nodes == edges[s].nodes) ++e;
-    if (e - s > 1) {
-      for (std::size_t k = s; k + 1 < e; ++k) t.outline_seq(edges[k].edge) = -edges[k].edge;
-      if ((e - s) % 2 == 0) t.outline_seq(edges[e - 1].edge) = -edges[e - 1].edge;
-    }
+    while (e < edges.size() && edges[e].nodes() == edges[s].nodes()) ++e;
+    sign_copies(t, e - s, [&](std::size_t k) { return edges[s + k].edge; });
     s = e;
   }
 }

@@ -50,7 +50,7 @@ void NeutralFile::record(const io::Layout& layout, io::OutItems items) {
 
 void NeutralFile::squeezed(io::OutItems items) {
   if (!ok()) return;
-  std::string text;
+  static std::string text;  // reused: no allocation per record
   if (int st = squeeze_items(items, text); st != 0) {
     take(st);
     return;

@@ -1,6 +1,8 @@
 #include "services/dialogue_state.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace rada {
 
@@ -11,8 +13,17 @@ std::string fixed_text(std::string_view value, std::size_t length) {
 }
 
 std::string_view trimmed(std::string_view text) {
-  std::size_t e = text.find_last_not_of(' ');
-  return e == std::string_view::npos ? std::string_view() : text.substr(0, e + 1);
+  // Fixed-length texts are mostly trailing blanks: skip them eight at a time.
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
+  std::size_t n = text.size();
+  while (n >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + n - 8, 8);
+    if (word != kBlanks) break;
+    n -= 8;
+  }
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return text.substr(0, n);
 }
 
 DialogueState& dialogue() {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -415,6 +417,28 @@ TEST(NumberFormatInput, Real8) {
     const int status = fmt::parse_real(c.field, c.decimals, value);
     EXPECT_EQ(status, c.status) << "field '" << c.field << "' d=" << c.decimals;
     EXPECT_EQ(value, c.value) << "field '" << c.field << "' d=" << c.decimals;
+  }
+}
+
+// Short decimal fields are converted by exact arithmetic, longer ones and
+// wide exponents by the general conversion: both must give the correctly
+// rounded double, which the C library's strtod gives independently.
+TEST(NumberFormatInput, Real8AgreesWithTheCorrectlyRoundedValue) {
+  std::mt19937_64 random(20261214);
+  for (int round = 0; round < 200000; ++round) {
+    const int digits = 1 + int(random() % 18);  // across the 15-digit boundary
+    const int point = int(random() % std::uint64_t(digits + 1));
+    std::string mantissa;
+    for (int k = 0; k < digits; ++k) {
+      if (k == point) mantissa.push_back('.');
+      mantissa.push_back(char('0' + random() % 10));
+    }
+    if (point == digits) mantissa.push_back('.');
+    const int exponent = int(random() % 61) - 30;  // across the exact powers 1e-22..1e22
+    const std::string field = (random() % 2 ? "-" : "") + mantissa + "E" + std::to_string(exponent);
+    double value = 0.0;
+    ASSERT_EQ(fmt::parse_real(field, 0, value), 0) << field;
+    ASSERT_EQ(value, std::strtod(field.c_str(), nullptr)) << field;
   }
 }
 

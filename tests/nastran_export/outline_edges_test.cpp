@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,6 +118,46 @@ TEST_F(OutlineEdges, EdgesOfTheZonesOfOneFamily) {
       collect_bars(c.keys, c.corners[0], c.corners[1]);
     EXPECT_EQ(seq(), c.seq) << c.what;
     EXPECT_EQ(ends(), c.ends) << c.what;
+  }
+}
+
+// Many copies of few edges, read directly off the rule: an edge that comes
+// again later in its zone is negative; the last copy is negative when the
+// copies are even in number. Node numbers close together and node numbers
+// spread over the whole 32-bit range (negative ones too) must give the same
+// signs.
+TEST_F(OutlineEdges, CopiesOfAnEdgeAreSignedByTheirCount) {
+  std::mt19937 random(7);
+  for (const std::int64_t spread : {std::int64_t{6}, std::int64_t{4'000'000'000}}) {
+    for (int round = 0; round < 40; ++round) {
+      const int bars = 1 + int(random() % 60);
+      Ints keys(std::size_t(bars), 1), n1, n2;
+      std::vector<std::int32_t> pool;
+      for (int k = 0; k < 5; ++k)
+        pool.push_back(std::int32_t(std::int64_t(random() % std::uint32_t(spread)) -
+                                    (spread > 100 ? spread / 2 : 0)));
+      for (int b = 0; b < bars; ++b) {
+        n1.push_back(pool[random() % pool.size()]);
+        n2.push_back(pool[random() % pool.size()]);
+      }
+      model().nsolel = bars;
+      prepare_outline_edges();
+      collect_bars(keys, n1, n2);
+      // One edge per bar.
+      Pairs all = ends();
+      auto key = [](std::pair<std::int32_t, std::int32_t> e) {
+        return std::minmax(e.first, e.second);
+      };
+      Ints expected;
+      for (std::size_t j = 0; j < all.size(); ++j) {
+        std::size_t before = 0, after = 0;
+        for (std::size_t k = 0; k < all.size(); ++k)
+          if (key(all[k]) == key(all[j])) (k < j ? before : after) += (k == j ? 0 : 1);
+        const bool negative = after > 0 || (before + 1) % 2 == 0;
+        expected.push_back(negative ? -std::int32_t(j + 1) : std::int32_t(j + 1));
+      }
+      ASSERT_EQ(seq(), expected) << "spread " << spread << ", round " << round;
+    }
   }
 }
 
