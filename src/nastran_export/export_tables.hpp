@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "deck/deck_model.hpp"
@@ -99,6 +100,10 @@ class EdgeEnds {
   std::int32_t& operator()(int end, std::int32_t j) { return end == 1 ? first_(j) : second_(j); }
   std::int32_t operator()(int end, std::int32_t j) const {
     return end == 1 ? first_(j) : second_(j);
+  }
+  // The nodes at one end of every edge, edge 1 first.
+  std::span<const std::int32_t> ends(int end) const {
+    return end == 1 ? first_.span() : second_.span();
   }
 
  private:

@@ -223,13 +223,8 @@ void write_geometry_blocks(NeutralFile& out) {
       std::min({edges.outline_count, edges.outline_seq.size(), edges.outline_nodes.size()});
   in.outline_seq = first(edges.outline_seq, edge_count);
   in.outline_main_count = edges.outline_main_count;
-  std::vector<std::int32_t> n1, n2;
-  for (std::int32_t j = 1; j <= edge_count; ++j) {
-    n1.push_back(edges.outline_nodes(1, j));
-    n2.push_back(edges.outline_nodes(2, j));
-  }
-  in.outline_n1 = n1;
-  in.outline_n2 = n2;
+  in.outline_n1 = edges.outline_nodes.ends(1).first(std::size_t(std::max(edge_count, 0)));
+  in.outline_n2 = edges.outline_nodes.ends(2).first(std::size_t(std::max(edge_count, 0)));
   write_geometry_blocks(out, in);
 }
 

@@ -1,6 +1,7 @@
 #include "services/helpers.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -40,15 +41,32 @@ void find_index(std::int32_t value, std::int32_t count, std::span<const std::int
 FirstIndex::FirstIndex(std::int32_t count, std::span<const std::int32_t> list)
     : empty_list_(count <= 0) {
   const std::size_t n = usable(count, list.size());
-  first_.reserve(n);
-  // try_emplace leaves an existing entry alone, so the first position stays.
-  for (std::size_t i = 0; i < n; ++i) first_.try_emplace(list[i], static_cast<std::int32_t>(i + 1));
+  if (n == 0) return;
+  const std::size_t capacity = std::bit_ceil(2 * n);
+  shift_ = 64 - std::countr_zero(capacity);
+  slots_.assign(capacity, Slot{});
+  const std::size_t mask = capacity - 1;
+  for (std::size_t i = 0; i < n; ++i) {
+    std::size_t s = slot_of(list[i]);
+    while (slots_[s].position != 0 && slots_[s].value != list[i]) s = (s + 1) & mask;
+    // A value seen before keeps its first position.
+    if (slots_[s].position == 0) slots_[s] = {list[i], static_cast<std::int32_t>(i + 1)};
+  }
+}
+
+// Multiplicative hashing: consecutive numbers spread over the whole table.
+std::size_t FirstIndex::slot_of(std::int32_t value) const {
+  return std::size_t((std::uint64_t(std::uint32_t(value)) * 0x9E3779B97F4A7C15ull) >> shift_);
 }
 
 std::int32_t FirstIndex::find(std::int32_t value) const {
   if (empty_list_) return 0;
-  auto it = first_.find(value);
-  return it == first_.end() ? -1 : it->second;
+  if (slots_.empty()) return -1;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t s = slot_of(value);; s = (s + 1) & mask) {
+    if (slots_[s].position == 0) return -1;
+    if (slots_[s].value == value) return slots_[s].position;
+  }
 }
 
 void min_max_scan(std::int32_t count, std::span<const double> values, std::int32_t& pos_min,

@@ -14,7 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace rada {
 
@@ -35,8 +35,17 @@ class FirstIndex {
   std::int32_t find(std::int32_t value) const;
 
  private:
+  // Open addressing: a slot holds a value and its first position (position
+  // 0: the slot is free). At most half the slots are taken.
+  struct Slot {
+    std::int32_t value = 0;
+    std::int32_t position = 0;
+  };
+  std::size_t slot_of(std::int32_t value) const;
+
   bool empty_list_ = true;  // count <= 0: every look-up gives 0
-  std::unordered_map<std::int32_t, std::int32_t> first_;
+  std::vector<Slot> slots_;
+  int shift_ = 64;
 };
 
 // One pass over values[0 .. count-1]: the smallest value, the largest value
