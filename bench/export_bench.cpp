@@ -7,11 +7,16 @@
 //
 //   export_bench [side ...]   (default: 250 500 1000; side 1000 gives
 //                              1,000,000 nodes and 998,001 elements)
+//
+// When gmsh is installed, it then reads the bulk data the converter wrote
+// and writes its own mesh file (`gmsh model.nas -0 -o model.msh`), and its
+// time and memory are printed beside ours with the ratio of the two times.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -55,9 +60,9 @@ struct Run {
   int status = -1;
 };
 
-// The converter in the current directory with `answers` on its standard
-// input and its console thrown away; the child's own resource usage.
-Run run_converter(const std::string& answers) {
+// `argv` in the current directory with `answers` on its standard input and
+// its console thrown away; the child's own resource usage.
+Run run_child(const std::vector<const char*>& argv, const std::string& answers) {
   {
     std::FILE* in = std::fopen("answers.txt", "w");
     std::fputs(answers.c_str(), in);
@@ -70,7 +75,10 @@ Run run_converter(const std::string& answers) {
     const int out = ::open("/dev/null", O_WRONLY);
     ::dup2(in, 0);
     ::dup2(out, 1);
-    ::execl(RADA_EXE, RADA_EXE, static_cast<char*>(nullptr));
+    ::dup2(out, 2);
+    std::vector<const char*> args = argv;
+    args.push_back(nullptr);
+    ::execvp(args[0], const_cast<char* const*>(args.data()));
     ::_exit(127);
   }
   int status = 0;
@@ -98,26 +106,32 @@ int main(int argc, char** argv) {
   const fs::path home = fs::current_path();
   fs::current_path(dir);
 
+  long largest_peak = 0;
+  const bool gmsh_installed = std::system("gmsh --version > /dev/null 2>&1") == 0;
   std::printf("%10s %10s %12s %10s %14s %12s\n", "nodes", "elements", "deck MB", "seconds",
               "us per node", "peak MiB");
   for (long side : sides) {
     write_deck("model.txt", side);
     const double deck_mb = double(fs::file_size("model.txt")) / 1e6;
     // Conversion 0, the deck, no free field, large field.
-    const Run r = run_converter("0\nmodel.txt\n10\n0\n");
+    const Run r = run_child({RADA_EXE}, "0\nmodel.txt\n10\n0\n");
     const long nodes = side * side;
+    largest_peak = std::max(largest_peak, r.peak_kib);
     std::printf("%10ld %10ld %12.1f %10.2f %14.3f %12.1f", nodes, (side - 1) * (side - 1), deck_mb,
                 r.seconds, r.seconds * 1e6 / double(nodes), double(r.peak_kib) / 1024.0);
     if (r.status != 0) std::printf("   (exit status %d)", r.status);
     std::printf("   bulk data %.1f MB\n",
                 fs::exists("model.nas") ? double(fs::file_size("model.nas")) / 1e6 : 0.0);
+    if (gmsh_installed && fs::exists("model.nas")) {
+      const Run g = run_child({"gmsh", "model.nas", "-0", "-o", "model.msh"}, "");
+      std::printf("%10s %10s %12s %10.2f %14.3f %12.1f   gmsh reading our bulk data; ours/gmsh %.2f\n",
+                  "", "", "", g.seconds, g.seconds * 1e6 / double(nodes),
+                  double(g.peak_kib) / 1024.0, r.seconds / g.seconds);
+    }
     std::fflush(stdout);
     for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
   }
-  // The peak over every run, as the children's usage reports it.
-  struct rusage all {};
-  ::getrusage(RUSAGE_CHILDREN, &all);
-  std::printf("largest peak of all runs: %.1f MiB\n", double(all.ru_maxrss) / 1024.0);
+  std::printf("largest peak of the converter's runs: %.1f MiB\n", double(largest_peak) / 1024.0);
 
   fs::current_path(home);
   fs::remove_all(dir);
