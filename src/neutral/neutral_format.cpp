@@ -74,6 +74,11 @@ NeutralFile& geometry_neutral_file() {
   return file;
 }
 
+NeutralFile& list_file() {
+  static NeutralFile file(kUnitList);
+  return file;
+}
+
 void write_header_block(NeutralFile& out) {
   static const Layout kVersion("(F4.1)");
   static const Layout kVersionRecord("(A,A1)");

@@ -1,6 +1,6 @@
 // The neutral files of a run, written in this process on the units the road
-// opens them on: both files whole for conversion 0 and for the conversion
-// that should add the result files, the data number, and a failing write.
+// opens them on: both files whole for conversion 0 and for conversion 2
+// without result files, the data number, and a failing write.
 #include "neutral/result_neutral.hpp"
 
 #include <gtest/gtest.h>
@@ -30,8 +30,6 @@ std::string sets(const std::string& id) {
          " Maxmum Value\r\n1,3,\r\n0.00000000E+00,\r\n   1,\r\n\r\n   -1\r\n";
 }
 const std::string kNoVectors = "   -1\r\n   451\r\n   -1\r\n";
-const std::string kNotConverted =
-    "  *** THIS CONVERSION STEP IS NOT AVAILABLE YET (result files) ***\r\n";
 
 class ResultNeutral : public test::ScratchDirTest {
  protected:
@@ -76,9 +74,8 @@ TEST_F(ResultNeutral, BothFilesOfAModelWithoutSolidsOrJoints) {
       {0, 0, "1", "", 0},
       {0, -5, "1", "", 0},
       {0, 3, "3", "", 0},
-      // Until the result files are read, conversion 2 writes the same files
-      // and says that it did not convert them.
-      {2, 1, "1", kNotConverted, 1},
+      // Without result files conversion 2 writes the same files.
+      {2, 1, "1", "", 0},
   };
   for (const Case& c : cases) {
     dialogue().opt_neutral_data_no = c.data_no;
