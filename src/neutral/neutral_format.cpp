@@ -50,12 +50,11 @@ void NeutralFile::record(const io::Layout& layout, io::OutItems items) {
 
 void NeutralFile::squeezed(io::OutItems items) {
   if (!ok()) return;
-  std::string text;
-  if (int st = squeeze_items(items, text); st != 0) {
+  if (int st = squeeze_items(items, squeeze_buffer_); st != 0) {
     take(st);
     return;
   }
-  line(text);
+  line(squeeze_buffer_);
 }
 
 void NeutralFile::flush() {

@@ -76,6 +76,7 @@ class NeutralFile {
 
   int unit_;
   int status_ = 0;
+  std::string squeeze_buffer_;  // one line's text, kept from line to line
 };
 
 // The two files of a run: the result neutral file (the base name with

@@ -102,25 +102,22 @@ inline std::string soil_material_vectors(const std::string& sv_columns,
                                          const std::string& sh_columns) {
   const std::string ja = "Equivalent linear material no. for Joint A (";
   const std::string jb = "Equivalent linear material no. for Joint B (";
-  return solid_material_vectors("1,3,\r\n2,5,\r\n" + sv_columns, "1,4,\r\n2,6,\r\n" + sh_columns) +
-         material_vector_header("1", "9119", ja + "in-plane shear direction)", "9119,9119,0,",
-                                "3") +
-         "4,7,\r\n" + kVectorEnd +
-         material_vector_header("1", "9120", ja + "in-plane axial direction)", "9120,9120,0,",
-                                "3") +
-         "4,8,\r\n" + kVectorEnd +
-         material_vector_header("1", "9121", ja + "out-of-plane shear direction)", "9121,9121,0,",
-                                "3") +
-         "4,9,\r\n" + kVectorEnd +
-         material_vector_header("1", "9617", jb + "in-plane shear direction)", "9617,9617,0,",
-                                "3") +
-         "3,10,\r\n" + kVectorEnd +
-         material_vector_header("1", "9618", jb + "in-plane axial direction)", "9618,9618,0,",
-                                "3") +
-         "3,11,\r\n" + kVectorEnd +
-         material_vector_header("1", "9619", jb + "out-of-plane shear direction)", "9619,9619,0,",
-                                "3") +
-         "3,12,\r\n" + kVectorEnd;
+  struct Joint {
+    std::string id, title, line;
+  } joints[] = {
+      {"9119", ja + "in-plane shear direction)", "4,7,"},
+      {"9120", ja + "in-plane axial direction)", "4,8,"},
+      {"9121", ja + "out-of-plane shear direction)", "4,9,"},
+      {"9617", jb + "in-plane shear direction)", "3,10,"},
+      {"9618", jb + "in-plane axial direction)", "3,11,"},
+      {"9619", jb + "out-of-plane shear direction)", "3,12,"},
+  };
+  std::string s =
+      solid_material_vectors("1,3,\r\n2,5,\r\n" + sv_columns, "1,4,\r\n2,6,\r\n" + sh_columns);
+  for (const Joint& j : joints)
+    s += material_vector_header("1", j.id, j.title, j.id + "," + j.id + ",0,", "3") + j.line +
+         "\r\n" + kVectorEnd;
+  return s;
 }
 
 }  // namespace rada::test
