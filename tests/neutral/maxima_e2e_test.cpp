@@ -3,6 +3,7 @@
 // from small result files and decks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -279,6 +280,22 @@ TEST_F(MaximaConversion, AColumnThatWasNotGeneratedNamesNoNodesAndHoldsNoExtreme
   EXPECT_EQ(slurp("soil.neu"),
             neutral_file(test::soil_material_vectors("5,21,\r\n", "5,22,\r\n") +
                          acceleration_vectors({x, zero, zero, zero, zero, zero, x})));
+}
+
+TEST_F(MaximaConversion, AListFileThatCannotBeOpenedIsReportedAndTheNeutralFilesAreWritten) {
+  std::filesystem::create_directory("rada_ra2ri6_vor.lst");
+  put("run.TP18", maxr_header(109, 4) + data_record({1}, pairs({2.5f})));
+  test::RunResult r = test::run_program(RADA_EXE, "4\nrun.txt\n\n\n");
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_TRUE(r.out.ends_with(
+      "  **** ERROR NO.15002 **** FILE OPEN ERROR ****\r\n"
+      "                    *** FILE NAME = rada_ra2ri6_vor.lst  IOSTAT =     9 ***\r\n"
+      "***NORMAL END***\r\n"))
+      << r.out;
+  EXPECT_EQ(slurp("run.neu"),
+            neutral_file(vectors({{"8001", "Water Pressure", "0,0,0,", kZeroExtremes, "0,0,4,8,",
+                                   "100001,2.500000,\r\n"}},
+                                 "0")));
 }
 
 }  // namespace
