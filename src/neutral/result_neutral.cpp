@@ -91,10 +91,13 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
   write_eqlin_material_vectors(result, opt_free_field, vector_status);
   if (results) {
     ResultReader reader;
-    unavailable = write_maxima(result, maxima, reader, set_id);
+    write_result_kinds(result, maxima, reader, ResultSource::Maxima, 0, set_id);
     if (io::is_connected(kUnitF02) || io::is_connected(kUnitF06))
       unavailable = report_step_unavailable("free-field and element results");
-    if (!steps.empty()) unavailable = report_step_unavailable("snapshot vectors");
+    // The snapshots, one set per step.
+    for (std::size_t s = 0; s < steps.size(); ++s)
+      write_result_kinds(result, snapshots, reader, ResultSource::Snapshots, steps[s].step,
+                         set_id + std::int32_t(s) + 1);
   }
   result.end_block();
   geometry.end_block();  // the geometry file's closing line, after its curve block

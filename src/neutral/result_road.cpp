@@ -1,5 +1,6 @@
 #include "neutral/result_road.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <unordered_set>
@@ -12,7 +13,6 @@
 #include "neutral/vector_catalogue.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/road_services.hpp"
-#include "services/unavailable.hpp"
 #include "services/unit_numbers.hpp"
 
 namespace rada::neutral {
@@ -23,7 +23,8 @@ namespace {
 constexpr std::array<const char*, 4> kResultExtensions = {".TP18", ".06", ".02", ".TP20"};
 
 // One mark per result kind: written already.
-using KindMarks = std::array<bool, kLastResultKind - kFirstResultKind + 1>;
+constexpr std::size_t kKinds = kLastResultKind - kFirstResultKind + 1;
+using KindMarks = std::array<bool, kKinds>;
 
 }  // namespace
 
@@ -71,22 +72,46 @@ std::string snapshot_set_title(std::int32_t set_id, const SnapshotStep& s) {
          std::string(trimmed(step)) + " step(s) Snap Shot";
 }
 
-int write_maxima(NeutralFile& out, const ResultFile& maxima, ResultReader& reader,
-                 std::int32_t set_id) {
-  if (model().nsolel3 > 0 && maxima.size() > 0)
-    return report_step_unavailable("three-dimensional solid maxima");
-  KindMarks done{};
-  const HeaderFormat& format = header_format(ResultSource::Maxima);
-  for (std::size_t r = 0; maxima.readable(r); ++r) {
-    const std::optional<ResultHeader> h = maxima.header(r, format.tag, format.bytes);
-    if (!h) continue;
+void write_result_kinds(NeutralFile& out, const ResultFile& file, ResultReader& reader,
+                        ResultSource source, std::int32_t step, std::int32_t set_id) {
+  const HeaderFormat& format = header_format(source);
+  auto slot = [](std::int32_t kind) { return std::size_t(kind - kFirstResultKind); };
+  // The first header of each kind written from this file, and the kinds in
+  // the order of those headers.
+  std::array<std::optional<std::size_t>, kKinds> first{};
+  std::vector<std::int32_t> order;
+  for (std::size_t r = 0; file.readable(r); ++r) {
+    const std::optional<ResultHeader> h = file.header(r, format.tag, format.bytes);
+    if (!h || (format.by_step && h->step != step)) continue;
     const ResultKind* row = result_kind(h->kind);
-    if (row == nullptr || !row->maxima_vectors || done[std::size_t(h->kind - kFirstResultKind)])
+    if (row == nullptr ||
+        !(source == ResultSource::Maxima ? row->maxima_vectors : row->snapshot_vectors))
       continue;
-    done[std::size_t(h->kind - kFirstResultKind)] = true;
-    write_kind_vectors(out, maxima, reader, ResultSource::Maxima, *row, r, 0, set_id);
+    if (!first[slot(h->kind)]) {
+      first[slot(h->kind)] = r;
+      order.push_back(h->kind);
+    }
   }
-  return 0;
+  if (model().nsolel3 > 0)
+    std::stable_partition(order.begin(), order.end(),
+                          [](std::int32_t kind) { return solid_partner(kind) != 0; });
+
+  KindMarks done{};
+  for (const std::int32_t kind : order) {
+    if (done[slot(kind)]) continue;
+    done[slot(kind)] = true;
+    const std::int32_t partner = solid_partner(kind);
+    if (partner != 0 && first[slot(partner)]) {
+      done[slot(partner)] = true;
+      const bool plane = kind == 105 || kind == 113;
+      const std::int32_t p = plane ? kind : partner, t = plane ? partner : kind;
+      write_solid_vectors(out, file, reader, source, *result_kind(p), *result_kind(t),
+                          *first[slot(p)], step, set_id);
+    } else {
+      write_kind_vectors(out, file, reader, source, *result_kind(kind), *first[slot(kind)], step,
+                         set_id);
+    }
+  }
 }
 
 }  // namespace rada::neutral

@@ -11,6 +11,7 @@
 #include "neutral/neutral_format.hpp"
 #include "neutral/result_blocks.hpp"
 #include "neutral/result_file.hpp"
+#include "neutral/result_kinds.hpp"
 
 namespace rada::neutral {
 
@@ -32,10 +33,13 @@ std::vector<SnapshotStep> collect_snapshot_steps(const ResultFile& snapshots);
 // <step> step(s) Snap Shot".
 std::string snapshot_set_title(std::int32_t set_id, const SnapshotStep& s);
 
-// The maxima of every kind the file holds, each kind once, in the order the
-// kinds first appear, into set `set_id`. Returns 0, or the status of a step
-// that is not available.
-int write_maxima(NeutralFile& out, const ResultFile& maxima, ResultReader& reader,
-                 std::int32_t set_id);
+// The vectors of every kind of `file` (at `step`, in the snapshot file)
+// into set `set_id`, each kind once, in the order the kinds first appear; a
+// deck with three-dimensional solids has its solid kinds written first. A
+// plane solid kind whose three-dimensional partner is there too is written
+// merged with it, once for the pair; a kind of the pair without the other
+// is written on its own.
+void write_result_kinds(NeutralFile& out, const ResultFile& file, ResultReader& reader,
+                        ResultSource source, std::int32_t step, std::int32_t set_id);
 
 }  // namespace rada::neutral

@@ -48,7 +48,7 @@ ResultBlock* KindBlocks::of(std::int32_t sub_type) {
 
 void gather_kind_blocks(const ResultFile& file, ResultReader& reader, ResultSource source,
                         const ResultKind& row, std::size_t h, std::int32_t step,
-                        KindBlocks& blocks) {
+                        KindBlocks& blocks, bool main_only) {
   const HeaderFormat& format = header_format(source);
   std::optional<ResultHeader> header = file.header(h, format.tag, format.bytes);
   if (!header) return;
@@ -60,7 +60,8 @@ void gather_kind_blocks(const ResultFile& file, ResultReader& reader, ResultSour
     // its count could not be), and from the data record itself when its
     // block is not used.
     std::size_t next = data + 1;
-    if (ResultBlock* target = blocks.of(sub_type); target == nullptr) {
+    ResultBlock* target = main_only && sub_type != kMainModel ? nullptr : blocks.of(sub_type);
+    if (target == nullptr) {
       next = data;
     } else {
       switch (reader.read(file, data, source, row, sub_type, scratch)) {
@@ -139,6 +140,45 @@ void write_kind_vectors(NeutralFile& out, const ResultFile& file, ResultReader& 
   const int nc = component_count(row, source);
   const BlockUse order[] = {{&blocks.main, nc}, {&blocks.left, nc}, {&blocks.right, nc}};
   write_component_vectors(out, set_id, source, row, order, order);
+}
+
+std::int32_t solid_partner(std::int32_t kind) {
+  switch (kind) {
+    case 105: return 121;
+    case 121: return 105;
+    case 113: return 131;
+    case 131: return 113;
+    default: return 0;
+  }
+}
+
+void write_solid_vectors(NeutralFile& out, const ResultFile& file, ResultReader& reader,
+                         ResultSource source, const ResultKind& plane, const ResultKind& partner,
+                         std::size_t h, std::int32_t step, std::int32_t set_id) {
+  KindBlocks blocks, solids;
+  gather_kind_blocks(file, reader, source, plane, h, step, blocks);
+  const HeaderFormat& format = header_format(source);
+  ResultHeader found;
+  if (source == ResultSource::Snapshots) {
+    if (const auto r = next_header(file, format, partner.kind, step, 0, found))
+      gather_kind_blocks(file, reader, source, partner, *r, step, solids, true);
+  } else {
+    // Only the first header whose count can be read, and only when it is
+    // the main model's.
+    std::optional<std::size_t> r = next_header(file, format, partner.kind, step, 0, found);
+    while (r && !file.leading_int(*r + 1))
+      r = next_header(file, format, partner.kind, step, *r + 1, found);
+    if (r && block_sub_type(found.sub_type) == kMainModel &&
+        reader.read(file, *r + 1, source, partner, kMainModel, solids.main) ==
+            ResultReader::Outcome::Unreadable)
+      warn_unreadable_record(file.name(), partner.kind, kMainModel, step, false);
+  }
+  const int np = component_count(plane, source), nt = component_count(partner, source);
+  const BlockUse merge[] = {
+      {&blocks.main, np}, {&blocks.left, np}, {&blocks.right, np}, {&solids.main, nt}};
+  const BlockUse lines[] = {
+      {&blocks.main, np}, {&solids.main, nt}, {&blocks.left, np}, {&blocks.right, np}};
+  write_component_vectors(out, set_id, source, plane, merge, lines);
 }
 
 }  // namespace rada::neutral

@@ -35,11 +35,12 @@ struct KindBlocks {
 // Gathers into `blocks` the kind's blocks from the header at record `h` on:
 // that header's block and those of at most two further headers of the same
 // kind (and, in the snapshot file, of `step`), each replacing an earlier
-// block of its sub-type. A data record that exists but cannot be read is
-// left out and said in one warning line.
+// block of its sub-type; with `main_only`, the main model's blocks alone. A
+// data record that exists but cannot be read is left out (an earlier block
+// stays) and said in one warning line.
 void gather_kind_blocks(const ResultFile& file, ResultReader& reader, ResultSource source,
                         const ResultKind& row, std::size_t h, std::int32_t step,
-                        KindBlocks& blocks);
+                        KindBlocks& blocks, bool main_only = false);
 
 // A block as one vector uses it: for its components 1..components only.
 struct BlockUse {
@@ -61,5 +62,21 @@ void write_component_vectors(NeutralFile& out, std::int32_t set_id, ResultSource
 void write_kind_vectors(NeutralFile& out, const ResultFile& file, ResultReader& reader,
                         ResultSource source, const ResultKind& row, std::size_t h,
                         std::int32_t step, std::int32_t set_id);
+
+// The plane solid kind of a pair and its three-dimensional partner
+// (stresses 105 and 121, strains 113 and 131): the other kind of the pair,
+// 0 for a kind outside them.
+std::int32_t solid_partner(std::int32_t kind);
+
+// The vectors of a plane solid kind merged with its three-dimensional
+// partner's main-model block, so that both share one vector per component:
+// the plane blocks gathered from header `h` of `plane`; the partner's block
+// from the first of its headers whose count can be read (maxima) or from
+// its headers at `step`, the last main-model one read (snapshots). The
+// lines run plane model, three-dimensional solids, left and right column;
+// the extremes merge plane model, columns, then three-dimensional solids.
+void write_solid_vectors(NeutralFile& out, const ResultFile& file, ResultReader& reader,
+                         ResultSource source, const ResultKind& plane, const ResultKind& partner,
+                         std::size_t h, std::int32_t step, std::int32_t set_id);
 
 }  // namespace rada::neutral

@@ -11,6 +11,7 @@
 #include "../support/scratch_dir.hpp"
 #include "neutral_decks.hpp"
 #include "neutral_text.hpp"
+#include "result_text.hpp"
 #include "result_files.hpp"
 
 namespace rada {
@@ -28,74 +29,14 @@ using test::pairs;
 using test::result_vector_header;
 using test::Z4;
 
-const std::string kSets =
-    "   -1\r\n   450\r\n1,\r\nC: 1 Maxmum Value\r\n1,3,\r\n0.00000000E+00,\r\n   1,\r\n\r\n"
-    "   -1\r\n";
-const std::string kVectorsBegin = "   -1\r\n   451\r\n";
+using test::acceleration_vectors;
+using test::Component;
+using test::list_section;
+using test::neutral_file;
+using test::Vector;
 
-// The result neutral file of data number 1 without snapshots.
-std::string neutral_file(const std::string& vectors) {
-  return kHeaderBlock + kSets + kVectorsBegin + vectors + kBlockEnd;
-}
-
-// One vector of set 1: its header, then the entity lines.
-struct Vector {
-  std::string id, title, components;
-  std::string extremes, at;
-  std::string lines;
-};
 std::string vectors(const std::vector<Vector>& vs, const std::string& code) {
-  std::string s;
-  for (const Vector& v : vs)
-    s += result_vector_header("1", v.id, v.title, v.extremes, v.components, v.at, code) +
-         v.lines + kVectorEnd;
-  return s;
-}
-
-// The seven acceleration vectors of kind 101: X, Y, Z, RX, RY, RZ, Total;
-// each given its extremes line, its line of extreme entities and its
-// entity lines.
-struct Component {
-  std::string extremes, at, lines;
-};
-std::string acceleration_vectors(const std::vector<Component>& c) {
-  const char* ids[] = {"2", "3", "4", "5", "6", "7", "1"};
-  const char* titles[] = {"X Acceleration",  "Y Acceleration",  "Z Acceleration",
-                          "RX Acceleration", "RY Acceleration", "RZ Acceleration",
-                          "Total Acceleration"};
-  const char* components[] = {"2,0,0,", "0,3,0,", "0,0,4,", "0,0,0,",
-                              "0,0,0,", "0,0,0,", "2,3,4,"};
-  std::vector<Vector> vs;
-  for (int k = 0; k < 7; ++k)
-    vs.push_back({ids[k], titles[k], components[k], c[std::size_t(k)].extremes,
-                  c[std::size_t(k)].at, c[std::size_t(k)].lines});
-  return vectors(vs, "1");
-}
-
-// The list file's part of the result conversion: the heading with the
-// input names given, then the factors (1.0 unless given by label number).
-std::string list_section(const std::vector<std::string>& inputs,
-                         const std::map<int, std::string>& factors = {}) {
-  const char* labels[] = {
-      "  NODE   / Acceleration : ", "  NODE   / Velocity     : ", "  NODE   / Displacement : ",
-      "  NODE   / Force        : ", "  SOLID  / Stress       : ", "  SOLID  / Strain       : ",
-      "  BEAM   / Force        : ", "  BEAM   / Moment       : ", "  JOINTA / Force        : ",
-      "  JOINTA / Displacement : ", "  JOINTB / Stress       : ", "  JOINTB / Strain       : ",
-      "  SHELL  / Stress       : ", "  SHELL  / Strain       : ", "  WATER  / Pressure     : ",
-      "  RIGID  / Force        : ", "  RIGID  / Moment       : ", "  SPRING / Force        : ",
-      "  SPRING / Moment       : ", "  SOLID3D/ Stress       : ", "  SOLID3D/ Strain       : ",
-      "  BEAM3D / Force        : ", "  BEAM3D / Moment       : ", "  SHELL3D/ Force        : ",
-      "  SHELL3D/ Moment       : "};
-  std::string s =
-      "\r\n RADA_RA2RI6_VOR : RA2ZU6(OUTPUT)  ---> NEUTRAL(*.NEU)\r\n"
-      "       Version 1.6 (Feb.04, 2022)\r\n";
-  for (const std::string& name : inputs) s += " INPUT FILE NAME : " + name + "\r\n";
-  s += "\r\n MULTIPLICATION FACTORS\r\n";
-  for (int k = 0; k < 25; ++k) {
-    auto f = factors.find(k + 1);
-    s += std::string(labels[k]) + (f == factors.end() ? " 1.00000E+00" : f->second) + "\r\n";
-  }
-  return s + "\r\n";
+  return test::vectors("1", vs, code);
 }
 
 class MaximaConversion : public test::ScratchDirTest {};

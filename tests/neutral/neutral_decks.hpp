@@ -57,6 +57,24 @@ const std::string kSolidAndBeamsDeck =
     ints("SOLID", {1}) + items({5, 4, 3, 2, 1, 1, 3, 4}) + beam_material() + ints("BEAM", {2}) +
     items({5, 1, 2, 1}) + items({9, 2, 3, 1});
 
+// Solid 1 (SV material 3, SH 4) under a three-dimensional solid 1 of eight
+// nodes 101 to 108: the plane solid keeps its number, the other one becomes
+// 2 (1 is the plane solid's).
+const std::string kPlaneAnd3dDeck =
+    kMode + ints("NODE", {4}) + node(1, "0.0", "0.0") + node(2, "10.0", "0.0") +
+    node(3, "10.0", "-10.0") + node(4, "0.0", "-10.0") + ints("MSOLID", {1}) + soil(1) +
+    ints("SOLID", {1}) + items({1, 4, 3, 2, 1, 1, 3, 4}) + ints("MSOLID3D", {1}) +
+    line("%8d%16s%16s%16s%16s%16s%8d", 1, "0.3", "2.0", "2.0E8", "2.0E8", "0.05", 0) +
+    ints("NODE3D", {8}) + line("%8d%16s%16s%16s", 101, "0.0", "0.0", "0.0") +
+    line("%8d%16s%16s%16s", 102, "1.0", "0.0", "0.0") +
+    line("%8d%16s%16s%16s", 103, "1.0", "1.0", "0.0") +
+    line("%8d%16s%16s%16s", 104, "0.0", "1.0", "0.0") +
+    line("%8d%16s%16s%16s", 105, "0.0", "0.0", "1.0") +
+    line("%8d%16s%16s%16s", 106, "1.0", "0.0", "1.0") +
+    line("%8d%16s%16s%16s", 107, "1.0", "1.0", "1.0") +
+    line("%8d%16s%16s%16s", 108, "0.0", "1.0", "1.0") + ints("SOLID3D", {1}) +
+    items({1, 101, 102, 103, 104, 105, 106, 107, 108, 1});
+
 // Two solids side by side, a JOINTA over the first and a JOINTB over the
 // second, node 7 on the left edge in no element; left boundary nodes 1, 7,
 // 4, right 3, 6, base 4, 5, 6; two left layers (4 and 6 thick) and one right

@@ -188,21 +188,29 @@ TEST_F(ResultReading, IdsOfTheMainModelBecomeTheExportsIds) {
   m.nsolel3 = 1;
   m.solid3d_table.solid3d_no = column<std::int32_t>({1});
   renumber_table().solid3d.elem = column<std::int32_t>({40});
+  m.nstsel3 = 2;
+  m.shell3d_table.shell3d_no = column<std::int32_t>({3, 1});
+  renumber_table().shell3d.elem = column<std::int32_t>({41, 42});
   struct Case {
+    ResultSource source;
     std::int32_t kind, sub_type;
     std::vector<std::int32_t> in, out;
   } cases[] = {
-      {106, kMainModel, {9, 5, 7}, {9, 6, 7}},  // 7 is no beam of the deck: kept
-      {121, kMainModel, {1, 2}, {40, 2}},
-      {110, kMainModel, {5, 9}, {5, 9}},  // a family without elements keeps them all
-      {101, kMainModel, {5, 9}, {5, 9}},  // nodes keep their numbers
-      {106, 2, {5}, {5}},                 // a sub-type of no use
-      {106, kLeftColumn, {5}, {5}},       // a column has no beams to count
+      {Maxima, 106, kMainModel, {9, 5, 7}, {9, 6, 7}},  // 7 is no beam of the deck: kept
+      {Snapshots, 106, kMainModel, {5}, {6}},
+      // The three-dimensional kinds are translated in both files.
+      {Maxima, 121, kMainModel, {1, 2}, {40, 2}},
+      {Snapshots, 131, kMainModel, {1}, {40}},
+      {Snapshots, 123, kMainModel, {1, 3}, {42, 41}},
+      {Maxima, 110, kMainModel, {5, 9}, {5, 9}},  // a family without elements keeps them all
+      {Maxima, 101, kMainModel, {5, 9}, {5, 9}},  // nodes keep their numbers
+      {Maxima, 106, 2, {5}, {5}},                 // a sub-type of no use
+      {Maxima, 106, kLeftColumn, {5}, {5}},       // a column has no beams to count
   };
   for (const Case& c : cases) {
     const ResultKind& row = *result_kind(c.kind);
-    const std::vector<float> stored(c.in.size() * std::size_t(stored_reals(row, Maxima)), 1.0f);
-    EXPECT_EQ(taken(data_record(c.in, stored), Maxima, c.kind, c.sub_type).ids, c.out) << c.kind;
+    const std::vector<float> stored(c.in.size() * std::size_t(stored_reals(row, c.source)), 1.0f);
+    EXPECT_EQ(taken(data_record(c.in, stored), c.source, c.kind, c.sub_type).ids, c.out) << c.kind;
   }
 }
 

@@ -160,5 +160,51 @@ TEST_F(KindBlocksTest, ExtremesMergeInTheOrderOfTheBlocks) {
             expected(test::kZeroExtremes, "0,0,4,8,", ""));
 }
 
+TEST_F(KindBlocksTest, TheThreeDimensionalBlockOfTheMergedSolids) {
+  // The lines and the extremes of the first vector (X normal stress) of
+  // the plane solid stresses merged with the three-dimensional ones.
+  auto first_vector = [&](const std::string& bytes, ResultSource source) {
+    const ResultFile& f = file_of(bytes);
+    const HeaderFormat& format = header_format(source);
+    std::size_t h = 0;
+    while (!f.header(h, format.tag, format.bytes) ||
+           f.header(h, format.tag, format.bytes)->kind != 105)
+      ++h;
+    const std::string all = written([&](NeutralFile& out) {
+      write_solid_vectors(out, f, reader_, source, *result_kind(105), *result_kind(121), h, 5, 1);
+    });
+    return all.substr(0, all.find("-1,0.,") + 8);
+  };
+  auto x_stress = [](const std::string& extremes, const std::string& at, const std::string& lines) {
+    return test::result_vector_header("1", "60010", "Solid X Normal Stress", extremes, "0,0,0,", at,
+                                      "0") +
+           lines + test::kVectorEnd;
+  };
+  const std::string plane = maxr_header(105, 1) + data_record({1}, pairs(std::vector<float>(9, 2)));
+  auto solid = [](std::int32_t sub_type, std::int32_t entity, float v) {
+    return maxr_header(121, sub_type) + data_record({entity}, pairs(std::vector<float>(7, v)));
+  };
+  // Only the first header of the three-dimensional kind is used: one of a
+  // column gives no block, and its zeros stay out of the extremes.
+  EXPECT_EQ(first_vector(plane + solid(4, 1, 1) + solid(1, 7, 1), ResultSource::Maxima),
+            x_stress("2.000000,2.000000,2.000000,", "1,1,4,8,", "1,2.000000,\r\n"));
+  // A header whose count cannot be read gives no block; a record too
+  // short for its first four bytes ends the search, as it ends every walk.
+  EXPECT_EQ(first_vector(plane + maxr_header(121, 1) + test::record("ab") + solid(1, 7, -1),
+                         ResultSource::Maxima),
+            x_stress("2.000000,2.000000,2.000000,", "1,1,4,8,", "1,2.000000,\r\n"));
+  EXPECT_EQ(first_vector(plane + solid(1, 7, -1), ResultSource::Maxima),
+            x_stress("-1.000000,2.000000,2.000000,", "7,1,4,8,", "1,2.000000,\r\n7,-1.000000,\r\n"));
+  // In the snapshot file every main-model header at the step counts, the
+  // last one read stays; other steps are not looked at.
+  auto snap_solid = [](std::int32_t step, std::int32_t entity, float v) {
+    return snap_header(121, 1, step, 0.5) + data_record({entity}, std::vector<float>(10, v));
+  };
+  EXPECT_EQ(first_vector(snap_header(105, 1, 5, 0.5) + data_record({1}, std::vector<float>(12, 2)) +
+                             snap_solid(5, 7, 3) + snap_solid(6, 8, 9) + snap_solid(5, 9, 1),
+                         ResultSource::Snapshots),
+            x_stress("1.000000,2.000000,2.000000,", "9,1,4,8,", "1,2.000000,\r\n9,1.000000,\r\n"));
+}
+
 }  // namespace
 }  // namespace rada::neutral
