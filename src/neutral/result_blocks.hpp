@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "neutral/result_extremes.hpp"
 #include "neutral/result_file.hpp"
 #include "neutral/result_kinds.hpp"
 #include "services/helpers.hpp"
@@ -27,11 +28,7 @@ constexpr std::int32_t kLeftColumn = 4;
 constexpr std::int32_t kRightColumn = 5;
 std::int32_t block_sub_type(std::int32_t sub_type);
 
-struct ComponentExtremes {
-  bool found = false;  // false: the block gives no extreme for the component
-  float smallest = 0.0f, largest = 0.0f, magnitude = 0.0f;
-  std::int32_t id_smallest = 0, id_largest = 0, id_magnitude = 0;
-};
+using ComponentExtremes = Extremes<float>;
 
 struct ResultBlock {
   bool present = false;

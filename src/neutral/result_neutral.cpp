@@ -4,13 +4,13 @@
 
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
+#include "neutral/element_results.hpp"
 #include "neutral/eqlin_vectors.hpp"
 #include "neutral/geometry_neutral.hpp"
 #include "neutral/neutral_format.hpp"
 #include "neutral/result_road.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/road_services.hpp"
-#include "services/unavailable.hpp"
 #include "services/unit_numbers.hpp"
 
 namespace rada {
@@ -47,7 +47,6 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
   ierr = 0;
   const bool results = opt_conversion == 2;
   const std::string base(trimmed(d.file_base));
-  std::int32_t unavailable = 0;  // a step of the result files not built yet
 
   // The list file's part, the factors and the snapshot steps come first.
   ResultFile maxima, snapshots;
@@ -92,8 +91,10 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
   if (results) {
     ResultReader reader;
     write_result_kinds(result, maxima, reader, ResultSource::Maxima, 0, set_id);
-    if (io::is_connected(kUnitF02) || io::is_connected(kUnitF06))
-      unavailable = report_step_unavailable("free-field and element results");
+    // The free-field layers go into the solid vectors of the element results.
+    FreeFieldResults free_field;
+    (void)read_free_field_results(free_field);
+    (void)write_element_result_vectors(result, free_field);
     // The snapshots, one set per step.
     for (std::size_t s = 0; s < steps.size(); ++s)
       write_result_kinds(result, snapshots, reader, ResultSource::Snapshots, steps[s].step,
@@ -111,7 +112,7 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
 
   const std::int32_t result_failure = check_written(result, base + ".neu");
   const std::int32_t geometry_failure = check_written(geometry, "geometry.neu");
-  for (std::int32_t failure : {result_failure, geometry_failure, list_failure, unavailable})
+  for (std::int32_t failure : {result_failure, geometry_failure, list_failure})
     if (ierr == 0) ierr = failure;
 }
 

@@ -91,36 +91,13 @@ void write_component_vectors(NeutralFile& out, std::int32_t set_id, ResultSource
     if (title == 0) continue;
 
     ComponentExtremes x;
-    for (const BlockUse& u : merge) {
-      if (!u.block->present || c >= u.components) continue;
-      const ComponentExtremes& e = u.block->extremes[std::size_t(c)];
-      if (!e.found) continue;
-      if (!x.found) {
-        x = e;
-        continue;
-      }
-      if (e.smallest < x.smallest) x.smallest = e.smallest, x.id_smallest = e.id_smallest;
-      if (e.largest > x.largest) x.largest = e.largest, x.id_largest = e.id_largest;
-      if (e.magnitude > x.magnitude) x.magnitude = e.magnitude, x.id_magnitude = e.id_magnitude;
-    }
+    for (const BlockUse& u : merge)
+      if (u.block->present && c < u.components) x.merge(u.block->extremes[std::size_t(c)]);
 
     for (const int t : {title, second_end_title(title)}) {
       if (t == 0) continue;
-      const VectorEntry& entry = vector_entry(t);
-      VectorHeader h;
-      h.set_id = set_id;
-      h.vector_id = entry.id;
-      h.title = entry.title;
-      h.smallest = x.smallest;
-      h.largest = x.largest;
-      h.largest_magnitude = x.magnitude;
-      h.components = entry.components;
-      h.entity_at_smallest = x.id_smallest;
-      h.entity_at_largest = x.id_largest;
-      h.category = codes.category;
-      h.entity_type = codes.entity_type;
-      h.code = codes.code;
-      write_vector_header(out, h);
+      write_vector_header(
+          out, result_header(t, set_id, x, codes.category, codes.entity_type, codes.code));
       for (const BlockUse& u : lines) {
         if (!u.block->present || c >= u.components) continue;
         const ResultBlock& b = *u.block;

@@ -66,4 +66,47 @@ inline std::vector<float> entities(const std::vector<std::vector<float>>& per_en
   return all;
 }
 
+// ---- the free-field result file (".02") -------------------------------------
+
+inline std::string reals(const std::vector<double>& values) {
+  std::string s;
+  for (double v : values) s += f64(v);
+  return s;
+}
+inline std::string ints(const std::vector<std::int32_t>& values) {
+  std::string s;
+  for (std::int32_t v : values) s += le32(v);
+  return s;
+}
+
+// The header: three reals, each beyond 0.999 announcing a block per side.
+inline std::string ff_header(double f1, double f2, double f3) {
+  return record(reals({f1, f2, f3}));
+}
+inline std::string ff_side(std::int32_t code, std::int32_t layers) {
+  return record(ints({code, layers}));
+}
+// A first layer record: the layer number, six integers, a real, columns 1-8.
+inline std::string ff_first(std::int32_t layer, const std::vector<double>& columns) {
+  return record(le32(layer) + ints({0, 0, 0, 0, 0, 0}) + f64(9.0) + reals(columns));
+}
+// A second layer record: columns 9-13, a real, the four previous values.
+inline std::string ff_second(const std::vector<double>& columns, const std::vector<double>& previous) {
+  return record(reals(columns) + f64(9.0) + reals(previous));
+}
+
+// ---- the equivalent-linear element result file (".06") -------------------------
+
+inline std::string elem_block(std::int32_t kind, std::int32_t elements) {
+  return record(ints({kind, elements}));
+}
+// The first record of an element: its number, eleven integers, columns 1-10.
+inline std::string elem_first(std::int32_t number, const std::vector<double>& columns) {
+  return record(le32(number) + ints(std::vector<std::int32_t>(11, 0)) + reals(columns));
+}
+// The second record: two integers and the seven reals r1 to r7.
+inline std::string elem_second(const std::vector<double>& r) {
+  return record(ints({0, 0}) + reals(r));
+}
+
 }  // namespace rada::test
