@@ -41,18 +41,42 @@ struct Family {
   int derived_count;
 };
 constexpr Family kFamilies[] = {
-    {kSolids, ElementFamily::Solid, 16, {2, 3, 6, 7, 0, 0},
-     {{{11, 5, 4, false}, {12, 9, 8, false}, {13, 5, 1, true}, {14, 6, 2, true},
-       {15, 9, 3, true}, {16, 10, 4, true}}},
+    {kSolids,
+     ElementFamily::Solid,
+     16,
+     {2, 3, 6, 7, 0, 0},
+     {{{11, 5, 4, false},
+       {12, 9, 8, false},
+       {13, 5, 1, true},
+       {14, 6, 2, true},
+       {15, 9, 3, true},
+       {16, 10, 4, true}}},
      6},
-    {kJointsA, ElementFamily::JointA, 19, {2, 3, 4, 5, 6, 7},
-     {{{11, 2, 1, false}, {12, 5, 4, false}, {13, 8, 7, false}, {14, 2, 1, true},
-       {15, 3, 2, true}, {16, 5, 3, true}, {17, 6, 4, true}, {18, 8, 5, true},
+    {kJointsA,
+     ElementFamily::JointA,
+     19,
+     {2, 3, 4, 5, 6, 7},
+     {{{11, 2, 1, false},
+       {12, 5, 4, false},
+       {13, 8, 7, false},
+       {14, 2, 1, true},
+       {15, 3, 2, true},
+       {16, 5, 3, true},
+       {17, 6, 4, true},
+       {18, 8, 5, true},
        {19, 9, 6, true}}},
      9},
-    {kJointsB, ElementFamily::JointB, 17, {2, 3, 5, 6, 7, 0},
-     {{{11, 5, 4, false}, {12, 9, 8, false}, {13, 5, 1, true}, {14, 6, 2, true},
-       {15, 7, 3, true}, {16, 9, 4, true}, {17, 10, 5, true}}},
+    {kJointsB,
+     ElementFamily::JointB,
+     17,
+     {2, 3, 5, 6, 7, 0},
+     {{{11, 5, 4, false},
+       {12, 9, 8, false},
+       {13, 5, 1, true},
+       {14, 6, 2, true},
+       {15, 7, 3, true},
+       {16, 9, 4, true},
+       {17, 10, 5, true}}},
      7},
 };
 
@@ -60,9 +84,9 @@ constexpr Family kFamilies[] = {
 // 14 are not compared).
 std::array<std::int32_t, kCounts + 1> deck_counts() {
   const DeckModel& m = model();
-  return {0,       0,        m.nsolel, m.nbeael,  m.nsprel,  m.nwatel,  m.nwsiel,
-          m.nstsel, m.nrigel, m.nmatx,  m.ndashp,  m.njona,   m.njonb,   m.mdlm,
-          0,       m.nsolel3, m.nbeael3, m.nstsel3, m.nsprel2};
+  return {0,        0,         m.nsolel,  m.nbeael,  m.nsprel, m.nwatel, m.nwsiel,
+          m.nstsel, m.nrigel,  m.nmatx,   m.ndashp,  m.njona,  m.njonb,  m.mdlm,
+          0,        m.nsolel3, m.nbeael3, m.nstsel3, m.nsprel2};
 }
 
 // The elements of one block as read: their ids and their columns.
@@ -82,8 +106,10 @@ void read_block(const Family& family, std::int32_t n, IdOf id_of, Block& b) {
   for (std::int32_t i = 0; i < n; ++i) {
     std::int32_t number = 0, unused[11], unused_second[2];
     double first[10], second[7];
-    if (io::read_binary(kUnit, {number, std::span<std::int32_t>(unused), std::span<double>(first)}) != 0 ||
-        io::read_binary(kUnit, {std::span<std::int32_t>(unused_second), std::span<double>(second)}) != 0) {
+    if (io::read_binary(kUnit,
+                        {number, std::span<std::int32_t>(unused), std::span<double>(first)}) != 0 ||
+        io::read_binary(kUnit,
+                        {std::span<std::int32_t>(unused_second), std::span<double>(second)}) != 0) {
       static const io::Layout kEnded("(A,I0,A,I0,A,I0,A)");
       std::string text(200, ' ');
       (void)io::write_text(text, kEnded,
@@ -101,9 +127,11 @@ void read_block(const Family& family, std::int32_t n, IdOf id_of, Block& b) {
     std::copy_n(first, 10, row.begin());
     double previous[6] = {};
     for (int k = 0; k < 6; ++k)
-      if (family.previous[std::size_t(k)] != 0) previous[k] = second[family.previous[std::size_t(k)] - 1];
-    derive_columns(row, previous,
-                   std::span<const DerivedColumn>(family.derived.data(), std::size_t(family.derived_count)));
+      if (family.previous[std::size_t(k)] != 0)
+        previous[k] = second[family.previous[std::size_t(k)] - 1];
+    derive_columns(
+        row, previous,
+        std::span<const DerivedColumn>(family.derived.data(), std::size_t(family.derived_count)));
   }
 }
 
@@ -140,7 +168,8 @@ void add_layers(const FreeFieldSide& side, std::int32_t layers, int column,
 
 // Passes over the records of a block of another kind.
 int pass_over(std::int32_t kind, std::int32_t n) {
-  const std::int64_t per = kind == kSolids || kind == 8 || kind == kJointsA || kind == kJointsB ? 2 : 1;
+  const std::int64_t per =
+      kind == kSolids || kind == 8 || kind == kJointsA || kind == kJointsB ? 2 : 1;
   for (std::int64_t k = 0; k < per * std::int64_t(n); ++k)
     if (int st = io::read_binary(kUnit, {}); st != 0) return st;
   return 0;
@@ -238,22 +267,23 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
         continue;
       }
       const FirstIndex numbers(m.nsolel, m.solid_table.solid_no.span());
-      read_block(kFamilies[0], n,
-                 [&](std::int32_t number) -> std::int32_t {
-                   if (match_state == 2) return number;
-                   const std::int32_t q = numbers.find(number);
-                   if (q > 0 && q <= renum.solid.elem.size()) return renum.solid.elem(q);
-                   if (match_state == 1) return -std::abs(number);
-                   // The counts agree and the deck does not know it.
-                   static const io::Layout kUnknown("(A,I0,A)");
-                   std::string text(120, ' ');
-                   (void)io::write_text(text, kUnknown,
-                                        {"WARNING ! SOLID ELEMENT NO. ", number,
-                                         " OF OUTPUT DATA (.f06) IS NOT IN INPUT DATA. IT IS LEFT OUT."});
-                   warn_result(trimmed(text));
-                   return kNoEntity;
-                 },
-                 solids);
+      read_block(
+          kFamilies[0], n,
+          [&](std::int32_t number) -> std::int32_t {
+            if (match_state == 2) return number;
+            const std::int32_t q = numbers.find(number);
+            if (q > 0 && q <= renum.solid.elem.size()) return renum.solid.elem(q);
+            if (match_state == 1) return -std::abs(number);
+            // The counts agree and the deck does not know it.
+            static const io::Layout kUnknown("(A,I0,A)");
+            std::string text(120, ' ');
+            (void)io::write_text(text, kUnknown,
+                                 {"WARNING ! SOLID ELEMENT NO. ", number,
+                                  " OF OUTPUT DATA (.f06) IS NOT IN INPUT DATA. IT IS LEFT OUT."});
+            warn_result(trimmed(text));
+            return kNoEntity;
+          },
+          solids);
       solid_block = true;
       break;
     }
@@ -275,16 +305,18 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
     }
     const Family& family = kFamilies[kind == kJointsA ? 1 : 2];
     const bool a = kind == kJointsA;
-    const Column<std::int32_t>& numbers_column = a ? m.jointa_table.jointa_no : m.jointb_table.jointb_no;
+    const Column<std::int32_t>& numbers_column =
+        a ? m.jointa_table.jointa_no : m.jointb_table.jointb_no;
     const Column<std::int32_t>& nastran = a ? renum.jointa.elem : renum.jointb.elem;
     const FirstIndex numbers(a ? m.njona : m.njonb, numbers_column.span());
     Block joints;
-    read_block(family, n,
-               [&](std::int32_t number) {
-                 const std::int32_t q = numbers.find(number);
-                 return q > 0 && q <= nastran.size() ? nastran(q) : number;
-               },
-               joints);
+    read_block(
+        family, n,
+        [&](std::int32_t number) {
+          const std::int32_t q = numbers.find(number);
+          return q > 0 && q <= nastran.size() ? nastran(q) : number;
+        },
+        joints);
     write_joint_vectors(out, family, joints);
     if (++converted == families) return 0;
   }

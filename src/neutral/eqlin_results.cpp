@@ -48,8 +48,8 @@ ColumnExtremes extremes_of(std::span<const double> values, std::span<const std::
 
 void write_element_vector(NeutralFile& out, int title, const ColumnExtremes& x, bool solid,
                           std::span<const std::pair<std::int32_t, double>> lines) {
-  VectorHeader h = result_header(title, dialogue().opt_neutral_data_no, x, kCategory, kElements,
-                                 solid ? 0 : 3);
+  VectorHeader h =
+      result_header(title, dialogue().opt_neutral_data_no, x, kCategory, kElements, solid ? 0 : 3);
   h.empty_sixth_record = solid;
   write_vector_header(out, h);
   for (const auto& [id, value] : lines) write_vector_value(out, id, value);
@@ -57,7 +57,8 @@ void write_element_vector(NeutralFile& out, int title, const ColumnExtremes& x, 
 }
 
 void warn_layer_counts() {
-  warn_result("WARNING ! NUMBER OF LAYERS IN INPUT DATA AND OUTPUT DATA (.f02) ARE NOT COMPATIBLE.");
+  warn_result(
+      "WARNING ! NUMBER OF LAYERS IN INPUT DATA AND OUTPUT DATA (.f02) ARE NOT COMPATIBLE.");
 }
 
 void warn_element_counts() {

@@ -106,7 +106,8 @@ int read_side(FreeFieldSide& side, bool left, const double (&announced)[3], std:
     std::int32_t length = 0;
     double reals[10] = {};
     if (io::skim_binary(kUnit, sizeof reals, bytes, length) == 0) {
-      const std::size_t whole = length >= std::int32_t(sizeof reals) ? 10 : std::min<std::size_t>(bytes.size() / 8, 5);
+      const std::size_t whole =
+          length >= std::int32_t(sizeof reals) ? 10 : std::min<std::size_t>(bytes.size() / 8, 5);
       std::memcpy(reals, bytes.data(), whole * sizeof(double));
     }
     std::span<double> row(&side.values[std::size_t(i - 1) * kLayerColumns], kLayerColumns);

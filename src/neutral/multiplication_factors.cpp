@@ -33,14 +33,14 @@ struct Listed {
   int factor;
 };
 constexpr Listed kListed[] = {
-    {"  NODE   / Acceleration : ", 1}, {"  NODE   / Velocity     : ", 2},
-    {"  NODE   / Displacement : ", 3}, {"  NODE   / Force        : ", 4},
-    {"  SOLID  / Stress       : ", 5}, {"  SOLID  / Strain       : ", 13},
-    {"  BEAM   / Force        : ", 8}, {"  BEAM   / Moment       : ", 7},
+    {"  NODE   / Acceleration : ", 1},  {"  NODE   / Velocity     : ", 2},
+    {"  NODE   / Displacement : ", 3},  {"  NODE   / Force        : ", 4},
+    {"  SOLID  / Stress       : ", 5},  {"  SOLID  / Strain       : ", 13},
+    {"  BEAM   / Force        : ", 8},  {"  BEAM   / Moment       : ", 7},
     {"  JOINTA / Force        : ", 12}, {"  JOINTA / Displacement : ", 16},
     {"  JOINTB / Stress       : ", 11}, {"  JOINTB / Strain       : ", 15},
     {"  SHELL  / Stress       : ", 10}, {"  SHELL  / Strain       : ", 14},
-    {"  WATER  / Pressure     : ", 9}, {"  RIGID  / Force        : ", 17},
+    {"  WATER  / Pressure     : ", 9},  {"  RIGID  / Force        : ", 17},
     {"  RIGID  / Moment       : ", 18}, {"  SPRING / Force        : ", 26},
     {"  SPRING / Moment       : ", 27}, {"  SOLID3D/ Stress       : ", 20},
     {"  SOLID3D/ Strain       : ", 21}, {"  BEAM3D / Force        : ", 22},

@@ -24,18 +24,30 @@ FamilyColumns family_columns(IdFamily family) {
   const DeckModel& m = model();
   const RenumberTable& r = renumber_table();
   switch (family) {
-    case IdFamily::Solid: return {&m.solid_table.solid_no, m.nsolel, &r.solid.elem};
-    case IdFamily::Beam: return {&m.beam_table.beam_no, m.nbeael, &r.beam.elem};
-    case IdFamily::Spring: return {&m.spring_table.spring_no, m.nsprel, &r.spring.elem};
-    case IdFamily::Water: return {&m.water_table.water_no, m.nwatel, &r.water.elem};
-    case IdFamily::Shell: return {&m.shell_table.shell_no, m.nstsel, &r.shell.elem};
-    case IdFamily::JointB: return {&m.jointb_table.jointb_no, m.njonb, &r.jointb.elem};
-    case IdFamily::JointA: return {&m.jointa_table.jointa_no, m.njona, &r.jointa.elem};
-    case IdFamily::Rigid: return {&m.rigid_table.rigid_no, m.nrigel, &r.rigid.elem};
-    case IdFamily::Solid3d: return {&m.solid3d_table.solid3d_no, m.nsolel3, &r.solid3d.elem};
-    case IdFamily::Beam3d: return {&m.beam3d_table.beam3d_no, m.nbeael3, &r.beam3d.elem};
-    case IdFamily::Shell3d: return {&m.shell3d_table.shell3d_no, m.nstsel3, &r.shell3d.elem};
-    case IdFamily::None: break;
+    case IdFamily::Solid:
+      return {&m.solid_table.solid_no, m.nsolel, &r.solid.elem};
+    case IdFamily::Beam:
+      return {&m.beam_table.beam_no, m.nbeael, &r.beam.elem};
+    case IdFamily::Spring:
+      return {&m.spring_table.spring_no, m.nsprel, &r.spring.elem};
+    case IdFamily::Water:
+      return {&m.water_table.water_no, m.nwatel, &r.water.elem};
+    case IdFamily::Shell:
+      return {&m.shell_table.shell_no, m.nstsel, &r.shell.elem};
+    case IdFamily::JointB:
+      return {&m.jointb_table.jointb_no, m.njonb, &r.jointb.elem};
+    case IdFamily::JointA:
+      return {&m.jointa_table.jointa_no, m.njona, &r.jointa.elem};
+    case IdFamily::Rigid:
+      return {&m.rigid_table.rigid_no, m.nrigel, &r.rigid.elem};
+    case IdFamily::Solid3d:
+      return {&m.solid3d_table.solid3d_no, m.nsolel3, &r.solid3d.elem};
+    case IdFamily::Beam3d:
+      return {&m.beam3d_table.beam3d_no, m.nbeael3, &r.beam3d.elem};
+    case IdFamily::Shell3d:
+      return {&m.shell3d_table.shell3d_no, m.nstsel3, &r.shell3d.elem};
+    case IdFamily::None:
+      break;
   }
   return {};
 }
@@ -58,10 +70,10 @@ struct ColumnSide {
 ColumnSide column_side(std::int32_t sub_type) {
   const FreeFieldColumn& f = free_field_column();
   if (sub_type == kLeftColumn)
-    return {f.ffcol_left_count, f.ffcol_left_eid, f.ffcol_left_n1, f.ffcol_left_n2,
-            f.ffcol_left_n3,    f.ffcol_left_n4};
-  return {f.ffcol_right_count, f.ffcol_right_eid, f.ffcol_right_n1, f.ffcol_right_n2,
-          f.ffcol_right_n3,    f.ffcol_right_n4};
+    return {f.ffcol_left_count, f.ffcol_left_eid, f.ffcol_left_n1,
+            f.ffcol_left_n2,    f.ffcol_left_n3,  f.ffcol_left_n4};
+  return {f.ffcol_right_count, f.ffcol_right_eid, f.ffcol_right_n1,
+          f.ffcol_right_n2,    f.ffcol_right_n3,  f.ffcol_right_n4};
 }
 
 // Level e of a node line of a column of `count` elements: the first (or
@@ -130,9 +142,9 @@ void ResultReader::translate(const ResultKind& row, std::int32_t sub_type, std::
       const std::int64_t q = row.column_ids == ColumnIds::Elements
                                  ? (right ? 1 : 0)
                                  : (right ? 2 : 0) + (second_line ? 1 : 0);
-      id = id <= 0 ? kNoEntity
-                   : std::int32_t(std::int64_t(id) + d.opt_ff_id_offset +
-                                  q * d.opt_ff_column_offset);
+      id = id <= 0
+               ? kNoEntity
+               : std::int32_t(std::int64_t(id) + d.opt_ff_id_offset + q * d.opt_ff_column_offset);
     } else if (row.column_ids == ColumnIds::Elements) {
       id = id >= 1 && id <= side.count ? column_at(side.eid, id) : kNoEntity;
     } else {
@@ -143,9 +155,9 @@ void ResultReader::translate(const ResultKind& row, std::int32_t sub_type, std::
   }
 }
 
-ResultReader::Outcome ResultReader::read(const ResultFile& file, std::size_t r,
-                                         ResultSource source, const ResultKind& row,
-                                         std::int32_t sub_type, ResultBlock& b) {
+ResultReader::Outcome ResultReader::read(const ResultFile& file, std::size_t r, ResultSource source,
+                                         const ResultKind& row, std::int32_t sub_type,
+                                         ResultBlock& b) {
   b.present = false;
   const std::optional<std::int32_t> m = file.leading_int(r);
   if (!m) return Outcome::NoCount;

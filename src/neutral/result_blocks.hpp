@@ -38,7 +38,9 @@ struct ResultBlock {
   std::vector<ComponentExtremes> extremes;
 
   std::size_t count() const { return ids.size(); }
-  float value(std::size_t i, int c) const { return values[i * std::size_t(components) + std::size_t(c)]; }
+  float value(std::size_t i, int c) const {
+    return values[i * std::size_t(components) + std::size_t(c)];
+  }
 };
 
 // Reads data records into blocks: the entities' values completed (totals of
@@ -50,9 +52,9 @@ struct ResultBlock {
 class ResultReader {
  public:
   enum class Outcome {
-    Taken,        // the block holds the record
-    NoCount,      // the record does not exist or is too short for its count
-    Unreadable,   // the count is impossible for the record, or a read failed
+    Taken,       // the block holds the record
+    NoCount,     // the record does not exist or is too short for its count
+    Unreadable,  // the count is impossible for the record, or a read failed
   };
 
   // Reads data record r of `file` (a block of `row` in `source` with the

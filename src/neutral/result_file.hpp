@@ -49,8 +49,7 @@ class ResultFile {
   // The header fields of record r when it begins with `tag` and holds at
   // least `bytes` bytes (16 or 32; 24 for the tag, kind, sub-type, step and
   // time alone).
-  std::optional<ResultHeader> header(std::size_t r, std::string_view tag,
-                                     std::size_t bytes) const;
+  std::optional<ResultHeader> header(std::size_t r, std::string_view tag, std::size_t bytes) const;
   // The first 4-byte integer of record r (a data record's count); none when
   // the record is shorter or does not exist.
   std::optional<std::int32_t> leading_int(std::size_t r) const;

@@ -38,8 +38,8 @@ void write_list_section(NeutralFile& list, std::string_view base, std::string_vi
   if (io::file_exists(factors)) names.emplace_back(factors);
   const std::vector<std::string_view> inputs(names.begin(), names.end());
   if (list.ok())
-    if (int st = write_list_heading(list.unit(), "RADA_RA2RI6_VOR : RA2ZU6(OUTPUT)  ---> NEUTRAL(*.NEU)",
-                                    inputs, true);
+    if (int st = write_list_heading(
+            list.unit(), "RADA_RA2RI6_VOR : RA2ZU6(OUTPUT)  ---> NEUTRAL(*.NEU)", inputs, true);
         st != 0)
       list.fail(st);
   read_multiplication_factors(factors);
@@ -63,11 +63,12 @@ std::string snapshot_set_title(std::int32_t set_id, const SnapshotStep& s) {
   static const io::Layout kId("(I0)");
   static const io::Layout kTime("(F16.8)");
   std::string id(10, ' '), time(16, ' '), step(11, ' ');
-  (void)io::write_text(id, kId, {set_id});  // any 4-byte integer fits
+  (void)io::write_text(id, kId, {set_id});      // any 4-byte integer fits
   (void)io::write_text(time, kTime, {s.time});  // a time too wide shows as asterisks
   (void)io::write_text(step, kId, {s.step});
   const std::size_t lead = time.find_first_not_of(' ');
-  const std::string_view t = lead == std::string::npos ? std::string_view() : trimmed(std::string_view(time).substr(lead));
+  const std::string_view t =
+      lead == std::string::npos ? std::string_view() : trimmed(std::string_view(time).substr(lead));
   return "C: " + std::string(trimmed(id)) + " T: " + std::string(t) + " sec " +
          std::string(trimmed(step)) + " step(s) Snap Shot";
 }

@@ -39,16 +39,20 @@ const HeaderFormat& header_format(ResultSource source) {
 
 ResultBlock* KindBlocks::of(std::int32_t sub_type) {
   switch (sub_type) {
-    case kMainModel: return &main;
-    case kLeftColumn: return &left;
-    case kRightColumn: return &right;
-    default: return nullptr;
+    case kMainModel:
+      return &main;
+    case kLeftColumn:
+      return &left;
+    case kRightColumn:
+      return &right;
+    default:
+      return nullptr;
   }
 }
 
 void gather_kind_blocks(const ResultFile& file, ResultReader& reader, ResultSource source,
-                        const ResultKind& row, std::size_t h, std::int32_t step,
-                        KindBlocks& blocks, bool main_only) {
+                        const ResultKind& row, std::size_t h, std::int32_t step, KindBlocks& blocks,
+                        bool main_only) {
   const HeaderFormat& format = header_format(source);
   std::optional<ResultHeader> header = file.header(h, format.tag, format.bytes);
   if (!header) return;
@@ -65,8 +69,11 @@ void gather_kind_blocks(const ResultFile& file, ResultReader& reader, ResultSour
       next = data;
     } else {
       switch (reader.read(file, data, source, row, sub_type, scratch)) {
-        case ResultReader::Outcome::Taken: std::swap(*target, scratch); break;
-        case ResultReader::Outcome::NoCount: break;
+        case ResultReader::Outcome::Taken:
+          std::swap(*target, scratch);
+          break;
+        case ResultReader::Outcome::NoCount:
+          break;
         case ResultReader::Outcome::Unreadable:
           warn_unreadable_record(file.name(), row.kind, sub_type, step, format.by_step);
           break;
@@ -121,11 +128,16 @@ void write_kind_vectors(NeutralFile& out, const ResultFile& file, ResultReader& 
 
 std::int32_t solid_partner(std::int32_t kind) {
   switch (kind) {
-    case 105: return 121;
-    case 121: return 105;
-    case 113: return 131;
-    case 131: return 113;
-    default: return 0;
+    case 105:
+      return 121;
+    case 121:
+      return 105;
+    case 113:
+      return 131;
+    case 131:
+      return 113;
+    default:
+      return 0;
   }
 }
 

@@ -39,8 +39,8 @@ struct KindBlocks {
 // data record that exists but cannot be read is left out (an earlier block
 // stays) and said in one warning line.
 void gather_kind_blocks(const ResultFile& file, ResultReader& reader, ResultSource source,
-                        const ResultKind& row, std::size_t h, std::int32_t step,
-                        KindBlocks& blocks, bool main_only = false);
+                        const ResultKind& row, std::size_t h, std::int32_t step, KindBlocks& blocks,
+                        bool main_only = false);
 
 // A block as one vector uses it: for its components 1..components only.
 struct BlockUse {

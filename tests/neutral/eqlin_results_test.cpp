@@ -13,15 +13,13 @@ TEST(DerivedColumns, RelativeChangesCountOnlyAgainstAPreviousValueOfWeight) {
   struct Case {
     double value, previous, change;
   } cases[] = {
-      {50, 40, 0.25},
-      {-1.0, -2.0, -0.5},  // the divisor keeps its sign
-      {5, 0, 0},
-      {5, 1.0e-8, (1.0e-8 - 5) / -1.0e-8},  // 1.0e-8 is beyond the 4-byte 1.0e-8
-      {5, 9.9e-9, 0},
-      {5, -9.9e-9, 0},
+      {50, 40, 0.25}, {-1.0, -2.0, -0.5},                   // the divisor keeps its sign
+      {5, 0, 0},      {5, 1.0e-8, (1.0e-8 - 5) / -1.0e-8},  // 1.0e-8 is beyond the 4-byte 1.0e-8
+      {5, 9.9e-9, 0}, {5, -9.9e-9, 0},
   };
   for (const Case& c : cases)
-    EXPECT_DOUBLE_EQ(relative_change(c.value, c.previous), c.change) << c.value << " " << c.previous;
+    EXPECT_DOUBLE_EQ(relative_change(c.value, c.previous), c.change)
+        << c.value << " " << c.previous;
 }
 
 TEST(DerivedColumns, AZeroDivisorGivesZeroNeverInfinityOrNaN) {

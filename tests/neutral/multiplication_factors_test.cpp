@@ -46,10 +46,10 @@ TEST_F(FactorsFile, EachFieldFillsItsFactor) {
                            fields({"7", "8"}) + fields({"9", "10"}) + fields({"11", "12"}) +
                            fields({"13", "14"}) + fields({"15"}) + fields({"16", "17"}) +
                            fields({"18", "19"});
-  const std::map<int, double> first_nine = {
-      {1, 1.5}, {2, 2},   {3, 3},   {4, 40},  {5, 5},   {13, 6},  {8, 7},   {7, 8},   {11, 9},
-      {15, 10}, {12, 11}, {16, 12}, {10, 13}, {14, 14}, {9, 15},  {17, 16}, {18, 17}, {26, 18},
-      {27, 19}};
+  const std::map<int, double> first_nine = {{1, 1.5}, {2, 2},   {3, 3},   {4, 40},  {5, 5},
+                                            {13, 6},  {8, 7},   {7, 8},   {11, 9},  {15, 10},
+                                            {12, 11}, {16, 12}, {10, 13}, {14, 14}, {9, 15},
+                                            {17, 16}, {18, 17}, {26, 18}, {27, 19}};
   std::map<int, double> all_twelve = first_nine;
   all_twelve.insert({{20, 20}, {21, 21}, {22, 22}, {23, 23}, {24, 24}, {25, 25}});
   struct Case {
@@ -66,12 +66,14 @@ TEST_F(FactorsFile, EachFieldFillsItsFactor) {
       // The last three lines are optional one by one: a file that ends
       // after its tenth or eleventh line leaves the rest at 1.0, and so
       // does a trailing empty line.
-      {nine + fields({"20", "21"}), [&] {
+      {nine + fields({"20", "21"}),
+       [&] {
          auto f = first_nine;
          f.insert({{20, 20}, {21, 21}});
          return f;
        }()},
-      {nine + fields({"20", "21"}) + fields({"22", "23"}), [&] {
+      {nine + fields({"20", "21"}) + fields({"22", "23"}),
+       [&] {
          auto f = first_nine;
          f.insert({{20, 20}, {21, 21}, {22, 22}, {23, 23}});
          return f;

@@ -39,7 +39,8 @@ inline std::string layer(int no, int type, const char* thick, int sv, int sh) {
   return line("%8d%8d%8d%16s%8d%8d", no, type, 1, thick, sv, sh);
 }
 inline std::string beam_material() {
-  return ints("MBEAM", {1}) + line("%8d%16s%16s%16s%16s%16s", 1, "0.3", "2.5", "", "100.0", "0.02") +
+  return ints("MBEAM", {1}) +
+         line("%8d%16s%16s%16s%16s%16s", 1, "0.3", "2.5", "", "100.0", "0.02") +
          line("%8s%16s%16s%16s%16s", "", "1.0", "1.0", "0.0", "0.0");
 }
 
@@ -110,7 +111,8 @@ const std::string kSolidSv = "Equivalent linear material no. for Solid (SV)";
 const std::string kSolidSh = "Equivalent linear material no. for Solid (SH)";
 
 // The two solid vectors: the solid lines given, then the column lines.
-inline std::string solid_material_vectors(const std::string& sv_lines, const std::string& sh_lines) {
+inline std::string solid_material_vectors(const std::string& sv_lines,
+                                          const std::string& sh_lines) {
   return material_vector_header("1", "60114", kSolidSv, "0,0,0,", "0") + sv_lines + kVectorEnd +
          material_vector_header("1", "60115", kSolidSh, "0,0,0,", "0") + sh_lines + kVectorEnd;
 }

@@ -91,7 +91,8 @@ inline std::string ff_first(std::int32_t layer, const std::vector<double>& colum
   return record(le32(layer) + ints({0, 0, 0, 0, 0, 0}) + f64(9.0) + reals(columns));
 }
 // A second layer record: columns 9-13, a real, the four previous values.
-inline std::string ff_second(const std::vector<double>& columns, const std::vector<double>& previous) {
+inline std::string ff_second(const std::vector<double>& columns,
+                             const std::vector<double>& previous) {
   return record(reals(columns) + f64(9.0) + reals(previous));
 }
 

@@ -1,8 +1,6 @@
 // The record reader of the maxima and snapshot files: totals, signs,
 // factors by family, the ids of the main model and of the free-field
 // columns, the extremes, and the records it refuses.
-#include "neutral/result_blocks.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +11,7 @@
 #include "io/file_control.hpp"
 #include "nastran_export/export_tables.hpp"
 #include "neutral/multiplication_factors.hpp"
+#include "neutral/result_blocks.hpp"
 #include "neutral_file_fixture.hpp"
 #include "result_files.hpp"
 #include "services/dialogue_state.hpp"
@@ -119,27 +118,44 @@ TEST_F(ResultReading, EachFactorScalesTheFamilyItsListLineNames) {
     int factor;
     std::string doubled;
   } cases[] = {
-      {Maxima, 101, 1, "1100001"},  {Snapshots, 101, 1, "1100001"},
-      {Maxima, 103, 3, "1100001"},  {Maxima, 104, 4, "1101"},
-      {Snapshots, 104, 4, "1100"},  {Maxima, 105, 5, "111111111"},
-      {Snapshots, 105, 5, "111111111111"}, {Maxima, 105, 13, "000000000"},
-      {Maxima, 113, 13, "111111111"}, {Maxima, 106, 7, "11000"},
-      {Maxima, 106, 8, "00111"},    {Snapshots, 106, 8, "00111"},
-      {Maxima, 107, 26, "1110"},    {Maxima, 107, 27, "0001"},
-      {Maxima, 109, 9, "1"},        {Maxima, 110, 10, "111"},
-      {Maxima, 114, 14, "111"},     {Maxima, 111, 11, "1111"},
-      {Maxima, 115, 15, "1111"},    {Maxima, 112, 12, "1111"},
+      {Maxima, 101, 1, "1100001"},
+      {Snapshots, 101, 1, "1100001"},
+      {Maxima, 103, 3, "1100001"},
+      {Maxima, 104, 4, "1101"},
+      {Snapshots, 104, 4, "1100"},
+      {Maxima, 105, 5, "111111111"},
+      {Snapshots, 105, 5, "111111111111"},
+      {Maxima, 105, 13, "000000000"},
+      {Maxima, 113, 13, "111111111"},
+      {Maxima, 106, 7, "11000"},
+      {Maxima, 106, 8, "00111"},
+      {Snapshots, 106, 8, "00111"},
+      {Maxima, 107, 26, "1110"},
+      {Maxima, 107, 27, "0001"},
+      {Maxima, 109, 9, "1"},
+      {Maxima, 110, 10, "111"},
+      {Maxima, 114, 14, "111"},
+      {Maxima, 111, 11, "1111"},
+      {Maxima, 115, 15, "1111"},
+      {Maxima, 112, 12, "1111"},
       {Maxima, 116, 16, "1111"},
       // The rigid beams take the rigid factors, moments first.
-      {Maxima, 118, 18, "11000"},   {Maxima, 118, 17, "00111"},
-      {Snapshots, 118, 17, "00111"}, {Maxima, 118, 7, "00000"},
+      {Maxima, 118, 18, "11000"},
+      {Maxima, 118, 17, "00111"},
+      {Snapshots, 118, 17, "00111"},
+      {Maxima, 118, 7, "00000"},
       {Maxima, 118, 8, "00000"},
       // The three-dimensional families take their own lines' factors.
-      {Maxima, 121, 20, "1111111"}, {Maxima, 121, 21, "0000000"},
-      {Snapshots, 121, 20, "1111111111"}, {Maxima, 131, 21, "1111111"},
-      {Snapshots, 131, 21, "1111111"}, {Maxima, 122, 22, "111111000000"},
-      {Snapshots, 122, 23, "000000111111"}, {Maxima, 122, 8, "000000000000"},
-      {Maxima, 123, 24, "111000"},  {Snapshots, 123, 25, "000111"},
+      {Maxima, 121, 20, "1111111"},
+      {Maxima, 121, 21, "0000000"},
+      {Snapshots, 121, 20, "1111111111"},
+      {Maxima, 131, 21, "1111111"},
+      {Snapshots, 131, 21, "1111111"},
+      {Maxima, 122, 22, "111111000000"},
+      {Snapshots, 122, 23, "000000111111"},
+      {Maxima, 122, 8, "000000000000"},
+      {Maxima, 123, 24, "111000"},
+      {Snapshots, 123, 25, "000111"},
       {Maxima, 123, 7, "000000"},
       // No line of the file names the second springs.
       {Maxima, 124, 26, "0"},
@@ -224,7 +240,12 @@ TEST_F(ResultReading, ColumnEntitiesBecomeColumnElementsAndNodes) {
   } cases[] = {
       // A node record of the maxima file holds the levels of one line; the
       // second line gets the same levels. Level 3 is the bottom.
-      {"left levels", Maxima, 101, kLeftColumn, {1, 2, 3, 4, 0}, {8, 9, 10, -1, -1, 11, 12, 13, -1, -1}},
+      {"left levels",
+       Maxima,
+       101,
+       kLeftColumn,
+       {1, 2, 3, 4, 0},
+       {8, 9, 10, -1, -1, 11, 12, 13, -1, -1}},
       {"right levels", Maxima, 104, kRightColumn, {2, 1}, {15, 14, 17, 16}},
       {"snapshot half record", Snapshots, 103, kRightColumn, {1, 2}, {14, 15, 16, 17}},
       // Node forces of the snapshot file store both lines.
@@ -232,8 +253,20 @@ TEST_F(ResultReading, ColumnEntitiesBecomeColumnElementsAndNodes) {
       {"left layers", Maxima, 105, kLeftColumn, {2, 1, 3, 0}, {6, 5, -1, -1}},
       {"right layers", Snapshots, 109, kRightColumn, {1, 2}, {7, -1}},
       // Answer 4: counted within the column and offset by side and line.
-      {"offset left levels", Maxima, 102, kLeftColumn, {1, 3, 0}, {100001, 100003, -1, 110001, 110003, -1}, true},
-      {"offset right levels", Snapshots, 101, kRightColumn, {2, -1}, {120002, -1, 130002, -1}, true},
+      {"offset left levels",
+       Maxima,
+       102,
+       kLeftColumn,
+       {1, 3, 0},
+       {100001, 100003, -1, 110001, 110003, -1},
+       true},
+      {"offset right levels",
+       Snapshots,
+       101,
+       kRightColumn,
+       {2, -1},
+       {120002, -1, 130002, -1},
+       true},
       {"offset layers", Maxima, 113, kRightColumn, {4, 0}, {110004, -1}, true},
       {"offset left layers", Snapshots, 105, kLeftColumn, {4}, {100004}, true},
   };
@@ -260,7 +293,8 @@ TEST_F(ResultReading, ASideWithoutAGeneratedColumnNamesNothing) {
 TEST_F(ResultReading, ExtremesNameTheFirstEntityThatHoldsThem) {
   dialogue().opt_keep_sign = 1;
   // Water pressure of the left layers 9 (no such layer), 1, 2, 1 (again).
-  ResultBlock b = taken(data_record({9, 1, 2, 1}, pairs({-20, -3, 5, 5})), Maxima, 109, kLeftColumn);
+  ResultBlock b =
+      taken(data_record({9, 1, 2, 1}, pairs({-20, -3, 5, 5})), Maxima, 109, kLeftColumn);
   ASSERT_EQ(b.extremes.size(), 1u);
   const ComponentExtremes& x = b.extremes[0];
   EXPECT_TRUE(x.found);

@@ -24,7 +24,8 @@ inline std::string output_sets(const std::vector<std::array<std::string, 3>>& sn
 }
 
 // The result neutral file of data number 1: its sets and its vectors.
-inline std::string neutral_file(const std::string& vectors, const std::string& sets = output_sets()) {
+inline std::string neutral_file(const std::string& vectors,
+                                const std::string& sets = output_sets()) {
   return kHeaderBlock + sets + "   -1\r\n   451\r\n" + vectors + kBlockEnd;
 }
 
@@ -39,8 +40,8 @@ inline std::string vectors(const std::string& set, const std::vector<Vector>& vs
                            const std::string& code) {
   std::string s;
   for (const Vector& v : vs)
-    s += result_vector_header(set, v.id, v.title, v.extremes, v.components, v.at, code) +
-         v.lines + kVectorEnd;
+    s += result_vector_header(set, v.id, v.title, v.extremes, v.components, v.at, code) + v.lines +
+         kVectorEnd;
   return s;
 }
 
@@ -56,13 +57,17 @@ inline std::string motion_vectors(const std::string& set, int total_id, const st
   const char* axes[] = {"X ", "Y ", "Z ", "RX ", "RY ", "RZ ", "Total "};
   const int offsets[] = {1, 2, 3, 4, 5, 6, 0};
   auto id = [&](int k) { return std::to_string(total_id + k); };
-  const std::string components[] = {id(1) + ",0,0,", "0," + id(2) + ",0,", "0,0," + id(3) + ",",
-                                    "0,0,0,", "0,0,0,", "0,0,0,",
+  const std::string components[] = {id(1) + ",0,0,",
+                                    "0," + id(2) + ",0,",
+                                    "0,0," + id(3) + ",",
+                                    "0,0,0,",
+                                    "0,0,0,",
+                                    "0,0,0,",
                                     id(1) + "," + id(2) + "," + id(3) + ","};
   std::vector<Vector> vs;
   for (std::size_t k = 0; k < 7; ++k)
-    vs.push_back({id(offsets[k]), axes[k] + quantity, components[k], c[k].extremes, c[k].at,
-                  c[k].lines});
+    vs.push_back(
+        {id(offsets[k]), axes[k] + quantity, components[k], c[k].extremes, c[k].at, c[k].lines});
   return vectors(set, vs, "1");
 }
 inline std::string acceleration_vectors(const std::vector<Component>& c) {

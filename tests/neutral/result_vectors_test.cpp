@@ -80,7 +80,8 @@ class KindBlocksTest : public test::NeutralFileTest {
 
 // Water pressure blocks: a header and its record of the given ids.
 std::string water(std::int32_t sub_type, std::vector<std::int32_t> entities) {
-  return maxr_header(109, sub_type) + data_record(entities, pairs(std::vector<float>(entities.size(), 1.0f)));
+  return maxr_header(109, sub_type) +
+         data_record(entities, pairs(std::vector<float>(entities.size(), 1.0f)));
 }
 
 TEST_F(KindBlocksTest, AKindGivesAtMostThreeBlocksFromItsFirstHeader) {
@@ -90,17 +91,32 @@ TEST_F(KindBlocksTest, AKindGivesAtMostThreeBlocksFromItsFirstHeader) {
     std::vector<std::int32_t> main, left, right;
   } cases[] = {
       {"main, left, right", water(1, {1}) + water(4, {1}) + water(5, {1}), {1}, {21}, {31}},
-      {"a fourth block is not taken", water(1, {1}) + water(4, {1}) + water(14, {2}) + water(5, {1}),
-       {1}, {22}, {}},
-      {"a block of no use counts", water(1, {1}) + water(3, {1}) + water(15, {1}) + water(4, {1}),
-       {1}, {}, {31}},
-      {"a later block of a sub-type replaces the earlier", water(1, {1}) + water(1, {2}), {2}, {}, {}},
+      {"a fourth block is not taken",
+       water(1, {1}) + water(4, {1}) + water(14, {2}) + water(5, {1}),
+       {1},
+       {22},
+       {}},
+      {"a block of no use counts",
+       water(1, {1}) + water(3, {1}) + water(15, {1}) + water(4, {1}),
+       {1},
+       {},
+       {31}},
+      {"a later block of a sub-type replaces the earlier",
+       water(1, {1}) + water(1, {2}),
+       {2},
+       {},
+       {}},
       {"other kinds, short headers and other records are passed over",
        water(4, {2}) + maxr_header(110, 1) + data_record({9}, pairs({1, 1, 1})) +
            test::record("MAXR" + test::le32(109)) + test::record("JUNK") + water(1, {3}),
-       {3}, {22}, {}},
+       {3},
+       {22},
+       {}},
       {"a record too short for a tag ends the search",
-       water(1, {1}) + test::record("ab") + water(4, {1}), {1}, {}, {}},
+       water(1, {1}) + test::record("ab") + water(4, {1}),
+       {1},
+       {},
+       {}},
       {"a header at the end of the file", water(1, {1}) + maxr_header(109, 5), {1}, {}, {}},
   };
   for (const Case& c : cases) {
@@ -115,8 +131,8 @@ TEST_F(KindBlocksTest, ASnapshotKindGathersTheBlocksOfItsStep) {
   auto block = [](std::int32_t sub_type, std::int32_t step, std::int32_t entity) {
     return snap_header(109, sub_type, step, 0.5) + data_record({entity}, {1.0f});
   };
-  const std::string bytes = block(1, 10, 1) + block(4, 20, 1) + block(5, 10, 1) +
-                            block(4, 10, 2) + block(1, 20, 7);
+  const std::string bytes =
+      block(1, 10, 1) + block(4, 20, 1) + block(5, 10, 1) + block(4, 10, 2) + block(1, 20, 7);
   KindBlocks b = gather(bytes, ResultSource::Snapshots, 109, 10);
   EXPECT_EQ(ids(b.main), (std::vector<std::int32_t>{1}));
   EXPECT_EQ(ids(b.left), (std::vector<std::int32_t>{22}));
@@ -156,8 +172,7 @@ TEST_F(KindBlocksTest, ExtremesMergeInTheOrderOfTheBlocks) {
   EXPECT_EQ(vector(block(1, {4}, {1}) + block(4, {3}, {-9})),
             expected("1.000000,1.000000,1.000000,", "4,4,4,8,", "4,1.000000,\r\n"));
   // No block at all: the vector is written, empty.
-  EXPECT_EQ(vector(maxr_header(109, 1)),
-            expected(test::kZeroExtremes, "0,0,4,8,", ""));
+  EXPECT_EQ(vector(maxr_header(109, 1)), expected(test::kZeroExtremes, "0,0,4,8,", ""));
 }
 
 TEST_F(KindBlocksTest, TheThreeDimensionalBlockOfTheMergedSolids) {
@@ -193,8 +208,9 @@ TEST_F(KindBlocksTest, TheThreeDimensionalBlockOfTheMergedSolids) {
   EXPECT_EQ(first_vector(plane + maxr_header(121, 1) + test::record("ab") + solid(1, 7, -1),
                          ResultSource::Maxima),
             x_stress("2.000000,2.000000,2.000000,", "1,1,4,8,", "1,2.000000,\r\n"));
-  EXPECT_EQ(first_vector(plane + solid(1, 7, -1), ResultSource::Maxima),
-            x_stress("-1.000000,2.000000,2.000000,", "7,1,4,8,", "1,2.000000,\r\n7,-1.000000,\r\n"));
+  EXPECT_EQ(
+      first_vector(plane + solid(1, 7, -1), ResultSource::Maxima),
+      x_stress("-1.000000,2.000000,2.000000,", "7,1,4,8,", "1,2.000000,\r\n7,-1.000000,\r\n"));
   // In the snapshot file every main-model header at the step counts, the
   // last one read stays; other steps are not looked at.
   auto snap_solid = [](std::int32_t step, std::int32_t entity, float v) {

@@ -64,36 +64,39 @@ TEST_F(SnapshotConversion, EachStepGetsTheVectorsOfItsNodeAndElementKinds) {
   auto step10 = [](const std::string& n1, const std::string& l1, const std::string& l2,
                    const std::string& l3, const std::string& r1, const std::string& r2) {
     return "1," + n1 + ",\r\n8," + l1 + ",\r\n9," + l2 + ",\r\n10," + l3 + ",\r\n11," + l1 +
-           ",\r\n12," + l2 + ",\r\n13," + l3 + ",\r\n14," + r1 + ",\r\n15," + r2 + ",\r\n16," +
-           r1 + ",\r\n17," + r2 + ",\r\n";
+           ",\r\n12," + l2 + ",\r\n13," + l3 + ",\r\n14," + r1 + ",\r\n15," + r2 + ",\r\n16," + r1 +
+           ",\r\n17," + r2 + ",\r\n";
   };
   const std::string zeros10 = step10(Z4, Z4, Z4, Z4, Z4, Z4);
-  const Component y10{Z4 + ",2.000000,2.000000,", "8,1,0,7,", step10("2.000000", Z4, Z4, Z4, Z4, Z4)};
+  const Component y10{Z4 + ",2.000000,2.000000,", "8,1,0,7,",
+                      step10("2.000000", Z4, Z4, Z4, Z4, Z4)};
   const Component rotation10{kZeroExtremes, "1,1,0,7,", zeros10};
   const Component plain20{kZeroExtremes, "2,2,0,7,", "2," + Z4 + ",\r\n"};
   const std::string joint_at = "4,4,4,8,";
   EXPECT_EQ(
       slurp("soil.neu"),
       neutral_file(
-          test::soil_material_vectors("5,11,\r\n6,13,\r\n7,21,\r\n", "5,12,\r\n6,14,\r\n7,22,\r\n") +
-              motion_vectors(
-                  "2", 21, "Displacement",
-                  {{"-4.000000,2.000000,4.000000,", "14,9,0,7,",
-                    step10("1.000000", "1.000000", "2.000000", "-3.000000", "-4.000000", "0.5000000")},
-                   y10,
-                   y10,
-                   rotation10,
-                   rotation10,
-                   rotation10,
-                   {"0.5000000,4.000000,4.000000,", "15,14,0,7,",
-                    step10("3.000000", "1.000000", "2.000000", "3.000000", "4.000000", "0.5000000")}}) +
+          test::soil_material_vectors("5,11,\r\n6,13,\r\n7,21,\r\n",
+                                      "5,12,\r\n6,14,\r\n7,22,\r\n") +
+              motion_vectors("2", 21, "Displacement",
+                             {{"-4.000000,2.000000,4.000000,", "14,9,0,7,",
+                               step10("1.000000", "1.000000", "2.000000", "-3.000000", "-4.000000",
+                                      "0.5000000")},
+                              y10,
+                              y10,
+                              rotation10,
+                              rotation10,
+                              rotation10,
+                              {"0.5000000,4.000000,4.000000,", "15,14,0,7,",
+                               step10("3.000000", "1.000000", "2.000000", "3.000000", "4.000000",
+                                      "0.5000000")}}) +
               vectors("2",
-                      {{"9001", "Joint A Axial Force", "9001,9001,0,", "1.000000,1.000000,1.000000,",
-                        joint_at, "4,1.000000,\r\n"},
+                      {{"9001", "Joint A Axial Force", "9001,9001,0,",
+                        "1.000000,1.000000,1.000000,", joint_at, "4,1.000000,\r\n"},
                        {"9004", "Joint A Shear Force(3D)", "9004,9004,0,",
                         "-2.000000,-2.000000,2.000000,", joint_at, "4,-2.000000,\r\n"},
-                       {"9002", "Joint A Shear Force(SV)", "9002,9002,0,", "3.000000,3.000000,3.000000,",
-                        joint_at, "4,3.000000,\r\n"},
+                       {"9002", "Joint A Shear Force(SV)", "9002,9002,0,",
+                        "3.000000,3.000000,3.000000,", joint_at, "4,3.000000,\r\n"},
                        {"9003", "Joint A Shear Force(SH)", "9003,9003,0,",
                         "-4.000000,-4.000000,4.000000,", joint_at, "4,-4.000000,\r\n"}},
                       "3") +
@@ -122,10 +125,11 @@ TEST_F(SnapshotConversion, AnswerFourOffsetsBothNodeLinesOfAHalfRecord) {
   // No deck: no extremes.
   const Component x{kZeroExtremes, "0,0,0,7,", lines("1.000000", "2.000000", "3.000000")};
   const Component zero{kZeroExtremes, "0,0,0,7,", lines(Z4, Z4, Z4)};
-  EXPECT_EQ(slurp("run.neu"),
-            neutral_file(motion_vectors("2", 1, "Acceleration", {x, zero, zero, zero, zero, zero, x}),
-                         output_sets({{"2", "C: 2 T: 0.50000000 sec 1 step(s) Snap Shot",
-                                       "0.50000000E+00"}})));
+  EXPECT_EQ(
+      slurp("run.neu"),
+      neutral_file(
+          motion_vectors("2", 1, "Acceleration", {x, zero, zero, zero, zero, zero, x}),
+          output_sets({{"2", "C: 2 T: 0.50000000 sec 1 step(s) Snap Shot", "0.50000000E+00"}})));
   EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), test::list_section({"run.TP20"}));
 }
 
@@ -143,14 +147,14 @@ TEST_F(SnapshotConversion, PlaneAndThreeDimensionalSolidsShareTheirVectors) {
   put("solids.txt", test::kPlaneAnd3dDeck);
   // Maxima: plane solid 1, three-dimensional solid 1 (NASTRAN 2), and
   // three-dimensional strains without plane strains.
-  put("solids.TP18", maxr_header(105, 1) + data_record({1}, pairs({1, -2, 3, 4, 5, 6, 7, 8, 9})) +
-                         maxr_header(121, 1) + data_record({1}, pairs({1, -5, 0.5f, 10, 5, 6, -7})) +
-                         maxr_header(131, 1) + data_record({1}, pairs(std::vector<float>(7, 0.5f))));
+  put("solids.TP18",
+      maxr_header(105, 1) + data_record({1}, pairs({1, -2, 3, 4, 5, 6, 7, 8, 9})) +
+          maxr_header(121, 1) + data_record({1}, pairs({1, -5, 0.5f, 10, 5, 6, -7})) +
+          maxr_header(131, 1) + data_record({1}, pairs(std::vector<float>(7, 0.5f))));
   // Step 5: the plane solid's twelve components 1 to 12, the other's ten 2s.
   put("solids.TP20",
-      snap_header(105, 1, 5, 0.25) +
-          data_record({1}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) + snap_header(121, 1, 5, 0.25) +
-          data_record({1}, std::vector<float>(10, 2.0f)));
+      snap_header(105, 1, 5, 0.25) + data_record({1}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) +
+          snap_header(121, 1, 5, 0.25) + data_record({1}, std::vector<float>(10, 2.0f)));
   test::RunResult r = test::run_program(RADA_EXE, "3\nsolids.txt\n\n\n");
   EXPECT_EQ(r.exit_status, 0) << r.out;
 
@@ -183,15 +187,20 @@ TEST_F(SnapshotConversion, PlaneAndThreeDimensionalSolidsShareTheirVectors) {
   const char* strain_ids[] = {"60050", "60051", "60052", "60053", "60054", "60055", "60059"};
   std::vector<Vector> strain;
   for (int k = 0; k < 7; ++k)
-    strain.push_back({strain_ids[k], std::string("Solid ") + strains[k] + " Strain" + (k == 6 ? "(3D)" : ""),
+    strain.push_back({strain_ids[k],
+                      std::string("Solid ") + strains[k] + " Strain" + (k == 6 ? "(3D)" : ""),
                       "0,0,0,", "0.5000000,0.5000000,0.5000000,", "2,2,5,8,", "2,0.5000000,\r\n"});
   // Step 5: the three-dimensional 2 is the smallest of component 1, equal
   // in component 2, the smallest from component 3 on; none in 11 and 12.
   std::vector<Vector> snapshot;
   for (int k = 1; k <= 12; ++k) {
     const std::string v = real(k);
-    Vector s{kStresses[std::size_t(k - 1)].first, kStresses[std::size_t(k - 1)].second, "0,0,0,",
-             "", "", ""};
+    Vector s{kStresses[std::size_t(k - 1)].first,
+             kStresses[std::size_t(k - 1)].second,
+             "0,0,0,",
+             "",
+             "",
+             ""};
     if (k == 1) {
       s.extremes = "1.000000,2.000000,2.000000,", s.at = "1,2,4,8,";
     } else if (k == 2 || k > 10) {
@@ -202,12 +211,12 @@ TEST_F(SnapshotConversion, PlaneAndThreeDimensionalSolidsShareTheirVectors) {
     s.lines = k <= 10 ? two(v, "2.000000") : "1," + v + ",\r\n";
     snapshot.push_back(s);
   }
-  EXPECT_EQ(slurp("solids.neu"),
-            neutral_file(test::solid_material_vectors("1,3,\r\n", "1,4,\r\n") +
-                             vectors("1", maxima, "0") + vectors("1", strain, "0") +
-                             vectors("2", snapshot, "0"),
-                         output_sets({{"2", "C: 2 T: 0.25000000 sec 5 step(s) Snap Shot",
-                                       "0.25000000E+00"}})));
+  EXPECT_EQ(
+      slurp("solids.neu"),
+      neutral_file(
+          test::solid_material_vectors("1,3,\r\n", "1,4,\r\n") + vectors("1", maxima, "0") +
+              vectors("1", strain, "0") + vectors("2", snapshot, "0"),
+          output_sets({{"2", "C: 2 T: 0.25000000 sec 5 step(s) Snap Shot", "0.25000000E+00"}})));
 }
 
 TEST_F(SnapshotConversion, AnswerFourWritesEachSolidVectorOnce) {
@@ -217,14 +226,16 @@ TEST_F(SnapshotConversion, AnswerFourWritesEachSolidVectorOnce) {
   EXPECT_EQ(r.exit_status, 0) << r.out;
   const std::string neu = slurp("run.neu");
   std::size_t vectors_written = 0;
-  for (std::size_t at = neu.find("-1,0.,"); at != std::string::npos; at = neu.find("-1,0.,", at + 1))
+  for (std::size_t at = neu.find("-1,0.,"); at != std::string::npos;
+       at = neu.find("-1,0.,", at + 1))
     ++vectors_written;
   EXPECT_EQ(vectors_written, 9u);
   // Solid X Normal Stress: the plane solid 3, then the other solid 7.
-  EXPECT_NE(neu.find("1,60010,1,\r\nSolid X Normal Stress\r\n" + kZeroExtremes +
-                     "\r\n0,0,0,0,0,0,0,0,0,0,\r\n0,0,0,0,0,0,0,0,0,0,\r\n0,\r\n0,0,4,8,\r\n0,0,1,\r\n"
-                     "3,1.000000,\r\n7,1.000000,\r\n-1,0.,\r\n"),
-            std::string::npos)
+  EXPECT_NE(
+      neu.find("1,60010,1,\r\nSolid X Normal Stress\r\n" + kZeroExtremes +
+               "\r\n0,0,0,0,0,0,0,0,0,0,\r\n0,0,0,0,0,0,0,0,0,0,\r\n0,\r\n0,0,4,8,\r\n0,0,1,\r\n"
+               "3,1.000000,\r\n7,1.000000,\r\n-1,0.,\r\n"),
+      std::string::npos)
       << neu;
 }
 
