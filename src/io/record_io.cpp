@@ -806,6 +806,26 @@ int read_binary(int unit, InItems items) {
   return kOk;
 }
 
+int skim_binary(int unit, std::size_t head_bytes, std::string& head, std::int32_t& length) {
+  Connection* c = find_unit(unit);
+  if (c == nullptr) return note(kFileNotFound, unit);
+  if (c->form() != Form::Binary) return note(kReadError, unit);
+  return note(c->read_binary_record(head, head_bytes, length), unit);
+}
+
+int tell(int unit, std::int64_t& offset) {
+  Connection* c = find_unit(unit);
+  if (c == nullptr) return note(kFileNotFound, unit);
+  offset = std::int64_t(c->tell());
+  return kOk;
+}
+
+int seek(int unit, std::int64_t offset) {
+  Connection* c = find_unit(unit);
+  if (c == nullptr) return note(kFileNotFound, unit);
+  return note(c->seek(off_t(offset)), unit);
+}
+
 int backspace(int unit) {
   if (unit == kConsoleOut || unit == kConsoleIn) return note(kBackspaceError, unit);
   Connection* c = find_unit(unit);

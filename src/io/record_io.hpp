@@ -128,11 +128,21 @@ using InItems = std::span<const InItem>;
 
 [[nodiscard]] int write_binary(int unit, OutItems items);
 [[nodiscard]] int read_binary(int unit, InItems items);
+// Passes over the next binary record, keeping its byte count in `length`
+// and at most `head_bytes` of its first bytes in `head`: for indexing the
+// records of a large file without reading all of it.
+[[nodiscard]] int skim_binary(int unit, std::size_t head_bytes, std::string& head,
+                              std::int32_t& length);
 
 // ---- positioning ----------------------------------------------------------
 
 [[nodiscard]] int backspace(int unit);
 [[nodiscard]] int rewind(int unit);
+// The record boundary at which the next read of `unit` starts, and a return
+// to such a boundary: a record found once can be read again without
+// reading the file up to it.
+[[nodiscard]] int tell(int unit, std::int64_t& offset);
+[[nodiscard]] int seek(int unit, std::int64_t offset);
 
 // Convenience forms taking brace lists: write(7, L, {a, b, c}).
 [[nodiscard]] inline int write(int unit, const Layout& l, std::initializer_list<OutItem> items) {

@@ -150,6 +150,12 @@ int Connection::read_text_record(std::string& record) {
 }
 
 int Connection::read_binary_record(std::string& record) {
+  std::int32_t length = 0;
+  return read_binary_record(record, std::string::npos, length);
+}
+
+int Connection::read_binary_record(std::string& record, std::size_t max_bytes,
+                                   std::int32_t& length) {
   if (!can_read()) return kReadError;
   if (int st = flush(); st != kOk) return st;
   truncate_on_write_ = true;
@@ -170,13 +176,14 @@ int Connection::read_binary_record(std::string& record) {
     pos_ = size_;
     return kReadError;
   }
-  record.resize(std::size_t(n));
+  record.resize(std::min(std::size_t(n), max_bytes));
   char tail[4];
-  if (read_bytes(pos_ + 4, record.data(), std::size_t(n)) != kOk ||
+  if (read_bytes(pos_ + 4, record.data(), record.size()) != kOk ||
       read_bytes(pos_ + 4 + n, tail, 4) != kOk || decode_count(tail, spec_.endian) != n) {
     pos_ = size_;
     return kReadError;
   }
+  length = n;
   pos_ += off_t(n) + 8;
   return kOk;
 }
@@ -259,6 +266,15 @@ int Connection::backspace() {
 int Connection::rewind() {
   if (int st = flush(); st != kOk) return st;
   pos_ = 0;
+  after_eof_ = false;
+  truncate_on_write_ = true;
+  return kOk;
+}
+
+int Connection::seek(off_t at) {
+  if (int st = flush(); st != kOk) return st;
+  if (at < 0 || at > size_) return kReadError;
+  pos_ = at;
   after_eof_ = false;
   truncate_on_write_ = true;
   return kOk;

@@ -46,13 +46,20 @@ class Connection {
 
   // Reads the next text record without its line end into `record`.
   int read_text_record(std::string& record);
-  // Reads the next binary record's bytes into `record`.
+  // Reads the next binary record's bytes into `record`; with `max_bytes`,
+  // only that many of its first bytes (all of a shorter record), the record
+  // being passed over whole all the same. `length` gets its byte count.
   int read_binary_record(std::string& record);
+  int read_binary_record(std::string& record, std::size_t max_bytes, std::int32_t& length);
   // Writes one record: text gets CR LF appended, binary gets its framing.
   int write_record(std::string_view bytes);
   int backspace();
   int rewind();
   int flush();
+  // The record boundary the next read or write starts at, and a return to a
+  // boundary that tell() gave earlier on this connection.
+  off_t tell() const { return pos_; }
+  int seek(off_t at);
 
   // Bytes between the current position and the end of the file.
   off_t remaining() const { return size_ > pos_ ? size_ - pos_ : 0; }

@@ -50,12 +50,11 @@ void NeutralFile::record(const io::Layout& layout, io::OutItems items) {
 
 void NeutralFile::squeezed(io::OutItems items) {
   if (!ok()) return;
-  static std::string text;  // reused: no allocation per record
-  if (int st = squeeze_items(items, text); st != 0) {
+  if (int st = squeeze_items(items, squeeze_buffer_); st != 0) {
     take(st);
     return;
   }
-  line(text);
+  line(squeeze_buffer_);
 }
 
 void NeutralFile::flush() {
@@ -71,6 +70,11 @@ NeutralFile& result_neutral_file() {
 
 NeutralFile& geometry_neutral_file() {
   static NeutralFile file(kUnitGeometry);
+  return file;
+}
+
+NeutralFile& list_file() {
+  static NeutralFile file(kUnitList);
   return file;
 }
 

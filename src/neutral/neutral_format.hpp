@@ -45,6 +45,9 @@ class NeutralFile {
   bool ok() const { return status_ == 0; }
   // Forgets an earlier failure: for the start of a run.
   void clear_status() { status_ = 0; }
+  // Keeps a failure met outside its writes (an open that failed, already
+  // reported): nothing more is written.
+  void fail(int status) { take(status); }
 
   // "   -1" and "   <number>".
   void begin_block(std::int32_t number);
@@ -73,12 +76,15 @@ class NeutralFile {
 
   int unit_;
   int status_ = 0;
+  std::string squeeze_buffer_;  // one line's text, kept from line to line
 };
 
 // The two files of a run: the result neutral file (the base name with
-// ".neu") and "geometry.neu".
+// ".neu") and "geometry.neu"; and the list file, whose part of the result
+// conversion is written the same way.
 NeutralFile& result_neutral_file();
 NeutralFile& geometry_neutral_file();
+NeutralFile& list_file();
 
 // ---- block entries ----------------------------------------------------------
 

@@ -4,12 +4,13 @@
 
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
+#include "neutral/element_results.hpp"
 #include "neutral/eqlin_vectors.hpp"
 #include "neutral/geometry_neutral.hpp"
 #include "neutral/neutral_format.hpp"
+#include "neutral/result_road.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/road_services.hpp"
-#include "services/unavailable.hpp"
 #include "services/unit_numbers.hpp"
 
 namespace rada {
@@ -23,7 +24,7 @@ std::string maximum_set_title(std::int32_t id) {
   return "C: " + std::string(trimmed(digits)) + " Maxmum Value";
 }
 
-// Reports a neutral file whose writing failed and returns its status.
+// Reports a file whose writing failed and returns its status.
 std::int32_t check_written(neutral::NeutralFile& file, std::string_view name) {
   file.flush();
   if (file.ok()) return 0;
@@ -39,42 +40,80 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
   DialogueState& d = dialogue();
   NeutralFile& result = result_neutral_file();
   NeutralFile& geometry = geometry_neutral_file();
+  NeutralFile& list = list_file();
   result.clear_status();
   geometry.clear_status();
+  list.clear_status();
   ierr = 0;
+  const bool results = opt_conversion == 2;
+  const std::string base(trimmed(d.file_base));
+
+  // The list file's part, the factors and the snapshot steps come first.
+  ResultFile maxima, snapshots;
+  std::vector<SnapshotStep> steps;
+  bool list_opened = false;
+  if (results) {
+    std::int32_t st = 0;
+    io::file_control(kListFileName, kUnitList, 7, st);
+    list_opened = st == 0;
+    if (!list_opened) {
+      // The road goes on without its list lines.
+      report_file_error(kOpenFailureMessage, kListFileName, st);
+      list.fail(st);
+    }
+    write_list_section(list, d.file_base, d.file_factors);
+    maxima.index(kUnitTp18, base + ".TP18");
+    snapshots.index(kUnitTp20, base + ".TP20");
+    steps = collect_snapshot_steps(snapshots);
+  }
 
   // Headers, then the whole geometry but its last line.
   write_header_block(result);
   write_header_block(geometry);
   write_geometry_blocks(geometry);
 
-  // The output sets: the maximum set only, until the result files are read.
+  // The output sets: the maximum set, then one set per snapshot step.
   if (d.opt_neutral_data_no <= 0) d.opt_neutral_data_no = 1;
+  const std::int32_t set_id = d.opt_neutral_data_no;
   result.begin_block(450);
-  write_output_set(result, d.opt_neutral_data_no, maximum_set_title(d.opt_neutral_data_no), 0.0);
+  write_output_set(result, set_id, maximum_set_title(set_id), 0.0);
+  for (std::size_t s = 0; s < steps.size(); ++s) {
+    const std::int32_t id = set_id + std::int32_t(s) + 1;
+    write_output_set(result, id, snapshot_set_title(id, steps[s]), steps[s].time);
+  }
   result.end_block();
 
-  // The output vectors of the maximum set.
+  // The output vectors: the equivalent-linear material numbers and the
+  // maxima belong to the maximum set.
   result.begin_block(451);
   std::int32_t vector_status = 0;  // the vector writers' own; it never reaches the caller
   write_eqlin_material_vectors(result, opt_free_field, vector_status);
+  if (results) {
+    ResultReader reader;
+    write_result_kinds(result, maxima, reader, ResultSource::Maxima, 0, set_id);
+    // The free-field layers go into the solid vectors of the element results.
+    FreeFieldResults free_field;
+    (void)read_free_field_results(free_field);
+    (void)write_element_result_vectors(result, free_field);
+    // The snapshots, one set per step.
+    for (std::size_t s = 0; s < steps.size(); ++s)
+      write_result_kinds(result, snapshots, reader, ResultSource::Snapshots, steps[s].step,
+                         set_id + std::int32_t(s) + 1);
+  }
   result.end_block();
   geometry.end_block();  // the geometry file's closing line, after its curve block
 
   // The list file: still open in conversion 2, closed already in conversion 0
   // (closing it again changes nothing).
+  const std::int32_t list_failure =
+      results && list_opened ? check_written(list, kListFileName) : list.status();
   io::file_control(kListFileName, kUnitList, 1, ierr);
   if (ierr != 0) report_file_error(kCloseFailureMessage, kListFileName, ierr);
 
-  const std::int32_t result_failure =
-      check_written(result, std::string(trimmed(d.file_base)) + ".neu");
+  const std::int32_t result_failure = check_written(result, base + ".neu");
   const std::int32_t geometry_failure = check_written(geometry, "geometry.neu");
-  if (ierr == 0) ierr = result_failure != 0 ? result_failure : geometry_failure;
-
-  if (opt_conversion == 2) {
-    const int st = report_step_unavailable("result files");
-    if (ierr == 0) ierr = st;
-  }
+  for (std::int32_t failure : {result_failure, geometry_failure, list_failure})
+    if (ierr == 0) ierr = failure;
 }
 
 }  // namespace rada

@@ -144,27 +144,28 @@ TEST_F(ConsoleDialogue, ConversionTwoAsksForTheModeOneDeckOnlyWhenNeeded) {
   put("plain.txt", "TYPE\n");
   put("old2.txt", "TITLE\nCONTROL\n    2\n");
   put("old1.txt", "CONTROL   \n    1\n");
-  put("factors.txt", "1.0\n");
+  // Nine lines, as a factors file has at least.
+  put("factors.txt", "1.0\n" + std::string(8, '\n'));
   const std::string head = kBanner + kFilePrompt + kDataNo + kFactors;
   struct Case {
     const char* input;
     std::string expected;
+    int exit_status;
   } cases[] = {
-      {"2\nmode1.txt\n0\n\n",
-       head + kFactorsMiss + unavailable("result files") + kEnd},
-      {"3\nplain.txt\n-3\nfactors.txt\n", head + kModeNotFound + kEnd},
+      {"2\nmode1.txt\n0\n\n", head + kFactorsMiss + kEnd, 0},
+      {"3\nplain.txt\n-3\nfactors.txt\n", head + kModeNotFound + kEnd, 1},
       {"2\nmode2.txt\n\nfactors.txt\nnone.txt\nmode1.txt\n",
-       head + kMode1Prompt + kMiss + kMode1Prompt + unavailable("result files") +
-           kEnd},
+       head + kMode1Prompt + kMiss + kMode1Prompt + kEnd, 0},
       {"2\nold2.txt\n1\nfactors.txt\nold1.txt\n",
-       head + kMode1Prompt + unavailable("translate_control_deck") + kEnd},
+       head + kMode1Prompt + unavailable("translate_control_deck") + kEnd, 1},
       {"2\nmode2.txt\n1\nfactors.txt\nx\ny\nz\n",
-       head + kMode1Prompt + kMiss + kMode1Prompt + kMiss + kMode1Prompt + kMiss + kAbort + kEnd},
+       head + kMode1Prompt + kMiss + kMode1Prompt + kMiss + kMode1Prompt + kMiss + kAbort + kEnd,
+       1},
   };
   for (const Case& c : cases) {
     RunResult r = run(c.input);
     EXPECT_EQ(r.out, c.expected) << c.input;
-    EXPECT_EQ(r.exit_status, 1) << c.input;
+    EXPECT_EQ(r.exit_status, c.exit_status) << c.input;
   }
 }
 
@@ -196,9 +197,8 @@ TEST_F(ConsoleDialogue, ControlCardWithoutModeLineStopsTheRun) {
 
 TEST_F(ConsoleDialogue, ResultsOnlyAcceptsAMissingNameAndOpensTheNeutralFiles) {
   RunResult r = run("4\nrun1.dat\n\n\n");
-  EXPECT_EQ(r.out, kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss +
-                       unavailable("result files") + kEnd);
-  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(r.out, kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss + kEnd);
+  EXPECT_EQ(r.exit_status, 0);
   EXPECT_TRUE(fs::exists("run1.neu"));
   EXPECT_TRUE(fs::exists("geometry.neu"));
   EXPECT_FALSE(fs::exists("run1.dat"));

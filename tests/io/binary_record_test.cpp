@@ -108,6 +108,45 @@ TEST_F(BinaryRecords, BackspaceAndRewind) {
   EXPECT_EQ(n, 1);
 }
 
+TEST_F(BinaryRecords, SkimmedRecordsAreFoundAgainWhereTheyWere) {
+  const std::string big(100000, 'x');
+  open_read(record("MAXR" + le32(7)) + record(big) + record("ab") + record(le32(42)));
+  std::int64_t at[4] = {};
+  std::string head;
+  std::int32_t length = -1;
+  struct Skim {
+    std::int32_t length;
+    std::string head;
+  } expected[] = {{8, "MAXR"}, {100000, "xxxx"}, {2, "ab"}, {4, le32(42)}};
+  for (int k = 0; k < 4; ++k) {
+    ASSERT_EQ(tell(15, at[k]), kOk);
+    ASSERT_EQ(skim_binary(15, 4, head, length), kOk) << k;
+    EXPECT_EQ(length, expected[k].length) << k;
+    EXPECT_EQ(head, expected[k].head) << k;
+  }
+  EXPECT_EQ(skim_binary(15, 4, head, length), kEndOfFile);
+  EXPECT_EQ(at[0], 0);
+  EXPECT_EQ(at[1], 16);
+  EXPECT_EQ(at[2], 16 + 100008);
+  // Back to the fourth record, then to the first: each read returns the
+  // record that stood there.
+  std::int32_t n = 0;
+  ASSERT_EQ(seek(15, at[3]), kOk);
+  EXPECT_EQ(read_binary(15, {n}), kOk);
+  EXPECT_EQ(n, 42);
+  ASSERT_EQ(seek(15, at[0]), kOk);
+  std::string tag(4, ' ');
+  EXPECT_EQ(read_binary(15, {tag, n}), kOk);
+  EXPECT_EQ(tag + std::to_string(n), "MAXR7");
+  // A place outside the file, and a unit without a file.
+  EXPECT_EQ(seek(15, 1 << 30), kReadError);
+  EXPECT_EQ(seek(17, 0), kFileNotFound);
+  EXPECT_EQ(skim_binary(17, 4, head, length), kFileNotFound);
+  // A corrupt count is a failure of the skim as of a read.
+  open_read(le32(1000) + "abcd");
+  EXPECT_EQ(skim_binary(15, 4, head, length), kReadError);
+}
+
 TEST_F(BinaryRecords, ScratchFileWrittenRewoundAndRead) {
   int ierr = -1;
   file_control("dammy", 15, 9, ierr);

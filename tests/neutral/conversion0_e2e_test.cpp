@@ -1,7 +1,7 @@
 // Conversion 0 run as a user runs it: "geometry.neu" and the result neutral
 // file byte for byte, for a model of beams only and for a model of solids and
 // joints with a free field on both sides under each free-field answer; and
-// conversion 2, which does not read the result files yet.
+// conversion 2 when there are no result files.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../support/scratch_dir.hpp"
+#include "neutral_decks.hpp"
 #include "neutral_text.hpp"
 
 namespace rada {
@@ -19,74 +20,18 @@ namespace {
 namespace fs = std::filesystem;
 using test::bare_point;
 using test::curve;
+using test::kBeamDeck;
 using test::kBlockEnd;
 using test::kCurvesBegin;
 using test::kHeaderBlock;
 using test::kLayerBlock;
+using test::kLeftLayers;
 using test::kPointsBegin;
 using test::kVectorEnd;
+using test::layer;
 using test::material_vector_header;
 using test::point;
-
-// ---- deck lines ---------------------------------------------------------------
-
-std::string line(const char* format, auto... values) {
-  char buf[160];
-  std::snprintf(buf, sizeof buf, format, values...);
-  return std::string(buf) + "\n";
-}
-// A keyword and integers in 8 columns each.
-std::string ints(const char* key, std::vector<int> values) {
-  std::string s = line("%-8s", key);
-  s.pop_back();
-  for (int v : values) s += line("%8d", v).substr(0, 8);
-  return s + "\n";
-}
-std::string items(std::vector<int> values) {
-  std::string s;
-  for (int v : values) s += line("%8d", v).substr(0, 8);
-  return s + "\n";
-}
-std::string node(int no, const char* x, const char* z) { return line("%8d%16s%16s", no, x, z); }
-std::string soil(int no) {
-  return line("%8d%16s%16s%16s%16s%16s", no, "0.3", "1.8", "100.0", "100.0", "0.05");
-}
-std::string layer(int no, int type, const char* thick, int sv, int sh) {
-  return line("%8d%8d%8d%16s%8d%8d", no, type, 1, thick, sv, sh);
-}
-
-const std::string kMode = "MODE           1\n";
-
-const std::string kBeamDeck =
-    kMode + ints("NODE", {3}) + node(1, "0.0", "0.0") + node(2, "10.0", "0.0") +
-    node(3, "20.0", "0.0") + ints("MBEAM", {1}) +
-    line("%8d%16s%16s%16s%16s%16s", 1, "0.3", "2.5", "", "100.0", "0.02") +
-    line("%8s%16s%16s%16s%16s", "", "1.0", "1.0", "0.0", "0.0") + ints("BEAM", {2}) +
-    items({1, 1, 2, 1}) + items({2, 2, 3, 1});
-
-// Two solids side by side, a JOINTA over the first and a JOINTB over the
-// second, node 7 on the left edge in no element; left boundary nodes 1, 7,
-// 4, right 3, 6, base 4, 5, 6; two left layers (4 and 6 thick) and one right
-// layer (10 thick), each side closed by a record of type -100.
-const std::string kLeftLayers =
-    layer(1, 1, "4.0", 11, 12) + layer(2, 1, "6.0", 13, 14) + layer(3, -100, "0.0", 15, 16);
-std::string soil_deck(int layer1, const std::string& left_layers) {
-  return kMode + ints("BOUND", {1, 2, 1, 3, 2, 3}) + ints("FFCTRL", {layer1, 2}) +
-         ints("NODE", {7}) + node(1, "0.0", "0.0") + node(2, "10.0", "0.0") +
-         node(3, "20.0", "0.0") + node(4, "0.0", "-10.0") + node(5, "10.0", "-10.0") +
-         node(6, "20.0", "-10.0") + node(7, "0.0", "-4.0") + ints("MSOLID", {2}) + soil(1) +
-         soil(2) + ints("SOLID", {2}) + items({1, 4, 5, 2, 1, 1, 3, 4}) +
-         items({2, 5, 6, 3, 2, 2, 5, 6}) + ints("MJONTA", {1}) +
-         line("%8d%16s%16s%16s%16s", 1, "", "1000.0", "1000.0", "0.0") +
-         line("%8s%16s%16s%16s%16s", "", "", "1000.0", "1000.0", "0.0") + ints("JOINTA", {1}) +
-         items({2, 1, 2, 5, 4, 1, 7, 8, 9}) + ints("MJONTB", {1}) +
-         line("%8d%16s%16s%16s%16s", 1, "1.0", "1.0", "1.0", "1.0") +
-         line("%8s%16d%16s%16s%16s", "", 0, "1.0", "1.0", "1.0") + ints("JOINTB", {1}) +
-         items({1, 2, 3, 6, 5, 1, 10, 11, 12}) + ints("FFLMS", {1}) + soil(1) + ints("FFRMS", {1}) +
-         soil(1) + ints("FFLEFT", {}) + left_layers + ints("FFRIGHT", {}) +
-         layer(1, 1, "10.0", 21, 22) + layer(2, -100, "0.0", 23, 24) + ints("BDFEML", {1, 7, 4}) +
-         ints("BDFEMR", {3, 6}) + ints("BDBASE", {4, 5, 6});
-}
+using test::soil_deck;
 
 // ---- expected texts -------------------------------------------------------------
 
@@ -188,36 +133,11 @@ std::string geometry(const std::string& points, const std::string& curves) {
          kBlockEnd + kBlockEnd;
 }
 
-const std::string kSolidSv = "Equivalent linear material no. for Solid (SV)";
-const std::string kSolidSh = "Equivalent linear material no. for Solid (SH)";
-
-// Solids 1 and 2 keep their numbers; JOINTB 1 becomes 3 and JOINTA 2 becomes
-// 4; the column elements follow from 5.
+// The whole result neutral file of conversion 0: the maximum set and the
+// material vectors.
 std::string result_file(const std::string& sv_columns, const std::string& sh_columns) {
-  const std::string ja = "Equivalent linear material no. for Joint A (";
-  const std::string jb = "Equivalent linear material no. for Joint B (";
   return kHeaderBlock + kSets + "   -1\r\n   451\r\n" +
-         material_vector_header("1", "60114", kSolidSv, "0,0,0,", "0") + "1,3,\r\n2,5,\r\n" +
-         sv_columns + kVectorEnd + material_vector_header("1", "60115", kSolidSh, "0,0,0,", "0") +
-         "1,4,\r\n2,6,\r\n" + sh_columns + kVectorEnd +
-         material_vector_header("1", "9119", ja + "in-plane shear direction)", "9119,9119,0,",
-                                "3") +
-         "4,7,\r\n" + kVectorEnd +
-         material_vector_header("1", "9120", ja + "in-plane axial direction)", "9120,9120,0,",
-                                "3") +
-         "4,8,\r\n" + kVectorEnd +
-         material_vector_header("1", "9121", ja + "out-of-plane shear direction)", "9121,9121,0,",
-                                "3") +
-         "4,9,\r\n" + kVectorEnd +
-         material_vector_header("1", "9617", jb + "in-plane shear direction)", "9617,9617,0,",
-                                "3") +
-         "3,10,\r\n" + kVectorEnd +
-         material_vector_header("1", "9618", jb + "in-plane axial direction)", "9618,9618,0,",
-                                "3") +
-         "3,11,\r\n" + kVectorEnd +
-         material_vector_header("1", "9619", jb + "out-of-plane shear direction)", "9619,9619,0,",
-                                "3") +
-         "3,12,\r\n" + kVectorEnd + kBlockEnd;
+         test::soil_material_vectors(sv_columns, sh_columns) + kBlockEnd;
 }
 
 class Conversion0Neutral : public test::ScratchDirTest {};
@@ -245,15 +165,13 @@ TEST_F(Conversion0Neutral, AModelOfBeamsOnly) {
   EXPECT_EQ(slurp("beams.neu"), expected_result);
 }
 
-TEST_F(Conversion0Neutral, ConversionTwoWritesTheSameAndSaysTheResultsAreNotConverted) {
+TEST_F(Conversion0Neutral, ConversionTwoWithoutResultFilesWritesTheSameFilesWithItsSets) {
   put("beams.txt", kBeamDeck);
   // Data number 3, no factors file.
   test::RunResult r = test::run_program(RADA_EXE, "2\nbeams.txt\n3\n\n");
-  EXPECT_EQ(r.exit_status, 1);
-  const std::string last_lines =
-      "  *** THIS CONVERSION STEP IS NOT AVAILABLE YET (result files) ***\r\n"
-      "***NORMAL END***\r\n";
-  EXPECT_TRUE(r.out.ends_with(last_lines)) << r.out;
+  EXPECT_EQ(r.exit_status, 0) << r.out;
+  EXPECT_TRUE(r.out.ends_with("\r\n***NORMAL END***\r\n")) << r.out;
+  EXPECT_EQ(r.out.find("NOT AVAILABLE"), std::string::npos) << r.out;
   EXPECT_EQ(slurp("geometry.neu"),
             geometry(point(2, kMain, kModel, Z0, Z0) + point(3, kMain, kModel, X10, Z0) +
                          point(4, kMain, kModel, X20, Z0),

@@ -9,10 +9,29 @@
 #include <string>
 
 #include "../support/scratch_dir.hpp"
+#include "deck/deck_model.hpp"
 #include "io/file_control.hpp"
+#include "nastran_export/export_tables.hpp"
+#include "neutral/multiplication_factors.hpp"
 #include "neutral/neutral_format.hpp"
+#include "services/dialogue_state.hpp"
 
 namespace rada::test {
+
+// The shared state of a run as a fresh start leaves it: no deck, the
+// dialogue's defaults, no export tables, every factor 1.0.
+inline void fresh_run_state() {
+  static const DeckModel kFresh;
+  static const DialogueState kFreshDialogue;
+  model() = kFresh;
+  dialogue() = kFreshDialogue;
+  renumber_table() = RenumberTable{};
+  free_field_column() = FreeFieldColumn{};
+  export_node_table() = ExportNodeTable{};
+  base_line_table() = BaseLineTable{};
+  outline_edge_table() = OutlineEdgeTable{};
+  neutral::multiplication_factors().fill(1.0);
+}
 
 class NeutralFileTest : public ScratchDirTest {
  protected:

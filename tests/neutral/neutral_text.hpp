@@ -52,4 +52,21 @@ inline std::string material_vector_header(const std::string& set, const std::str
 
 const std::string kVectorEnd = "-1,0.,\r\n";
 
+// The eight header lines of a result vector: the set, the vector id and the
+// title; the extremes line, the three component ids, the line of the
+// entities at the extremes with the two codes, and the middle code of the
+// eighth line, each as it is written; the sixth line is "0," unless given.
+inline std::string result_vector_header(const std::string& set, const std::string& id,
+                                        const std::string& title, const std::string& extremes,
+                                        const std::string& components, const std::string& at,
+                                        const std::string& code, const std::string& sixth = "0,") {
+  return set + "," + id + ",1,\r\n" + title + "\r\n" + extremes + "\r\n" + components +
+         "0,0,0,0,0,0,0,\r\n0,0,0,0,0,0,0,0,0,0,\r\n" + sixth + "\r\n" + at + "\r\n0," + code +
+         ",1,\r\n";
+}
+
+// The 4-byte zero as vectors write it, and three of them as an extremes line.
+const std::string Z4 = "0.0000000E+00";
+const std::string kZeroExtremes = Z4 + "," + Z4 + "," + Z4 + ",";
+
 }  // namespace rada::test

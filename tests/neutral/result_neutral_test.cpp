@@ -1,6 +1,6 @@
 // The neutral files of a run, written in this process on the units the road
-// opens them on: both files whole for conversion 0 and for the conversion
-// that should add the result files, the data number, and a failing write.
+// opens them on: both files whole for conversion 0 and for conversion 2
+// without result files, the data number, and a failing write.
 #include "neutral/result_neutral.hpp"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,9 @@
 #include "deck/deck_model.hpp"
 #include "io/file_control.hpp"
 #include "nastran_export/export_tables.hpp"
+#include "neutral_file_fixture.hpp"
 #include "neutral_text.hpp"
+#include "result_files.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/unit_numbers.hpp"
 
@@ -30,23 +32,13 @@ std::string sets(const std::string& id) {
          " Maxmum Value\r\n1,3,\r\n0.00000000E+00,\r\n   1,\r\n\r\n   -1\r\n";
 }
 const std::string kNoVectors = "   -1\r\n   451\r\n   -1\r\n";
-const std::string kNotConverted =
-    "  *** THIS CONVERSION STEP IS NOT AVAILABLE YET (result files) ***\r\n";
 
 class ResultNeutral : public test::ScratchDirTest {
  protected:
   void SetUp() override {
     ScratchDirTest::SetUp();
-    static const DeckModel kFresh;
-    static const DialogueState kFreshDialogue;
-    model() = kFresh;
-    dialogue() = kFreshDialogue;
+    test::fresh_run_state();
     dialogue().file_base = fixed_text("run", 512);
-    renumber_table() = RenumberTable{};
-    free_field_column() = FreeFieldColumn{};
-    export_node_table() = ExportNodeTable{};
-    base_line_table() = BaseLineTable{};
-    outline_edge_table() = OutlineEdgeTable{};
   }
 
   // Connects the two neutral files on the road's units.
@@ -76,9 +68,8 @@ TEST_F(ResultNeutral, BothFilesOfAModelWithoutSolidsOrJoints) {
       {0, 0, "1", "", 0},
       {0, -5, "1", "", 0},
       {0, 3, "3", "", 0},
-      // Until the result files are read, conversion 2 writes the same files
-      // and says that it did not convert them.
-      {2, 1, "1", kNotConverted, 1},
+      // Without result files conversion 2 writes the same files.
+      {2, 1, "1", "", 0},
   };
   for (const Case& c : cases) {
     dialogue().opt_neutral_data_no = c.data_no;
@@ -128,6 +119,43 @@ TEST_F(ResultNeutral, AFailingWriteIsReportedWithItsFile) {
   EXPECT_EQ(ierr, 38);
   io::close_all_units();
   EXPECT_EQ(slurp("run.neu"), kHeader + sets("1") + kNoVectors);
+}
+
+TEST_F(ResultNeutral, OneOutputSetPerSnapshotStepInTheOrderTheStepsFirstAppear) {
+  auto step = [](std::int32_t number, double time) {
+    return test::snap_header(101, 1, number, time) + test::data_record({1}, {0, 0, 0, 0, 0, 0});
+  };
+  auto set = [](const std::string& id, const std::string& title, const std::string& value) {
+    return id + ",\r\n" + title + "\r\n1,3,\r\n" + value + ",\r\n   1,\r\n\r\n";
+  };
+  const std::string maximum = set("1", "C: 1 Maxmum Value", "0.00000000E+00");
+  const std::string first_two =
+      maximum + set("2", "C: 2 T: 0.01000000 sec 10 step(s) Snap Shot", "0.10000000E-01") +
+      set("3", "C: 3 T: 0.02000000 sec 20 step(s) Snap Shot", "0.20000000E-01");
+  struct Case {
+    std::string snapshots, sets;
+  } cases[] = {
+      // Step 10 comes back with another time: its first time stays.
+      {step(10, 0.01) + step(20, 0.02) + step(10, 0.015) + step(30, 0.5),
+       first_two + set("4", "C: 4 T: 0.50000000 sec 30 step(s) Snap Shot", "0.50000000E+00")},
+      // A header too short for its step and time ends the collection.
+      {step(10, 0.01) + step(20, 0.02) + test::record("SNAP" + test::le32(101) + test::le32(1)) +
+           step(30, 0.5),
+       first_two},
+  };
+  for (const Case& c : cases) {
+    io::close_all_units();
+    put("run.TP20", c.snapshots);
+    dialogue().opt_neutral_data_no = 1;
+    int st = -1;
+    io::file_control("run.TP20", kUnitTp20, 3, st);
+    ASSERT_EQ(st, 0);
+    std::int32_t ierr = -1;
+    (void)convert(2, 0, ierr);
+    EXPECT_TRUE(slurp("run.neu").starts_with(kHeader + "   -1\r\n   450\r\n" + c.sets +
+                                             "   -1\r\n   -1\r\n   451\r\n"))
+        << slurp("run.neu");
+  }
 }
 
 }  // namespace

@@ -1,0 +1,325 @@
+#include "neutral/element_results.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "deck/deck_model.hpp"
+#include "io/record_io.hpp"
+#include "nastran_export/export_tables.hpp"
+#include "neutral/result_blocks.hpp"
+#include "neutral/result_warnings.hpp"
+#include "neutral/vector_catalogue.hpp"
+#include "services/dialogue_state.hpp"
+#include "services/helpers.hpp"
+#include "services/unit_numbers.hpp"
+
+namespace rada::neutral {
+
+namespace {
+
+constexpr int kUnit = kUnitF06;
+constexpr int kCounts = 18;
+constexpr int kOlderCounts = 13;
+constexpr int kMaxColumns = 19;
+
+// Block kinds of the file.
+constexpr std::int32_t kSolids = 1;
+constexpr std::int32_t kJointsA = 11;
+constexpr std::int32_t kJointsB = 13;
+
+// The element families converted, each a row: its block kind, its columns,
+// which reals of the second record are its previous values, and its
+// derived columns.
+struct Family {
+  std::int32_t kind;
+  ElementFamily family;
+  int columns;
+  std::array<int, 6> previous;  // reals r1..r7 of the second record, 0 after the last
+  std::array<DerivedColumn, 9> derived;
+  int derived_count;
+};
+constexpr Family kFamilies[] = {
+    {kSolids,
+     ElementFamily::Solid,
+     16,
+     {2, 3, 6, 7, 0, 0},
+     {{{11, 5, 4, false},
+       {12, 9, 8, false},
+       {13, 5, 1, true},
+       {14, 6, 2, true},
+       {15, 9, 3, true},
+       {16, 10, 4, true}}},
+     6},
+    {kJointsA,
+     ElementFamily::JointA,
+     19,
+     {2, 3, 4, 5, 6, 7},
+     {{{11, 2, 1, false},
+       {12, 5, 4, false},
+       {13, 8, 7, false},
+       {14, 2, 1, true},
+       {15, 3, 2, true},
+       {16, 5, 3, true},
+       {17, 6, 4, true},
+       {18, 8, 5, true},
+       {19, 9, 6, true}}},
+     9},
+    {kJointsB,
+     ElementFamily::JointB,
+     17,
+     {2, 3, 5, 6, 7, 0},
+     {{{11, 5, 4, false},
+       {12, 9, 8, false},
+       {13, 5, 1, true},
+       {14, 6, 2, true},
+       {15, 7, 3, true},
+       {16, 9, 4, true},
+       {17, 10, 5, true}}},
+     7},
+};
+
+// The deck's count compared with each position of the count record (1 and
+// 14 are not compared).
+std::array<std::int32_t, kCounts + 1> deck_counts() {
+  const DeckModel& m = model();
+  return {0,        0,         m.nsolel,  m.nbeael,  m.nsprel, m.nwatel, m.nwsiel,
+          m.nstsel, m.nrigel,  m.nmatx,   m.ndashp,  m.njona,  m.njonb,  m.mdlm,
+          0,        m.nsolel3, m.nbeael3, m.nstsel3, m.nsprel2};
+}
+
+// The elements of one block as read: their ids and their columns.
+struct Block {
+  std::vector<std::int32_t> ids;
+  std::vector<double> values;  // kMaxColumns per element
+  double value(std::size_t i, int column) const {
+    return values[i * kMaxColumns + std::size_t(column - 1)];
+  }
+};
+
+// Reads the n elements of a block of `family`, each given its id by
+// `id_of` (kNoEntity leaves it out). A block that ends before its n
+// elements keeps those read and says so.
+template <class IdOf>
+void read_block(const Family& family, std::int32_t n, IdOf id_of, Block& b) {
+  for (std::int32_t i = 0; i < n; ++i) {
+    std::int32_t number = 0, unused[11], unused_second[2];
+    double first[10], second[7];
+    if (io::read_binary(kUnit,
+                        {number, std::span<std::int32_t>(unused), std::span<double>(first)}) != 0 ||
+        io::read_binary(kUnit,
+                        {std::span<std::int32_t>(unused_second), std::span<double>(second)}) != 0) {
+      static const io::Layout kEnded("(A,I0,A,I0,A,I0,A)");
+      std::string text(200, ' ');
+      (void)io::write_text(text, kEnded,
+                           {"WARNING ! ELEMENT BLOCK OF KIND ", family.kind, " ENDS AFTER ", i,
+                            " OF ", n, " ELEMENTS. THE OTHERS ARE LEFT OUT."});
+      warn_result(trimmed(text));
+      return;
+    }
+    const std::int32_t id = id_of(number);
+    if (id == kNoEntity) continue;
+    b.ids.push_back(id);
+    const std::size_t at = b.values.size();
+    b.values.resize(at + kMaxColumns, 0.0);
+    std::span<double> row(&b.values[at], kMaxColumns);
+    std::copy_n(first, 10, row.begin());
+    double previous[6] = {};
+    for (int k = 0; k < 6; ++k)
+      if (family.previous[std::size_t(k)] != 0)
+        previous[k] = second[family.previous[std::size_t(k)] - 1];
+    derive_columns(
+        row, previous,
+        std::span<const DerivedColumn>(family.derived.data(), std::size_t(family.derived_count)));
+  }
+}
+
+// The extremes of a column over the elements whose id passes `kept`.
+template <class Kept>
+ColumnExtremes column_extremes(const Block& b, int column, Kept kept) {
+  std::vector<double> values;
+  std::vector<std::int32_t> ids;
+  for (std::size_t i = 0; i < b.ids.size(); ++i) {
+    if (!kept(b.ids[i])) continue;
+    values.push_back(b.value(i, column));
+    ids.push_back(b.ids[i]);
+  }
+  return extremes_of(values, ids);
+}
+
+// The free-field column that carries the title of solid column j.
+int layer_column_of(int title) {
+  for (int c = 1; c <= kLayerColumns; ++c)
+    if (ff02_title(c) == title) return c;
+  return 0;
+}
+
+// The layers of a side written into a solid vector: those of its first
+// min(deck layers, file layers) rows that have an id.
+void add_layers(const FreeFieldSide& side, std::int32_t layers, int column,
+                std::vector<std::pair<std::int32_t, double>>& lines) {
+  if (!side.present) return;
+  const std::int32_t rows = std::min(layers, side.count);
+  for (std::int32_t i = 0; i < rows; ++i)
+    if (side.keys[std::size_t(i)] != kNoEntity)
+      lines.emplace_back(side.keys[std::size_t(i)], side.value(std::size_t(i), column));
+}
+
+// Passes over the records of a block of another kind.
+int pass_over(std::int32_t kind, std::int32_t n) {
+  const std::int64_t per =
+      kind == kSolids || kind == 8 || kind == kJointsA || kind == kJointsB ? 2 : 1;
+  for (std::int64_t k = 0; k < per * std::int64_t(n); ++k)
+    if (int st = io::read_binary(kUnit, {}); st != 0) return st;
+  return 0;
+}
+
+// The solid vectors: the solid block's elements (id 0 and above), then the
+// free-field layers of each side.
+void write_solid_vectors(NeutralFile& out, const Block* solids, const FreeFieldResults& ff) {
+  const DeckModel& m = model();
+  const bool ff_present = ff.left.present || ff.right.present;
+  std::vector<std::pair<std::int32_t, double>> lines;
+  for (int j = 1; j <= kFamilies[0].columns; ++j) {
+    const int title = elem06_title(ElementFamily::Solid, j);
+    if (title == 0) continue;
+    const int column = layer_column_of(title);
+    ColumnExtremes x;
+    // Without a deck model the free-field layers stay out of the solid
+    // extremes, and the solids hold none either.
+    if (solids != nullptr) {
+      if (!(m.ndpt == 0 && ff_present))
+        x = column_extremes(*solids, j, [](std::int32_t id) { return id > 0; });
+      if (m.ndpt > 0)
+        for (const FreeFieldSide* side : {&ff.left, &ff.right})
+          if (side->present) x.merge(side->extremes[std::size_t(column - 1)]);
+    } else {
+      for (const FreeFieldSide* side : {&ff.left, &ff.right})
+        if (side->present) x.merge(side->extremes[std::size_t(column - 1)]);
+    }
+    lines.clear();
+    if (solids != nullptr)
+      for (std::size_t i = 0; i < solids->ids.size(); ++i)
+        if (solids->ids[i] >= 0) lines.emplace_back(solids->ids[i], solids->value(i, j));
+    add_layers(ff.left, m.ffctrl.layer1, column, lines);
+    add_layers(ff.right, m.ffctrl.layer2, column, lines);
+    write_element_vector(out, title, x, true, lines);
+  }
+}
+
+void write_joint_vectors(NeutralFile& out, const Family& family, const Block& b) {
+  std::vector<std::pair<std::int32_t, double>> lines;
+  for (int j = 1; j <= family.columns; ++j) {
+    const int title = elem06_title(family.family, j);
+    if (title == 0) continue;
+    lines.clear();
+    for (std::size_t i = 0; i < b.ids.size(); ++i) lines.emplace_back(b.ids[i], b.value(i, j));
+    write_element_vector(out, title, column_extremes(b, j, [](std::int32_t) { return true; }),
+                         false, lines);
+  }
+}
+
+}  // namespace
+
+int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field) {
+  const DeckModel& m = model();
+  const RenumberTable& renum = renumber_table();
+  std::array<std::int32_t, kCounts + 1> counts{};  // positions 1..18
+  bool counted = false;
+  if (io::read_binary(kUnit, {}) == 0 && io::read_binary(kUnit, {}) == 0) {
+    if (io::read_binary(kUnit, {std::span<std::int32_t>(&counts[1], kCounts)}) != 0) {
+      // The older form holds 13 counts; the others are 0.
+      counts = {};
+      (void)io::backspace(kUnit);
+      if (int st = io::read_binary(kUnit, {std::span<std::int32_t>(&counts[1], kOlderCounts)});
+          st != 0)
+        return st;  // nothing is written
+    }
+    counted = true;
+  }
+
+  int match_state = 0;
+  int families = 0;  // families the count record promises
+  if (counted) {
+    const auto deck = deck_counts();
+    bool differ = false;
+    for (int k = 2; k <= kCounts; ++k) {
+      if (k == 14 || counts[std::size_t(k)] == deck[std::size_t(k)]) continue;
+      if (k == 2 && m.type.type_static == 1) continue;
+      differ = true;
+    }
+    if (differ) warn_element_counts();
+    match_state = counts[2] == m.nsolel ? 0 : m.nsolel == 0 ? 2 : 1;
+    for (int k : {2, 11, 12})
+      if (counts[std::size_t(k)] > 0) ++families;
+  }
+
+  // The first block of plane solids.
+  Block solids;
+  bool solid_block = false;
+  if (counted && counts[2] > 0) {
+    for (;;) {
+      std::int32_t kind = 0, n = 0;
+      if (io::read_binary(kUnit, {kind, n}) != 0) break;
+      if (kind != kSolids) {
+        if (pass_over(kind, n) != 0) break;
+        continue;
+      }
+      const FirstIndex numbers(m.nsolel, m.solid_table.solid_no.span());
+      read_block(
+          kFamilies[0], n,
+          [&](std::int32_t number) -> std::int32_t {
+            if (match_state == 2) return number;
+            const std::int32_t q = numbers.find(number);
+            if (q > 0 && q <= renum.solid.elem.size()) return renum.solid.elem(q);
+            if (match_state == 1) return -std::abs(number);
+            // The counts agree and the deck does not know it.
+            static const io::Layout kUnknown("(A,I0,A)");
+            std::string text(120, ' ');
+            (void)io::write_text(text, kUnknown,
+                                 {"WARNING ! SOLID ELEMENT NO. ", number,
+                                  " OF OUTPUT DATA (.f06) IS NOT IN INPUT DATA. IT IS LEFT OUT."});
+            warn_result(trimmed(text));
+            return kNoEntity;
+          },
+          solids);
+      solid_block = true;
+      break;
+    }
+  }
+  if (solid_block || free_field.left.present || free_field.right.present)
+    write_solid_vectors(out, solid_block ? &solids : nullptr, free_field);
+  free_field = {};
+
+  // The joint blocks, from where the solid pass left the file (after the
+  // count record when there was none).
+  if (!counted || (counts[11] < 0 && counts[12] < 0)) return 0;
+  int converted = solid_block ? 1 : 0;
+  for (;;) {
+    std::int32_t kind = 0, n = 0;
+    if (int st = io::read_binary(kUnit, {kind, n}); st != 0) return st;
+    if (kind != kJointsA && kind != kJointsB) {
+      (void)pass_over(kind, n);  // a failure shows at the next header
+      continue;
+    }
+    const Family& family = kFamilies[kind == kJointsA ? 1 : 2];
+    const bool a = kind == kJointsA;
+    const Column<std::int32_t>& numbers_column =
+        a ? m.jointa_table.jointa_no : m.jointb_table.jointb_no;
+    const Column<std::int32_t>& nastran = a ? renum.jointa.elem : renum.jointb.elem;
+    const FirstIndex numbers(a ? m.njona : m.njonb, numbers_column.span());
+    Block joints;
+    read_block(
+        family, n,
+        [&](std::int32_t number) {
+          const std::int32_t q = numbers.find(number);
+          return q > 0 && q <= nastran.size() ? nastran(q) : number;
+        },
+        joints);
+    write_joint_vectors(out, family, joints);
+    if (++converted == families) return 0;
+  }
+}
+
+}  // namespace rada::neutral

@@ -1,0 +1,22 @@
+// The equivalent-linear element result file (".06"): the equivalent-linear
+// properties of the plane solids and of the joint elements of types A and
+// B, written as vectors of the maximum set; the solid vectors also carry
+// the free-field layers read from ".02".
+#pragma once
+
+#include "neutral/free_field_results.hpp"
+#include "neutral/neutral_format.hpp"
+
+namespace rada::neutral {
+
+// Reads the ".06" file (unit 27) from where it stands and writes, into block
+// 451 of `out`, the 14 solid vectors (the first block of plane solids and
+// the free-field layers of `free_field`, which is emptied) and 18 vectors
+// per joint A block and 16 per joint B block. Element ids are those of the
+// NASTRAN file. Warns when the file's element counts differ from the deck's,
+// when the deck does not know a solid whose counts agree, and when a block
+// ends before its elements. Returns 0, or the status of the read that ended
+// the file.
+int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field);
+
+}  // namespace rada::neutral

@@ -1,0 +1,35 @@
+// The multiplication factors of the results: one factor per result family,
+// F(1) to F(31), which the record readers of the maxima and snapshot files
+// apply (result_kinds.hpp says which factor scales which component). The
+// user gives them in a text file of 9 or 12 lines of 16-column real fields;
+// a factor the file leaves blank or zero stays 1.0.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "neutral/neutral_format.hpp"
+
+namespace rada::neutral {
+
+constexpr int kFactorCount = 31;
+
+// F(1)..F(31) at [1]..[31]; [0] is not used.
+using MultiplicationFactors = std::array<double, kFactorCount + 1>;
+
+// The factors of the run: all 1.0 until read_multiplication_factors sets
+// them.
+MultiplicationFactors& multiplication_factors();
+
+// Sets every factor to 1.0 and then reads the file `name` (blanks around it
+// ignored) when it exists and can be opened. Lines 1 to 9 must be there and
+// hold numbers: a missing one ends the run with the diagnostic of an
+// unchecked read. Lines 10 to 12 are optional, each one: the end of the file
+// before any of them leaves the rest blank.
+void read_multiplication_factors(std::string_view name);
+
+// " MULTIPLICATION FACTORS" and one line per listed factor ("  NODE   /
+// Acceleration : " and the factor as 1P,E12.5), then an empty line.
+void list_multiplication_factors(NeutralFile& list);
+
+}  // namespace rada::neutral

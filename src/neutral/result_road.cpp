@@ -1,0 +1,118 @@
+#include "neutral/result_road.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <unordered_set>
+
+#include "deck/deck_model.hpp"
+#include "io/file_control.hpp"
+#include "neutral/multiplication_factors.hpp"
+#include "neutral/result_kinds.hpp"
+#include "neutral/result_vectors.hpp"
+#include "neutral/vector_catalogue.hpp"
+#include "services/dialogue_state.hpp"
+#include "services/road_services.hpp"
+#include "services/unit_numbers.hpp"
+
+namespace rada::neutral {
+
+namespace {
+
+// The result files in the order the list file names them.
+constexpr std::array<const char*, 4> kResultExtensions = {".TP18", ".06", ".02", ".TP20"};
+
+// One mark per result kind: written already.
+constexpr std::size_t kKinds = kLastResultKind - kFirstResultKind + 1;
+using KindMarks = std::array<bool, kKinds>;
+
+}  // namespace
+
+void write_list_section(NeutralFile& list, std::string_view base, std::string_view factors_name) {
+  std::vector<std::string> names;
+  for (const char* extension : kResultExtensions) {
+    std::string name = std::string(trimmed(base)) + extension;
+    if (io::file_exists(name)) names.push_back(std::move(name));
+  }
+  const std::string_view factors = trimmed(factors_name);
+  if (io::file_exists(factors)) names.emplace_back(factors);
+  const std::vector<std::string_view> inputs(names.begin(), names.end());
+  if (list.ok())
+    if (int st = write_list_heading(
+            list.unit(), "RADA_RA2RI6_VOR : RA2ZU6(OUTPUT)  ---> NEUTRAL(*.NEU)", inputs, true);
+        st != 0)
+      list.fail(st);
+  read_multiplication_factors(factors);
+  list_multiplication_factors(list);
+}
+
+std::vector<SnapshotStep> collect_snapshot_steps(const ResultFile& snapshots) {
+  std::vector<SnapshotStep> steps;
+  std::unordered_set<std::int32_t> seen;
+  for (std::size_t r = 0; snapshots.readable(r); ++r) {
+    if (!snapshots.tagged(r, "SNAP")) continue;
+    // A header too short for its step and time ends the collection.
+    const std::optional<ResultHeader> h = snapshots.header(r, "SNAP", 24);
+    if (!h) break;
+    if (seen.insert(h->step).second) steps.push_back({h->step, h->time});
+  }
+  return steps;
+}
+
+std::string snapshot_set_title(std::int32_t set_id, const SnapshotStep& s) {
+  static const io::Layout kId("(I0)");
+  static const io::Layout kTime("(F16.8)");
+  std::string id(10, ' '), time(16, ' '), step(11, ' ');
+  (void)io::write_text(id, kId, {set_id});      // any 4-byte integer fits
+  (void)io::write_text(time, kTime, {s.time});  // a time too wide shows as asterisks
+  (void)io::write_text(step, kId, {s.step});
+  const std::size_t lead = time.find_first_not_of(' ');
+  const std::string_view t =
+      lead == std::string::npos ? std::string_view() : trimmed(std::string_view(time).substr(lead));
+  return "C: " + std::string(trimmed(id)) + " T: " + std::string(t) + " sec " +
+         std::string(trimmed(step)) + " step(s) Snap Shot";
+}
+
+void write_result_kinds(NeutralFile& out, const ResultFile& file, ResultReader& reader,
+                        ResultSource source, std::int32_t step, std::int32_t set_id) {
+  const HeaderFormat& format = header_format(source);
+  auto slot = [](std::int32_t kind) { return std::size_t(kind - kFirstResultKind); };
+  // The first header of each kind written from this file, and the kinds in
+  // the order of those headers.
+  std::array<std::optional<std::size_t>, kKinds> first{};
+  std::vector<std::int32_t> order;
+  for (std::size_t r = 0; file.readable(r); ++r) {
+    const std::optional<ResultHeader> h = file.header(r, format.tag, format.bytes);
+    if (!h || (format.by_step && h->step != step)) continue;
+    const ResultKind* row = result_kind(h->kind);
+    if (row == nullptr ||
+        !(source == ResultSource::Maxima ? row->maxima_vectors : row->snapshot_vectors))
+      continue;
+    if (!first[slot(h->kind)]) {
+      first[slot(h->kind)] = r;
+      order.push_back(h->kind);
+    }
+  }
+  if (model().nsolel3 > 0)
+    std::stable_partition(order.begin(), order.end(),
+                          [](std::int32_t kind) { return solid_partner(kind) != 0; });
+
+  KindMarks done{};
+  for (const std::int32_t kind : order) {
+    if (done[slot(kind)]) continue;
+    done[slot(kind)] = true;
+    const std::int32_t partner = solid_partner(kind);
+    if (partner != 0 && first[slot(partner)]) {
+      done[slot(partner)] = true;
+      const bool plane = kind == 105 || kind == 113;
+      const std::int32_t p = plane ? kind : partner, t = plane ? partner : kind;
+      write_solid_vectors(out, file, reader, source, *result_kind(p), *result_kind(t),
+                          *first[slot(p)], step, set_id);
+    } else {
+      write_kind_vectors(out, file, reader, source, *result_kind(kind), *first[slot(kind)], step,
+                         set_id);
+    }
+  }
+}
+
+}  // namespace rada::neutral

@@ -1,0 +1,45 @@
+// The pieces of the result road that only the conversion of the result
+// files runs: its part of the list file with the multiplication factors,
+// the snapshot steps, and the dispatch of the result kinds to their
+// vector writers.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "neutral/neutral_format.hpp"
+#include "neutral/result_blocks.hpp"
+#include "neutral/result_file.hpp"
+#include "neutral/result_kinds.hpp"
+
+namespace rada::neutral {
+
+// The list file's part: an empty line, the heading with an input line for
+// each result file of `base` and for the factors file that exist, an empty
+// line, then the factors, read from `factors_name` when it exists, and
+// their list.
+void write_list_section(NeutralFile& list, std::string_view base, std::string_view factors_name);
+
+struct SnapshotStep {
+  std::int32_t step;
+  double time;  // of the first header of the step
+};
+
+// The distinct steps of the snapshot headers in the order they first appear.
+std::vector<SnapshotStep> collect_snapshot_steps(const ResultFile& snapshots);
+
+// The title of the output set of a snapshot step: "C: <id> T: <time> sec
+// <step> step(s) Snap Shot".
+std::string snapshot_set_title(std::int32_t set_id, const SnapshotStep& s);
+
+// The vectors of every kind of `file` (at `step`, in the snapshot file)
+// into set `set_id`, each kind once, in the order the kinds first appear; a
+// deck with three-dimensional solids has its solid kinds written first. A
+// plane solid kind whose three-dimensional partner is there too is written
+// merged with it, once for the pair; a kind of the pair without the other
+// is written on its own.
+void write_result_kinds(NeutralFile& out, const ResultFile& file, ResultReader& reader,
+                        ResultSource source, std::int32_t step, std::int32_t set_id);
+
+}  // namespace rada::neutral
