@@ -8,9 +8,6 @@ void open_nastran_conversion_files(std::int32_t, std::string_view, std::int32_t,
                                    std::int32_t& ierr) {
   ierr = report_step_unavailable("open_nastran_conversion_files");
 }
-void read_nastran_bulk_data(std::int32_t, std::int32_t& ierr) {
-  ierr = report_step_unavailable("read_nastran_bulk_data");
-}
 void build_free_field_boundary(std::int32_t, std::int32_t& ierr) {
   ierr = report_step_unavailable("build_free_field_boundary");
 }
