@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -52,6 +53,17 @@ class ImportTest : public ScratchDirTest {
     io::file_control("", kUnitNastranIn, 1, st);
     return console;
   }
+};
+
+// Runs the built converter from the scratch directory, through a link
+// named "rada", so that it takes its include file "zqconv.incl" from there.
+class ConverterHereTest : public ImportTest {
+ protected:
+  void SetUp() override {
+    ImportTest::SetUp();
+    std::filesystem::create_symlink(RADA_EXE, "rada");
+  }
+  RunResult run(const std::string& answers) { return run_program("./rada", answers); }
 };
 
 // One card line: the key in 8 columns, then each field left-justified in
