@@ -11,20 +11,18 @@
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
 #include "nastran_export/nastran_export.hpp"
+#include "nastran_import/conversion_files.hpp"
 #include "nastran_import/nastran_import.hpp"
 #include "neutral/result_neutral.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/messages.hpp"
+#include "services/road_services.hpp"
 
 namespace rada {
 
 namespace {
 
 using io::Layout;
-
-constexpr const char* kCheckLine =
-    "*** \x95\xcf\x8a\xb7\x8c\xe3\x82\xcc\x83\x66\x81\x5b\x83\x5e\x82\xcd\x95\x4b\x82\xb8"
-    "\x93\xe0\x97\x65\x82\xf0\x82\xb2\x8a\x6d\x94\x46\x82\xad\x82\xbe\x82\xb3\x82\xa2\x81\x42***";
 
 std::string nastran_output_name(const DialogueState& d) {
   return fixed_text(std::string(trimmed(d.file_base)) + (d.opt_dxf == 1 ? "_acad.nas" : ".nas"),
@@ -64,7 +62,10 @@ void open_nastran_output(std::int32_t& ierr) {
 
 void close_output_unit(std::int32_t& ierr) {
   ierr = 0;
-  std::string name = nastran_output_name(dialogue());
+  // Conversion 1 writes the analysis deck on the output unit.
+  const DialogueState& d = dialogue();
+  std::string name =
+      d.opt_conversion == 1 ? deck_file_name(d.opt_tmp_deck) : nastran_output_name(d);
   io::file_control(name, kUnitOutput, 1, ierr);
   if (ierr != 0) report_file_error(15003, name, ierr);
 }
@@ -196,7 +197,7 @@ int conv_main(int argc, char** argv) {
       run_deck_to_nastran(d.file_input, opt_free_field, opt_field_format, ierr);
       if (ierr == 0) run_results_to_neutral(opt_conversion, opt_free_field, ierr);
     } else if (opt_conversion == 1) {
-      io::require(io::write_free(io::kConsoleOut, {kCheckLine}));
+      io::require(io::write_free(io::kConsoleOut, {kConversionCheckLine}));
       io::require(io::write_free(io::kConsoleOut, {}));
       d.file_program_dir_len = 0;
       d.file_program = fixed_text(argc > 0 ? argv[0] : "", 256);

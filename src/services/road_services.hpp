@@ -33,6 +33,13 @@ constexpr std::int32_t kOpenFailureMessage = 15002;
 constexpr std::int32_t kCloseFailureMessage = 15003;
 constexpr std::int32_t kWriteFailureMessage = 15010;
 
+// The line with which conversion 1 asks the user to check the converted
+// data, as its 49 code page 932 bytes: on the console when the conversion
+// starts, and in the conversion's section of the list file.
+constexpr std::string_view kConversionCheckLine =
+    "*** \x95\xcf\x8a\xb7\x8c\xe3\x82\xcc\x83\x66\x81\x5b\x83\x5e\x82\xcd\x95\x4b\x82\xb8"
+    "\x93\xe0\x97\x65\x82\xf0\x82\xb2\x8a\x6d\x94\x46\x82\xad\x82\xbe\x82\xb3\x82\xa2\x81\x42***";
+
 // The file-error line of a failed open or close, reported as `number`.
 void report_file_error(std::int32_t number, std::string_view name, std::int32_t status);
 

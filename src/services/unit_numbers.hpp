@@ -17,6 +17,7 @@ constexpr int kUnitDeckCopy = 60;        // the scratch copy of a text deck
 constexpr int kUnitExternalSource = 62;  // a text external card file while it is copied
 constexpr int kUnitTp20 = 461;
 constexpr int kUnitFactors = 592;  // the multiplication factors of the results
+constexpr int kUnitIncludeFile = 593;   // "zqconv.incl" while conversion 1 copies it
 constexpr int kUnitGeometry = 594;
 
 constexpr const char* kListFileName = "rada_ra2ri6_vor.lst";

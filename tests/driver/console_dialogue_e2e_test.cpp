@@ -100,18 +100,18 @@ TEST_F(ConsoleDialogue, UnreadableAnswersTakeTheDefaults) {
 
 TEST_F(ConsoleDialogue, ConversionOneAndHiddenNineAskTheCoordinateQuestion) {
   put("mesh.nas", "GRID\n");
+  // Answer 1 writes the deck with ".inp", the hidden 9 with ".tmp".
   for (const char* answer : {"1", "9"}) {
     RunResult r = run(std::string(answer) + "\nmesh.nas\n10\n1\n");
-    EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kCoord + kCheckLine +
-                         unavailable("open_nastran_conversion_files") + kEnd)
-        << answer;
-    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kCoord + kCheckLine + kEnd) << answer;
+    EXPECT_EQ(r.exit_status, 0);
   }
+  EXPECT_TRUE(fs::exists("mesh.inp"));
+  EXPECT_TRUE(fs::exists("mesh.tmp"));
   // The hidden coordinate answer 2 asks for the y of the plane, without an
   // empty line before the question.
   RunResult r = run("1\nmesh.nas\n0\n2\nabc\n");
-  EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kCoord + kPlaneY + kCheckLine +
-                       unavailable("open_nastran_conversion_files") + kEnd);
+  EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kCoord + kPlaneY + kCheckLine + kEnd);
 }
 
 TEST_F(ConsoleDialogue, HiddenNinetyNineReadsTheDxfInformationFile) {

@@ -1,0 +1,46 @@
+// The lines of the analysis deck that conversion 1 writes, each laid out by
+// the record engine and checked before it is written: a value that does not
+// fit its field, or a write that fails, ends the deck with a failing status
+// instead of leaving asterisks or a short deck behind a success.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "io/layout.hpp"
+#include "io/record_io.hpp"
+
+namespace rada {
+
+// The message of a deck value too wide for its field.
+constexpr std::int32_t kDeckFieldOverflow = 5200;
+
+class DeckLines {
+ public:
+  DeckLines(int unit, std::string deck_name) : unit_(unit), deck_name_(std::move(deck_name)) {}
+
+  bool ok() const { return status_ == 0; }
+  std::int32_t status() const { return status_; }
+
+  // Writes one line of the card `card` (its keyword), item `item` (0 for a
+  // line that belongs to no item). After a failure nothing more is written.
+  void line(const io::Layout& layout, io::OutItems items, std::string_view card, std::int32_t item);
+  void line(const io::Layout& layout, std::initializer_list<io::OutItem> items,
+            std::string_view card, std::int32_t item = 0) {
+    line(layout, io::OutItems(items.begin(), items.size()), card, item);
+  }
+
+  // Puts every line written so far into the file, so that a write the
+  // file refuses is known before the deck is called written.
+  void finish();
+
+ private:
+  int unit_;
+  std::string deck_name_;
+  std::int32_t status_ = 0;
+  std::string text_;
+};
+
+}  // namespace rada

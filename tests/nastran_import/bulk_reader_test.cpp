@@ -1,0 +1,603 @@
+// The bulk-data reader of conversion 1 on small files written here: number
+// forms and field layouts in both widths, the three coordinate modes, the
+// property kinds of PSHELL, the MAT1 merge, the element families, the SPC1
+// boundary codes, and what the reader does with files it cannot take whole.
+#include "nastran_import/bulk_reader.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "import_fixture.hpp"
+#include "io/record_io.hpp"
+#include "nastran_import/material_merge.hpp"
+
+namespace rada {
+namespace {
+
+using test::large;
+using test::small;
+using test::warning;
+
+class BulkReader : public test::ImportTest {};
+
+// ---- numbers and layouts --------------------------------------------------------
+
+struct NumberCase {
+  const char* text;
+  double value;
+};
+
+// Every real form a field may hold: with and without a point, with an
+// exponent letter, with only the exponent's sign as NASTRAN writes it, and
+// blank.
+const NumberCase kNumbers[] = {
+    {"1.0", 1.0},      {"1.", 1.0},        {"1", 1.0},           {"-2.5", -2.5},
+    {".5", 0.5},       {"2.5E+3", 2500.0}, {"2.5e3", 2500.0},    {"2.5+3", 2500.0},
+    {"2.5-3", 0.0025}, {"-1.2-1", -0.12},  {"1.5D2", 150.0},     {"", 0.0},
+    {" 7.25", 7.25},   {"-0.0", 0.0},      {"1.0E-10", 1.0e-10}, {"12345678", 12345678.0},
+};
+
+TEST_F(BulkReader, ReadsEveryNumberFormInBothFieldWidths) {
+  for (bool wide : {false, true}) {
+    fresh();
+    std::string bulk;
+    int id = 0;
+    for (const NumberCase& c : kNumbers) {
+      const std::string number = std::to_string(++id);
+      const std::string z = std::to_string(id) + ".0";
+      if (wide)
+        bulk += large("GRID*", {number, "0", c.text, "9.0"}) + large("*", {z});
+      else
+        bulk += small("GRID", {number, "0", c.text, "9.0", z});
+    }
+    std::int32_t ierr = -1;
+    EXPECT_EQ(read_bulk(bulk, 1, ierr), "");
+    ASSERT_EQ(ierr, 0);
+    const NodeTable& n = model().node_table;
+    ASSERT_EQ(model().ndpt, id);
+    for (int i = 1; i <= id; ++i) {
+      EXPECT_EQ(n.node_no(i), i);
+      EXPECT_EQ(n.node_x(i), kNumbers[i - 1].value) << kNumbers[i - 1].text << " wide " << wide;
+      EXPECT_EQ(n.node_z(i), double(i)) << "wide " << wide;
+    }
+  }
+}
+
+struct ModeCase {
+  bool wide;
+  std::int32_t coord;
+  std::int32_t mode_3d;
+  double x, z, y;
+};
+
+// GRID 1 with CP 0 and X1, X2, X3 = 1.0, 2.0, 3.0.
+const ModeCase kModes[] = {
+    {false, 0, 0, 1.0, 2.0, 0.0}, {false, 1, 0, 1.0, 3.0, 0.0}, {false, 1, 2, 1.0, 3.0, 2.0},
+    {true, 0, 0, 1.0, 2.0, 0.0},  {true, 1, 0, 1.0, 3.0, 0.0},  {true, 1, 2, 1.0, 3.0, 2.0},
+};
+
+TEST_F(BulkReader, TakesTheCoordinatesOfTheChosenPlane) {
+  for (const ModeCase& c : kModes) {
+    fresh();
+    dialogue().opt_3d_mode = c.mode_3d;
+    const std::string bulk = c.wide ? large("GRID*", {"1", "0", "1.0", "2.0"}) + large("*", {"3.0"})
+                                    : small("GRID", {"1", "0", "1.0", "2.0", "3.0"});
+    std::int32_t ierr = -1;
+    EXPECT_EQ(read_bulk(bulk, c.coord, ierr), "");
+    SCOPED_TRACE(testing::Message()
+                 << "wide " << c.wide << " coord " << c.coord << " 3d " << c.mode_3d);
+    ASSERT_EQ(ierr, 0);
+    ASSERT_EQ(model().ndpt, 1);
+    EXPECT_EQ(model().node_table.node_x(1), c.x);
+    EXPECT_EQ(model().node_table.node_z(1), c.z);
+    // The y of each GRID is kept for the split of a three-dimensional model.
+    if (c.mode_3d == 2) {
+      ASSERT_EQ(column_groups().grid_y.size(), 1);
+      EXPECT_EQ(column_groups().grid_y(1), c.y);
+    } else {
+      EXPECT_TRUE(column_groups().grid_y.empty());
+    }
+    // Only a GRID off the plane y = 0 is also a three-dimensional node.
+    EXPECT_EQ(model().ndpt3, c.mode_3d == 2 ? 1 : 0);
+  }
+}
+
+TEST_F(BulkReader, KeepsTheGridsOffThePlaneAlsoAsThreeDimensionalNodes) {
+  dialogue().opt_3d_mode = 2;
+  dialogue().opt_plane_y = 0.0;
+  const std::string bulk = small("GRID", {"10", "0", "1.0", "0.0", "-4.0"}) +
+                           small("GRID", {"11", "0", "2.0", "1.0E-12", "-5.0"}) +
+                           large("GRID*", {"12", "", "3.0", "-0.5"}) + large("*", {"-6.0"});
+  std::int32_t ierr = -1;
+  EXPECT_EQ(read_bulk(bulk, 1, ierr), "");
+  ASSERT_EQ(ierr, 0);
+  const DeckModel& m = model();
+  EXPECT_EQ(m.ndpt, 3);
+  const std::vector<std::int32_t> all{10, 11, 12};
+  EXPECT_EQ(m.node_table.node_no.storage(), all);
+  ASSERT_EQ(m.ndpt3, 2);
+  const Node3dTable& n3 = m.node3d_table;
+  EXPECT_EQ(n3.node3d_no.size(), 3);  // room for every GRID
+  EXPECT_EQ(n3.node3d_no(1), 11);
+  EXPECT_EQ(n3.node3d_x(1), 2.0);
+  EXPECT_EQ(n3.node3d_y(1), 1.0e-12);
+  EXPECT_EQ(n3.node3d_z(1), -5.0);
+  EXPECT_EQ(n3.node3d_no(2), 12);
+  EXPECT_EQ(n3.node3d_y(2), -0.5);
+  EXPECT_EQ(n3.node3d_z(2), -6.0);
+  const std::vector<double> y{0.0, 1.0e-12, -0.5};
+  EXPECT_EQ(column_groups().grid_y.storage(), y);
+}
+
+TEST_F(BulkReader, WarnsOfEveryGridInAnotherCoordinateSystem) {
+  const std::string bulk = small("GRID", {"1", "5", "1.0", "2.0", "3.0"}) +
+                           small("GRID", {"2", "0", "4.0", "5.0", "6.0"}) +
+                           small("GRID", {"3", "5", "7.0", "8.0", "9.0"}) +
+                           large("GRID*", {"4", "5", "10.0", "11.0"}) + large("*", {"12.0"});
+  std::int32_t ierr = -1;
+  const std::string w = warning(
+      "WARNING ! THIS PROGRAM WORKS ONLY FOR RECTANGULAR COORDINATE SYSTEM ( NASTRAN FILE ).");
+  EXPECT_EQ(read_bulk(bulk, 0, ierr), w + w + w);
+  EXPECT_EQ(ierr, 0);
+  const std::vector<double> x{1.0, 4.0, 7.0, 10.0}, z{2.0, 5.0, 8.0, 11.0};
+  EXPECT_EQ(model().node_table.node_x.storage(), x);
+  EXPECT_EQ(model().node_table.node_z.storage(), z);
+}
+
+// ---- properties and elements ------------------------------------------------------
+
+TEST_F(BulkReader, SortsPlateElementsByTheKindOfTheirPshell) {
+  const std::string bulk =
+      small("PSHELL", {"1", "11", "0.0", "-1"}) +                  // plane strain: SOLID
+      large("PSHELL*", {"2", "12", "0.0", ""}) + large("*", {}) +  // membrane: JOINTA
+      small("PSHELL", {"3", "13", "0.0", "3"}) +                   // plate: SHELL
+      small("PSHELL", {"4", "14", "0.0", "-2"}) +                  // no property
+      small("PBEAM", {"5", "15", "1.0", "2.0"}) + "+\n+\n" + small("+", {"0.0", "0.0"}) +
+      small("CQUAD4", {"101", "1", "1", "2", "3", "4"}) +
+      small("CTRIA3", {"102", "2", "5", "6", "7"}) + large("CQUAD4*", {"103", "3", "1", "2"}) +
+      large("*", {"3", "4"}) + small("CTRIA3", {"104", "4", "1", "2", "3"}) +  // PID of MID2 -2
+      small("CQUAD4", {"105", "5", "1", "2", "3", "4"}) +  // PID of a PBEAM only
+      small("CQUAD4", {"106", "9", "1", "2", "3", "4"}) +  // beyond every PSHELL PID
+      large("CTRIA3*", {"107", "1", "11", "12"}) + large("*", {"13"}) +
+      small("CQUAD4", {"108", "0", "1", "2", "3", "4"}) +  // PID 0
+      small("PSHELL", {"0", "16", "0.0", "-1"});           // a row, but no kind
+  std::int32_t ierr = -1;
+  EXPECT_EQ(read_bulk(bulk, 0, ierr), "");
+  ASSERT_EQ(ierr, 0);
+  const DeckModel& m = model();
+  EXPECT_EQ(m.msolid, 2);
+  EXPECT_EQ(m.msolid_table.msolid_no.storage(), (std::vector<std::int32_t>{1, 0}));
+  EXPECT_EQ(m.mjonta, 1);
+  EXPECT_EQ(m.mjonta_table.mjonta_no(1), 2);
+  EXPECT_EQ(m.mshell, 1);
+  EXPECT_EQ(m.mshell_table.mshell_no(1), 3);
+  EXPECT_EQ(m.mbeam, 1);
+
+  const SolidTable& s = m.solid_table;
+  ASSERT_EQ(m.nsolel, 2);
+  EXPECT_EQ(s.solid_no.storage(), (std::vector<std::int32_t>{101, 107}));
+  EXPECT_EQ(s.solid_n1.storage(), (std::vector<std::int32_t>{1, 11}));
+  EXPECT_EQ(s.solid_n2.storage(), (std::vector<std::int32_t>{2, 12}));
+  EXPECT_EQ(s.solid_n3.storage(), (std::vector<std::int32_t>{3, 13}));
+  EXPECT_EQ(s.solid_n4.storage(), (std::vector<std::int32_t>{4, 13}));
+  EXPECT_EQ(s.solid_mat.storage(), (std::vector<std::int32_t>{1, 1}));
+
+  const JointaTable& j = m.jointa_table;
+  ASSERT_EQ(m.njona, 1);
+  EXPECT_EQ(j.jointa_no(1), 102);
+  EXPECT_EQ(j.jointa_n1(1), 5);
+  EXPECT_EQ(j.jointa_n2(1), 6);
+  EXPECT_EQ(j.jointa_n3(1), 7);
+  EXPECT_EQ(j.jointa_n4(1), 7);
+  EXPECT_EQ(j.jointa_mat(1), 2);
+
+  const ShellTable& sh = m.shell_table;
+  ASSERT_EQ(m.nstsel, 1);
+  EXPECT_EQ(sh.shell_no(1), 103);
+  EXPECT_EQ(sh.shell_n4(1), 4);
+  EXPECT_EQ(sh.shell_mat(1), 3);
+}
+
+TEST_F(BulkReader, GivesAPidTheKindOfItsLastPshell) {
+  const std::string bulk = small("PSHELL", {"1", "1", "0.0", "-1"}) +
+                           small("PSHELL", {"1", "1", "0.0", "5"}) +
+                           small("CQUAD4", {"7", "1", "1", "2", "3", "4"});
+  std::int32_t ierr = -1;
+  read_bulk(bulk, 0, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(model().msolid, 1);
+  EXPECT_EQ(model().mshell, 1);
+  EXPECT_EQ(model().nsolel, 0);
+  ASSERT_EQ(model().nstsel, 1);
+  EXPECT_EQ(model().shell_table.shell_no(1), 7);
+}
+
+TEST_F(BulkReader, ReadsBeamSpringAndSolidPropertiesInBothWidths) {
+  const std::string bulk =
+      small("PBEAM", {"5", "15", "2.0", "3.0"}) + "+\n+\n" + small("+", {"0.5", "0.6"}) +
+      large("PBEAM*", {"6", "16", "4.0", "5.0"}) + "*\n*\n*\n*\n*\n" + large("*", {"0.7", "0.8"}) +
+      small("PVISC", {"7", "1.0", "2.0"}) + large("PVISC*", {"8", "1.0", "2.0"}) + large("*", {}) +
+      small("PSOLID", {"9", "19"}) + large("PSOLID*", {"10", "20"}) + large("*", {}) +
+      small("PBAR", {"11", "21"}) + large("PBAR*", {"12", "22"}) + large("*", {});
+  std::int32_t ierr = -1;
+  EXPECT_EQ(read_bulk(bulk, 0, ierr),
+            warning("WARNING ! CHEXA AND PSOLID CARDS ARE READ AS THE THREE-DIMENSIONAL PART "
+                    "ALTHOUGH THE THREE-DIMENSIONAL MODE WAS NOT CHOSEN."));
+  ASSERT_EQ(ierr, 0);
+  const DeckModel& m = model();
+  const MbeamTable& b = m.mbeam_table;
+  ASSERT_EQ(m.mbeam, 2);
+  EXPECT_EQ(b.mbeam_no.storage(), (std::vector<std::int32_t>{5, 6}));
+  EXPECT_EQ(b.mbeam_area.storage(), (std::vector<double>{2.0, 4.0}));
+  EXPECT_EQ(b.mbeam_inertia.storage(), (std::vector<double>{3.0, 5.0}));
+  EXPECT_EQ(b.mbeam_k1.storage(), (std::vector<double>{0.5, 0.7}));
+  EXPECT_EQ(b.mbeam_k2.storage(), (std::vector<double>{0.6, 0.8}));
+  EXPECT_EQ(m.msprg, 2);
+  EXPECT_EQ(m.msprg_table.msprg_no.storage(), (std::vector<std::int32_t>{7, 8}));
+  EXPECT_EQ(m.msolid3, 2);
+  EXPECT_EQ(m.msolid3d_table.msolid3d_no.storage(), (std::vector<std::int32_t>{9, 10}));
+  EXPECT_EQ(m.msolid + m.mjonta + m.mshell, 0);
+}
+
+TEST_F(BulkReader, TakesBeamsSpringsBarsAndHexahedraWhateverTheirPid) {
+  const std::string bulk =
+      small("CBEAM", {"201", "5", "1", "2", "0.0", "1.0", "0.0"}) +
+      large("CVISC*", {"202", "6", "3", "4"}) +
+      small("CBAR", {"203", "99", "5", "6", "0.0", "1.0", "0.0"}) +
+      small("CHEXA", {"301", "7", "1", "2", "3", "4", "5", "6"}) + small("+", {"7", "8"}) +
+      large("CHEXA*", {"302", "7", "11", "12"}) + large("*", {"13", "14", "15", "16"}) +
+      large("*", {"17", "18"}) +
+      small("CQUAD4", {"300", "1", "1", "2", "3", "4"});  // no PSHELL in the file
+  std::int32_t ierr = -1;
+  EXPECT_EQ(read_bulk(bulk, 0, ierr),
+            warning("WARNING ! CHEXA AND PSOLID CARDS ARE READ AS THE THREE-DIMENSIONAL PART "
+                    "ALTHOUGH THE THREE-DIMENSIONAL MODE WAS NOT CHOSEN."));
+  ASSERT_EQ(ierr, 0);
+  const DeckModel& m = model();
+  EXPECT_EQ(m.nsolel + m.njona + m.nstsel, 0);
+  ASSERT_EQ(m.nbeael, 1);
+  EXPECT_EQ(m.beam_table.beam_no(1), 201);
+  EXPECT_EQ(m.beam_table.beam_n1(1), 1);
+  EXPECT_EQ(m.beam_table.beam_n2(1), 2);
+  EXPECT_EQ(m.beam_table.beam_mat(1), 5);
+  ASSERT_EQ(m.nsprel, 1);
+  EXPECT_EQ(m.spring_table.spring_no(1), 202);
+  EXPECT_EQ(m.spring_table.spring_n1(1), 3);
+  EXPECT_EQ(m.spring_table.spring_n2(1), 4);
+  EXPECT_EQ(m.spring_table.spring_mat(1), 6);
+  ASSERT_EQ(m.nrigel, 1);
+  EXPECT_EQ(m.rigid_table.rigid_no(1), 203);
+  EXPECT_EQ(m.rigid_table.rigid_n1(1), 5);
+  EXPECT_EQ(m.rigid_table.rigid_n2(1), 6);
+  EXPECT_EQ(m.rigid_table.rigid_col33(1), 0);
+  EXPECT_EQ(m.rigid_table.rigid_col41(1), 0);
+  const Solid3dTable& h = m.solid3d_table;
+  ASSERT_EQ(m.nsolel3, 2);
+  EXPECT_EQ(h.solid3d_no.storage(), (std::vector<std::int32_t>{301, 302}));
+  const std::vector<std::vector<std::int32_t>> nodes{{1, 11}, {2, 12}, {3, 13}, {4, 14},
+                                                     {5, 15}, {6, 16}, {7, 17}, {8, 18}};
+  const Column<std::int32_t>* cols[] = {&h.solid3d_n1, &h.solid3d_n2, &h.solid3d_n3, &h.solid3d_n4,
+                                        &h.solid3d_n5, &h.solid3d_n6, &h.solid3d_n7, &h.solid3d_n8};
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(cols[k]->storage(), nodes[std::size_t(k)]) << k + 1;
+  EXPECT_EQ(h.solid3d_mat.storage(), (std::vector<std::int32_t>{7, 7}));
+  EXPECT_EQ(h.solid3d_col81.storage(), (std::vector<std::int32_t>{0, 0}));
+}
+
+// ---- materials -------------------------------------------------------------------
+
+struct RuleCase {
+  double e, g, nu;
+  double shear;
+  bool derivable;
+  double poisson;
+  bool written;
+};
+
+const RuleCase kRules[] = {
+    {200.0, 80.0, 0.0, 80.0, true, 0.25, true},    // NU from E and G
+    {200.0, 0.0, 0.25, 80.0, true, 0.25, true},    // G from E and NU
+    {200.0, 0.0, 0.0, 100.0, true, 0.0, false},    // E alone
+    {200.0, 50.0, 0.3, 50.0, true, 0.3, true},     // both given stay
+    {200.0, 0.0, -0.5, 200.0, true, 0.0, false},   // a negative NU divides all the same
+    {200.0, -10.0, -1.0, 0.0, false, 0.0, false},  // NU = -1 and no G: no modulus
+    {200.0, 40.0, -1.0, 40.0, true, 1.5, true},    // NU = -1 with a G is no problem
+};
+
+TEST(MaterialRules, DeriveTheMissingConstantOfThePlaneFamilies) {
+  for (const RuleCase& c : kRules) {
+    Mat1Row m;
+    m.e = c.e;
+    m.g = c.g;
+    m.nu = c.nu;
+    SCOPED_TRACE(testing::Message() << "E " << c.e << " G " << c.g << " NU " << c.nu);
+    const ShearModulus s = plane_shear_modulus(m);
+    EXPECT_EQ(s.value, c.shear);
+    EXPECT_EQ(s.derivable, c.derivable);
+    const PoissonRatio p = plane_poisson_ratio(m);
+    EXPECT_EQ(p.written, c.written);
+    if (c.written) {
+      EXPECT_EQ(p.value, c.poisson);
+    }
+  }
+}
+
+TEST_F(BulkReader, MergesEachMat1IntoTheFirstPropertyThatNamesIt) {
+  // MAT1: MID, E, G, NU, RHO, A, TREF, GE.
+  const std::string bulk =
+      small("PSHELL", {"1", "7", "0.0", "-1"}) +                // MSOLID, MID 7
+      small("PBEAM", {"2", "7", "1.0", "1.0"}) + "+\n+\n+\n" +  // MBEAM, MID 7
+      small("PSOLID", {"3", "8"}) +                             // MSOLID3D, MID 8
+      small("PSHELL", {"4", "9", "0.0", ""}) +                  // MJONTA, MID 9
+      small("PSHELL", {"5", "10", "0.0", "-2"}) +               // no property
+      small("PSHELL", {"6", "11", "0.0", "6"}) +                // MSHELL, MID 11
+      small("PSHELL", {"12", "12", "0.0", "12"}) +              // MSHELL, MID 12
+      small("MAT1", {"7", "200.0", "80.0", "", "1.5", "", "", "0.05"}) +
+      large("MAT1*", {"8", "200.0", "", "0.3"}) + large("*", {"2.0", "", "", "0.05"}) +
+      small("MAT1", {"9", "200.0", "", "0.25"}) + small("MAT1", {"10", "200.0", "80.0"}) +
+      small("MAT1", {"11", "200.0"}) + small("MAT1", {"12", "200.0", "", "-1.0", "3.0"}) +
+      small("MAT1", {"99", "1.0", "1.0", "0.1", "1.0"}) +  // names nothing
+      small("MAT1", {"7", "300.0", "100.0"});              // MID 7 again
+  dialogue().opt_3d_mode = 2;
+  std::int32_t ierr = -1;
+  EXPECT_EQ(read_bulk(bulk, 1, ierr),
+            warning("WARNING ! MAT1 MID = 12 : NU = -1 AND G <= 0 GIVE NO SHEAR MODULUS. IT IS SET "
+                    "TO 0."));
+  ASSERT_EQ(ierr, 0);
+  const DeckModel& m = model();
+  // The second MAT1 7 replaces what the first one set; its blank RHO is 0.
+  EXPECT_EQ(m.msolid_table.msolid_g1(1), 100.0);
+  EXPECT_EQ(m.msolid_table.msolid_nu(1), 0.5);
+  EXPECT_EQ(m.msolid_table.msolid_dens(1), 0.0);
+  EXPECT_EQ(m.msolid_table.msolid_damp(1), 0.0);  // GE reaches no plane family
+  // The beam shares MID 7, which went to the solid only.
+  EXPECT_EQ(m.mbeam_table.mbeam_g(1), 0.0);
+  EXPECT_EQ(m.mbeam_table.mbeam_nu(1), 0.0);
+  EXPECT_EQ(m.mbeam_table.mbeam_dens(1), 0.0);
+  // The three-dimensional rule derives nothing from E.
+  const Msolid3dTable& h = m.msolid3d_table;
+  EXPECT_EQ(h.msolid3d_g1(1), 0.0);
+  EXPECT_EQ(h.msolid3d_g2(1), 0.0);
+  EXPECT_EQ(h.msolid3d_nu(1), 0.3);
+  EXPECT_EQ(h.msolid3d_dens(1), 2.0);
+  EXPECT_EQ(h.msolid3d_damp(1), 0.05);
+  // Every shear column of a joint holds the one shear value.
+  const MjontaTable& j = m.mjonta_table;
+  EXPECT_EQ(j.mjonta_col25(1), 80.0);
+  EXPECT_EQ(j.mjonta_col41(1), 80.0);
+  EXPECT_EQ(j.mjonta_l2_col25(1), 80.0);
+  EXPECT_EQ(j.mjonta_l2_col41(1), 80.0);
+  EXPECT_EQ(j.mjonta_col57(1), 0.0);
+  EXPECT_EQ(j.mjonta_l2_col57(1), 0.0);
+  // E alone; then NU = -1 without G, whose modulus stays 0.
+  const MshellTable& s = m.mshell_table;
+  EXPECT_EQ(s.mshell_g.storage(), (std::vector<double>{100.0, 0.0}));
+  EXPECT_EQ(s.mshell_nu.storage(), (std::vector<double>{0.0, 0.0}));
+  EXPECT_EQ(s.mshell_dens.storage(), (std::vector<double>{0.0, 3.0}));
+}
+
+// ---- SPC1 -------------------------------------------------------------------------
+
+struct CodeCase {
+  std::int64_t c;
+  std::int32_t code;
+};
+
+// NASTRAN components of the X-Y plane to the deck's: y is the deck's z.
+const CodeCase kCodes[] = {
+    {123, 123}, {12, 13},   {246, 345},  {35, 26},  {123456, 123456}, {0, -1},
+    {789, -1},  {1, 1},     {2, 3},      {3, 2},    {5, 6},           {6, 5},
+    {4, 4},     {321, 123}, {1123, 123}, {-12, 13}, {10, 1},
+};
+
+TEST(PlaneFixCode, SwapsTheSecondAndThirdComponentsOfEachKind) {
+  for (const CodeCase& c : kCodes) EXPECT_EQ(plane_fix_code(c.c), c.code) << c.c;
+}
+
+const std::string kSixGrids = [] {
+  std::string s = "SOL 101\nCEND\n  SPC = 1\nBEGIN BULK\n";
+  for (int i = 1; i <= 7; ++i) s += small("GRID", {std::to_string(i), "0", "0.0", "0.0", "0.0"});
+  return s;
+}();
+
+TEST_F(BulkReader, GivesTheNodesOfTheCaseControlSetTheirBoundaryCodes) {
+  const std::string bulk = kSixGrids + small("SPC1", {"1", "123", "1"}) +
+                           small("SPC1", {"2", "123", "2"}) +  // another set
+                           small("SPC1", {"1", "12", "3"}) +
+                           large("SPC1*", {"1", "3", "3"}) +                // replaced
+                           small("SPC1", {"1", "246", "4", "5"}) +          // a list of grids
+                           small("SPC1", {"1", "35", "6", "THRU", "99"}) +  // a range
+                           small("SPC1", {"1", "0", "1"}) +                 // no component
+                           small("SPC1", {"1", "1", "77"}) +                // no such grid
+                           large("SPC1*", {"1", "4", "7", "THRU"}) + large("*", {"7"});
+  struct {
+    std::int32_t coord;
+    std::vector<std::int32_t> codes;
+  } const kCases[] = {
+      {0, {123, 0, 2, 345, 345, 26, 4}},
+      {1, {0, 0, 3, 246, 246, 35, 4}},
+  };
+  for (const auto& c : kCases) {
+    fresh();
+    std::int32_t ierr = -1;
+    EXPECT_EQ(read_bulk(bulk, c.coord, ierr), "");
+    ASSERT_EQ(ierr, 0);
+    EXPECT_EQ(model().node_table.node_fix.storage(), c.codes) << "coordinate answer " << c.coord;
+  }
+}
+
+TEST_F(BulkReader, TakesSetZeroAndWarnsOnceWhenTheCaseControlHasNoSpcLine) {
+  const std::string bulk = " SPC = 1\n" + small("GRID", {"1", "0", "0.0", "0.0", "0.0"}) +
+                           small("GRID", {"2", "0", "0.0", "0.0", "0.0"}) +
+                           small("SPC1", {"", "1", "1"}) + small("SPC1", {"1", "2", "2"});
+  std::int32_t ierr = -1;
+  EXPECT_EQ(read_bulk(bulk, 0, ierr),
+            warning("WARNING ! SPC1 CARDS ARE PRESENT BUT NO CASE CONTROL LINE \"  SPC =\" WAS "
+                    "FOUND. ONLY SPC1 CARDS OF SET 0 ARE TAKEN."));
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(model().node_table.node_fix.storage(), (std::vector<std::int32_t>{1, 0}));
+}
+
+TEST_F(BulkReader, GivesTheCodeToTheFirstOfTwoGridsWithOneNumber) {
+  const std::string bulk = "  SPC = 3\n" + small("GRID", {"5", "0", "0.0", "0.0", "0.0"}) +
+                           small("GRID", {"5", "0", "1.0", "0.0", "0.0"}) +
+                           small("SPC1", {"3", "2", "5"}) +
+                           small("SPC1", {"3", "1", "5", "THRU", "5"});
+  std::int32_t ierr = -1;
+  read_bulk(bulk, 1, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(model().node_table.node_fix.storage(), (std::vector<std::int32_t>{1, 0}));
+}
+
+// ---- files the reader cannot take whole --------------------------------------------
+
+struct FailureCase {
+  const char* what;
+  std::string bulk;
+  const char* key;
+  int line;
+};
+
+TEST_F(BulkReader, StopsWithAWarningAtAFieldItCannotRead) {
+  const std::string grid = small("GRID", {"1", "0", "0.0", "0.0", "0.0"});
+  const std::string shell = small("PSHELL", {"1", "1", "0.0", "-1"});
+  const FailureCase kCases[] = {
+      {"coordinate", grid + small("GRID", {"2", "0", "1.2.3", "0.0", "0.0"}), "GRID    ", 2},
+      {"PSHELL PID", small("PSHELL", {"x", "1", "0.0", "-1"}), "PSHELL  ", 1},
+      {"PSHELL MID2", grid + small("PSHELL", {"1", "1", "0.0", "-1-"}), "PSHELL  ", 2},
+      {"plate PID", shell + small("CQUAD4", {"1", "1A", "1", "1", "1", "1"}), "CQUAD4  ", 2},
+      {"plate grid", shell + grid + large("CTRIA3*", {"1", "1", "1", "1"}) + large("*", {"abc"}),
+       "CTRIA3* ", 3},
+      {"MAT1 E", shell + small("MAT1", {"1", "2..0"}), "MAT1    ", 2},
+      {"CHEXA grid",
+       grid + small("CHEXA", {"1", "1", "1", "1", "1", "1", "x", "1"}) + small("+", {"1", "1"}),
+       "CHEXA   ", 2},
+      {"SPC1 grid", "  SPC = 1\n" + grid + small("SPC1", {"1", "1", "1", "y"}), "SPC1    ", 3},
+  };
+  for (const FailureCase& c : kCases) {
+    fresh();
+    dialogue().opt_3d_mode = 2;  // no warning of the CHEXA
+    std::int32_t ierr = 0;
+    const std::string console = read_bulk(c.bulk, 1, ierr);
+    EXPECT_EQ(console, warning(std::string("WARNING ! CARD[") + c.key + "] ON LINE " +
+                               std::to_string(c.line) +
+                               " CANNOT BE READ (IOSTAT = 64). THE CONVERSION STOPS."))
+        << c.what;
+    EXPECT_EQ(ierr, 64) << c.what;
+  }
+}
+
+TEST_F(BulkReader, NeverTakesAContinuationLineFromTheNextCard) {
+  // The first and the last GRID lack their second line.
+  const std::string bulk = large("GRID*", {"1", "0", "1.0", "7.0"}) +
+                           large("GRID*", {"2", "0", "2.0", "8.0"}) + large("*", {"5.0"}) +
+                           large("GRID*", {"3", "0", "3.0", "9.0"});
+  struct {
+    std::int32_t coord;
+    std::vector<double> z;
+    std::string console;
+  } const kCases[] = {
+      // X-Y: the second line holds nothing the reader needs.
+      {0, {7.0, 8.0, 9.0}, ""},
+      {1,
+       {0.0, 5.0, 0.0},
+       warning("WARNING ! CARD[GRID*   ] ON LINE 1 LACKS A CONTINUATION LINE. ITS FIELDS THERE "
+               "ARE TAKEN AS BLANK.")},
+  };
+  for (const auto& c : kCases) {
+    fresh();
+    std::int32_t ierr = -1;
+    EXPECT_EQ(read_bulk(bulk, c.coord, ierr), c.console);
+    ASSERT_EQ(ierr, 0);
+    EXPECT_EQ(model().node_table.node_no.storage(), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(model().node_table.node_x.storage(), (std::vector<double>{1.0, 2.0, 3.0}));
+    EXPECT_EQ(model().node_table.node_z.storage(), c.z) << c.coord;
+  }
+}
+
+// The model as text, for comparing two reads.
+std::string model_digest() {
+  const DeckModel& m = model();
+  std::ostringstream out;
+  out << m.ndpt << ' ' << m.nsolel << ' ' << m.msolid << '\n';
+  for (std::int32_t i = 1; i <= m.ndpt; ++i)
+    out << m.node_table.node_no(i) << ' ' << m.node_table.node_x(i) << ' ' << m.node_table.node_z(i)
+        << ' ' << m.node_table.node_fix(i) << '\n';
+  const SolidTable& s = m.solid_table;
+  for (std::int32_t i = 1; i <= m.nsolel; ++i)
+    out << s.solid_no(i) << ' ' << s.solid_n1(i) << ' ' << s.solid_n2(i) << ' ' << s.solid_n3(i)
+        << ' ' << s.solid_n4(i) << ' ' << s.solid_mat(i) << '\n';
+  return out.str();
+}
+
+TEST_F(BulkReader, ReadsCrLfAndLfLineEndsAlike) {
+  const std::string lf = "  SPC = 1\n" + large("GRID*", {"1", "0", "0.0", "0.0"}) +
+                         large("*", {"-1.5"}) + small("GRID", {"2", "0", "2.5", "0.0", "-1.5"}) +
+                         small("GRID", {"3", "0", "2.5", "0.0", "0.0"}) +
+                         small("PSHELL", {"4", "4", "0.0", "-1"}) +
+                         large("CTRIA3*", {"9", "4", "1", "2"}) + large("*", {"3"}) +
+                         small("SPC1", {"1", "13", "3"}) + "ENDDATA\n";
+  std::string crlf;
+  for (char ch : lf) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  std::int32_t ierr = -1;
+  EXPECT_EQ(read_bulk(lf, 1, ierr), "");
+  ASSERT_EQ(ierr, 0);
+  const std::string expected = "3 1 1\n1 0 -1.5 0\n2 2.5 -1.5 0\n3 2.5 0 13\n9 1 2 3 3 4\n";
+  EXPECT_EQ(model_digest(), expected);
+  fresh();
+  EXPECT_EQ(read_bulk(crlf, 1, ierr), "");
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(model_digest(), expected);
+}
+
+TEST_F(BulkReader, WarnsOnceOfFreeFieldCardsAndPassesThemOver) {
+  const std::string bulk =
+      "$ a comment, with a comma\n"
+      "GRID,1,,1.0,0.0,2.0\n"
+      "GRID*,2,,1.0,0.0\n" +
+      small("GRID", {"3", "0", "4.0", "0.0", "5.0"});
+  std::int32_t ierr = -1;
+  EXPECT_EQ(read_bulk(bulk, 1, ierr),
+            warning("WARNING ! CARDS IN FREE FIELD (FIELDS SEPARATED BY COMMAS) ARE NOT READ. "
+                    "THE FIRST STANDS ON LINE 2."));
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(model().node_table.node_no.storage(), (std::vector<std::int32_t>{3}));
+}
+
+long peak_kilobytes() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+TEST_F(BulkReader, LooksPropertyIdentifiersUpWithoutTablesOfTheirSize) {
+  const long before = peak_kilobytes();
+  const std::string bulk = small("PSHELL", {"99999999", "5", "0.0", "-1"}) +
+                           small("CQUAD4", {"99999998", "99999999", "1", "2", "3", "4"}) +
+                           small("CQUAD4", {"99999997", "99999990", "1", "2", "3", "4"});
+  std::int32_t ierr = -1;
+  read_bulk(bulk, 0, ierr);
+  ASSERT_EQ(ierr, 0);
+  ASSERT_EQ(model().nsolel, 1);
+  EXPECT_EQ(model().solid_table.solid_no(1), 99999998);
+  EXPECT_EQ(model().solid_table.solid_mat(1), 99999999);
+  // A table indexed by PID up to 99,999,999 would take hundreds of megabytes.
+  EXPECT_LT(peak_kilobytes() - before, 32 * 1024);
+}
+
+TEST_F(BulkReader, EndsTheRunAtAMalformedBeamProperty) {
+  put("model.nas", small("PBEAM", {"5", "15", "x.0", "1.0"}) + "+\n+\n+\n");
+  int st = 0;
+  io::file_control("model.nas", kUnitNastranIn, 6, st);
+  ASSERT_EQ(st, 0);
+  std::int32_t ierr = 0;
+  EXPECT_EXIT(read_nastran_bulk_data(0, ierr), testing::ExitedWithCode(64),
+              "input conversion error, unit 10, file model.nas");
+}
+
+}  // namespace
+}  // namespace rada

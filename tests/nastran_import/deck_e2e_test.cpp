@@ -1,0 +1,310 @@
+// Conversion 1 through the built converter, as a user runs it: the program
+// beside its include file "zqconv.incl" in a directory of its own, the
+// answers on standard input, the analysis deck and the list file compared
+// byte for byte with files worked out by hand.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "import_fixture.hpp"
+
+namespace rada {
+namespace {
+
+namespace fs = std::filesystem;
+using test::small;
+
+const std::string kSjisCheckLine =
+    "*** \x95\xcf\x8a\xb7\x8c\xe3\x82\xcc\x83\x66\x81\x5b\x83\x5e\x82\xcd\x95\x4b\x82\xb8"
+    "\x93\xe0\x97\x65\x82\xf0\x82\xb2\x8a\x6d\x94\x46\x82\xad\x82\xbe\x82\xb3\x82\xa2\x81\x42***";
+
+class Conversion1 : public test::ConverterHereTest {};
+
+// A 3 x 3 grid of nodes in the X-Z plane under four quadrilaterals of two
+// plane-strain properties, a beam along the top, and the bottom row fixed.
+// Node and element numbers leave gaps, so that the output requests hold
+// runs and single entries.
+const std::string kRectangle =
+    "SOL 101\nCEND\n  SPC = 1\nBEGIN BULK\n" + small("PSHELL", {"1", "11", "0.0", "-1"}) +
+    small("PSHELL", {"2", "12", "0.0", "-1"}) + small("PBEAM", {"3", "13", "2.0", "0.5"}) +
+    "+\n+\n" + small("+", {"0.8", "0.9"}) +
+    small("MAT1", {"11", "200.0", "80.0", "", "1.8", "", "", "0.05"}) +
+    small("MAT1", {"12", "300.0", "", "0.25", "1.9"}) +
+    small("MAT1", {"13", "100.0", "40.0", "", "7.8"}) +
+    small("GRID", {"1", "0", "0.0", "0.0", "0.0"}) +
+    small("GRID", {"2", "0", "10.0", "0.0", "0.0"}) +
+    small("GRID", {"3", "0", "20.0", "0.0", "0.0"}) +
+    small("GRID", {"11", "0", "0.0", "0.0", "-5.0"}) +
+    small("GRID", {"12", "0", "10.0", "0.0", "-5.0"}) +
+    small("GRID", {"13", "0", "20.0", "0.0", "-5.0"}) +
+    small("GRID", {"21", "0", "0.0", "0.0", "-10.0"}) +
+    small("GRID", {"22", "0", "10.0", "0.0", "-10.0"}) +
+    small("GRID", {"23", "0", "20.0", "0.0", "-10.0"}) +
+    small("CQUAD4", {"1", "1", "1", "2", "12", "11"}) +
+    small("CQUAD4", {"2", "1", "2", "3", "13", "12"}) +
+    small("CQUAD4", {"5", "2", "11", "12", "22", "21"}) +
+    small("CQUAD4", {"6", "2", "12", "13", "23", "22"}) +
+    small("CBEAM", {"9", "3", "1", "2", "0.0", "1.0", "0.0"}) +
+    small("SPC1", {"1", "123", "21", "THRU", "23"}) + "ENDDATA\n";
+
+// The include file: a MODE card, and a line longer than the 96 columns
+// that reach the deck.
+const std::string kInclude = "MODE           1\n# " + std::string(118, 'x') + "\n";
+
+const std::string kHead = "MODE           1" + std::string(80, ' ') + "\r\n# " +
+                          std::string(94, 'x') +
+                          "\r\n#--1---#---2---#---3---#---4---#---5---#---6---#---7---#---8---#---"
+                          "9---#--10---#\r\n";
+
+const std::string kLeftLists =
+    "BDFEML         1      11      21\r\n"
+    "BDFFL          1       2       3\r\n";
+const std::string kRightLists =
+    "BDFEMR         3      13      23\r\n"
+    "BDFFR          1       2       3\r\n";
+const std::string kBase = "BDBASE        21      22      23\r\n";
+
+// MSOLID 1: E 200, G 80 give NU 200 x 0.5 / 80 - 1 = 0.25; MSOLID 2: E 300,
+// NU 0.25 give G 300 x 0.5 / 1.25 = 120. MBEAM: E 100, G 40 give NU 0.25.
+const std::string kModel =
+    "NODE           9\r\n"
+    "       1  0.00000000E+00  0.00000000E+00       0       0\r\n"
+    "       2  1.00000000E+01  0.00000000E+00       0       0\r\n"
+    "       3  2.00000000E+01  0.00000000E+00       0       0\r\n"
+    "      11  0.00000000E+00 -5.00000000E+00       0       0\r\n"
+    "      12  1.00000000E+01 -5.00000000E+00       0       0\r\n"
+    "      13  2.00000000E+01 -5.00000000E+00       0       0\r\n"
+    "      21  0.00000000E+00 -1.00000000E+01     123       0\r\n"
+    "      22  1.00000000E+01 -1.00000000E+01     123       0\r\n"
+    "      23  2.00000000E+01 -1.00000000E+01     123       0\r\n"
+    "MSOLID         2\r\n"
+    "       1  2.50000000E-01  1.80000000E+00  8.00000000E+01  8.00000000E+01  0.00000000E+00"
+    "       0\r\n"
+    "       2  2.50000000E-01  1.90000000E+00  1.20000000E+02  1.20000000E+02  0.00000000E+00"
+    "       0\r\n"
+    "MBEAM          1\r\n"
+    "       3  2.50000000E-01  7.80000000E+00                  4.00000000E+01  0.00000000E+00\r\n"
+    "+         2.00000000E+00  5.00000000E-01  8.00000000E-01  9.00000000E-01\r\n"
+    "SOLID          4\r\n"
+    "       1       1       2      12      11       1       0       0       0       0       0\r\n"
+    "       2       2       3      13      12       1       0       0       0       0       0\r\n"
+    "       5      11      12      22      21       2       0       0       0       0       0\r\n"
+    "       6      12      13      23      22       2       0       0       0       0       0\r\n"
+    "BEAM           1\r\n"
+    "       9       1       2       3       0       0\r\n";
+
+// The layers of both sides: 5 thick, materials 1 and 2, then the closing
+// record.
+const std::string kMaterials =
+    "       1  2.50000000E-01  1.80000000E+00  8.00000000E+01  8.00000000E+01  0.00000000E+00"
+    "       0\r\n"
+    "+                                         0.00000000E+00  0.00000000E+00  0.00000000E+00\r\n"
+    "       2  2.50000000E-01  1.90000000E+00  1.20000000E+02  1.20000000E+02  0.00000000E+00"
+    "       0\r\n"
+    "+                                         0.00000000E+00  0.00000000E+00  0.00000000E+00\r\n";
+const std::string kLayers =
+    "       1       0       1  5.00000000E+00       0       0       0       0\r\n"
+    "       2       0       2  5.00000000E+00       0       0       0       0\r\n"
+    "       3    -100       2  0.00000000E+00       0       0       0       0\r\n";
+const std::string kLeftCards =
+    "FFLMS          2\r\n" + kMaterials + "FFLEFT         3\r\n" + kLayers;
+const std::string kRightCards =
+    "FFRMS          2\r\n" + kMaterials + "FFRIGHT        3\r\n" + kLayers;
+
+const std::string kNodeSwitches = "  000001  000001  000001          000001\r\n";
+const std::string kSolidSwitches = "          111111  111111       0\r\n";
+// Nodes 1-3, 11-13, 21-23; solids 1-2, 5-6; the one beam 9.
+const std::string kModelRequests =
+    "ACCELE         9\r\n"
+    "      -1       0" +
+    kNodeSwitches + "       3       0" + kNodeSwitches + "     -11       0" + kNodeSwitches +
+    "      13       0" + kNodeSwitches + "     -21       0" + kNodeSwitches + "      23       0" +
+    kNodeSwitches +
+    "STSOLD         4\r\n"
+    "      -1" +
+    kSolidSwitches + "       2" + kSolidSwitches + "      -5" + kSolidSwitches + "       6" +
+    kSolidSwitches +
+    "STBEAM         1\r\n"
+    "       9          011111               0\r\n";
+// Three records: accelerations at levels 1 to 4, stresses of records 1 to 3.
+const std::string kAccelerations =
+    "      -1       0" + kNodeSwitches + "       4       0" + kNodeSwitches;
+const std::string kStresses = "      -1" + kSolidSwitches + "       3" + kSolidSwitches;
+
+std::string bound_lines(const std::string& bound, const std::string& ffctrl) {
+  return "BOUND   " + bound + "\r\nFFCTRL  " + ffctrl + "\r\n";
+}
+
+std::string list_file(std::int32_t layer1, std::int32_t layer2) {
+  auto count = [](std::int32_t v) {
+    std::string s = std::to_string(v);
+    return std::string(8 - s.size(), ' ') + s;
+  };
+  return " RADA_RA2RI6_VOR : NASTRAN(*.NAS) ---> RA2ZU6(INPUT,*.INP)\r\n"
+         "       Version 1.6 (Feb.04, 2022)\r\n"
+         " INPUT FILE NAME : model.nas\r\n"
+         "\r\n"
+         " " +
+         kSjisCheckLine +
+         "\r\n"
+         "\r\n"
+         "  ndpt  =        9\r\n"
+         "  msolid=        2  nsolel=        4\r\n"
+         "  mbeam =        1  nbeael=        1\r\n"
+         "  msprg =        0  nsprel=        0\r\n"
+         "  mwter =        0  nwatel=        0\r\n"
+         "  mwterb=        0  nwsiel=        0\r\n"
+         "  mshell=        0  nstsel=        0\r\n"
+         "                    nrigel=        0 (material data does not exist in v6.)\r\n"
+         "  mmatx =        0  nmatx =        0\r\n"
+         "  mdashp=        0  ndashp=        0\r\n"
+         "  mjonta=        0  njona =        0\r\n"
+         "  mjontb=        0  njonb =        0\r\n"
+         "                    mdlm  =        0 (material data does not exist in v6.)\r\n"
+         "  layer1= " +
+         count(layer1) +
+         "\r\n"
+         "  layer2= " +
+         count(layer2) + "\r\n";
+}
+
+struct FreeFieldCase {
+  const char* answer;
+  std::string bound, ffctrl;
+  bool left, right;
+};
+
+TEST_F(Conversion1, WritesTheDeckAndTheListFileOfARectangularMesh) {
+  put("model.nas", kRectangle);
+  put("zqconv.incl", kInclude);
+  const FreeFieldCase kCases[] = {
+      {"0", "       3       3       1       3       3       3",
+       "       3       3       4       1  5.0000       0      50", true, true},
+      {"1", "       3       0       1       3       0       3",
+       "       3       0       4       1  5.0000       0      50", true, false},
+      {"2", "       0       3       1       0       3       3",
+       "       0       3       4       2  5.0000       0      50", false, true},
+      {"10", "       0       0       1       0       0       3",
+       "       0       0       0       0  5.0000       0      50", false, false},
+  };
+  for (const FreeFieldCase& c : kCases) {
+    SCOPED_TRACE(std::string("free-field answer ") + c.answer);
+    const test::RunResult r = run(std::string("1\nmodel.nas\n") + c.answer + "\n1\n");
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find(" " + kSjisCheckLine + "\r\n\r\n***NORMAL END***\r\n"), std::string::npos)
+        << r.out;
+    const std::string deck = kHead + bound_lines(c.bound, c.ffctrl) + (c.left ? kLeftLists : "") +
+                             (c.right ? kRightLists : "") + kBase + kModel +
+                             (c.left ? kLeftCards : "") + (c.right ? kRightCards : "") +
+                             kModelRequests +
+                             (c.left ? "FFACCL         4\r\n" + kAccelerations : "") +
+                             (c.right ? "FFACCR         4\r\n" + kAccelerations : "") +
+                             (c.left ? "FFSTRL         3\r\n" + kStresses : "") +
+                             (c.right ? "FFSTRR         3\r\n" + kStresses : "");
+    EXPECT_EQ(slurp("model.inp"), deck);
+    EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), list_file(c.left ? 3 : 0, c.right ? 3 : 0));
+  }
+}
+
+TEST_F(Conversion1, SplitsAThreeDimensionalModelAtItsPlane) {
+  // A square in the plane y = 0 (GRIDs 1-4) and the same square at y = 1
+  // (GRIDs 5-8), the two listed in turn; a quadrilateral in the plane and
+  // a hexahedron between the squares.
+  std::string bulk = "  SPC = 1\n" + small("PSHELL", {"1", "11", "0.0", "-1"}) +
+                     small("PSOLID", {"7", "17"}) + small("MAT1", {"11", "200.0", "80.0"}) +
+                     small("MAT1", {"17", "100.0", "40.0", "0.3", "2.5", "", "", "0.02"});
+  const char* xz[4][2] = {{"0.0", "0.0"}, {"10.0", "0.0"}, {"10.0", "-5.0"}, {"0.0", "-5.0"}};
+  for (int k = 0; k < 4; ++k) {
+    bulk += small("GRID", {std::to_string(k + 1), "0", xz[k][0], "0.0", xz[k][1]});
+    bulk += small("GRID", {std::to_string(k + 5), "0", xz[k][0], "1.0", xz[k][1]});
+  }
+  bulk += small("CQUAD4", {"1", "1", "1", "2", "3", "4"}) +
+          small("CHEXA", {"20", "7", "1", "2", "3", "4", "5", "6"}) + small("+", {"7", "8"}) +
+          small("SPC1", {"1", "123", "1"}) + small("SPC1", {"1", "456", "5"});
+  put("model.nas", bulk);
+  put("zqconv.incl", "MODE           1\n");
+  // The hidden coordinate answer 2, then the y of the plane.
+  const test::RunResult r = run("1\nmodel.nas\n0\n2\n0.0\n");
+  EXPECT_EQ(r.exit_status, 0) << r.out;
+
+  const std::string node_switches = kNodeSwitches;
+  const std::string deck =
+      "MODE           1" + std::string(80, ' ') +
+      "\r\n#--1---#---2---#---3---#---4---#---5---#---6---#---7---#---8---#---9---#--10---#\r\n"
+      "BOUND          3       3       1       2       2       2\r\n"
+      "FFCTRL         2       2       3       1  5.0000       0      50\r\n"
+      "BDFEML         1       4\r\n"
+      "BDFFL          1       2\r\n"
+      "BDFEMR         2       3\r\n"
+      "BDFFR          1       2\r\n"
+      "BDBASE         4       3\r\n"
+      "NODE           4\r\n"
+      "       1  0.00000000E+00  0.00000000E+00     123       0\r\n"
+      "       2  1.00000000E+01  0.00000000E+00       0       0\r\n"
+      "       3  1.00000000E+01 -5.00000000E+00       0       0\r\n"
+      "       4  0.00000000E+00 -5.00000000E+00       0       0\r\n"
+      "NODE3D         4\r\n"
+      "       5  0.00000000E+00  1.00000000E+00  0.00000000E+00     456       0       0       0\r\n"
+      "       6  1.00000000E+01  1.00000000E+00  0.00000000E+00       0       0       0       0\r\n"
+      "       7  1.00000000E+01  1.00000000E+00 -5.00000000E+00       0       0       0       0\r\n"
+      "       8  0.00000000E+00  1.00000000E+00 -5.00000000E+00       0       0       0       0\r\n"
+      "MSOLID         1\r\n"
+      "       1  2.50000000E-01  0.00000000E+00  8.00000000E+01  8.00000000E+01  0.00000000E+00"
+      "       0\r\n"
+      "MSOLID3D       1\r\n"
+      "       7  3.00000000E-01  2.50000000E+00  4.00000000E+01  4.00000000E+01  2.00000000E-02"
+      "       0\r\n"
+      "SOLID          1\r\n"
+      "       1       1       2       3       4       1       0       0       0       0       0\r\n"
+      "SOLID3D        1\r\n"
+      "      20       1       2       3       4       5       6       7       8       7       0"
+      "       0\r\n"
+      "FFLMS          1\r\n"
+      "       1  2.50000000E-01  0.00000000E+00  8.00000000E+01  8.00000000E+01  0.00000000E+00"
+      "       0\r\n"
+      "+                                         0.00000000E+00  0.00000000E+00  0.00000000E+00\r\n"
+      "FFLEFT         2\r\n"
+      "       1       0       1  5.00000000E+00       0       0       0       0\r\n"
+      "       2    -100       1  0.00000000E+00       0       0       0       0\r\n"
+      "FFRMS          1\r\n"
+      "       1  2.50000000E-01  0.00000000E+00  8.00000000E+01  8.00000000E+01  0.00000000E+00"
+      "       0\r\n"
+      "+                                         0.00000000E+00  0.00000000E+00  0.00000000E+00\r\n"
+      "FFRIGHT        2\r\n"
+      "       1       0       1  5.00000000E+00       0       0       0       0\r\n"
+      "       2    -100       1  0.00000000E+00       0       0       0       0\r\n"
+      "ACCELE         4\r\n"
+      "      -1       0" +
+      node_switches + "       4       0" + node_switches +
+      "STSOLD         1\r\n"
+      "       1" +
+      kSolidSwitches +
+      "FFACCL         3\r\n"
+      "      -1       0" +
+      node_switches + "       3       0" + node_switches +
+      "FFACCR         3\r\n"
+      "      -1       0" +
+      node_switches + "       3       0" + node_switches +
+      "FFSTRL         2\r\n"
+      "      -1" +
+      kSolidSwitches + "       2" + kSolidSwitches +
+      "FFSTRR         2\r\n"
+      "      -1" +
+      kSolidSwitches + "       2" + kSolidSwitches;
+  EXPECT_EQ(slurp("model.inp"), deck);
+  // The three-dimensional answer adds the count line of the solids.
+  const std::string list = slurp("rada_ra2ri6_vor.lst");
+  const std::string tail =
+      "  layer1=        2\r\n"
+      "  layer2=        2\r\n"
+      "  msolid3=        1  nsolel3=        1\r\n";
+  ASSERT_GE(list.size(), tail.size());
+  EXPECT_EQ(list.substr(list.size() - tail.size()), tail);
+  EXPECT_NE(list.find("  ndpt  =        4\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rada
