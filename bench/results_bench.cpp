@@ -9,6 +9,10 @@
 // how the time grows with the steps.
 //
 //   results_bench [side] [steps ...]   (default: side 1000, steps 0 5 10)
+//
+// With RADA_BENCH_KEEP set in the environment, the files of the last step
+// count are left in the scratch directory, whose name is printed, for
+// profiling a single run by hand.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -148,6 +152,10 @@ int main(int argc, char** argv) {
     fs::remove("model.neu");
     // Answer 4: the result files alone.
     report("answer 4 (results only)", n, run_child({RADA_EXE}, "4\nmodel.txt\n1\n\n"));
+    if (n == steps.back() && std::getenv("RADA_BENCH_KEEP") != nullptr) {
+      std::printf("files kept in %s\n", dir.c_str());
+      return 0;
+    }
     for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
   }
 

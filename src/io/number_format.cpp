@@ -74,6 +74,99 @@ bool put_non_finite(std::string& out, double value, int width) {
   return true;
 }
 
+// significant_digits by the general conversion.
+int exact_digits(double magnitude, int sig, char* digits) {
+  Scratch scratch;
+  const std::size_t size = static_cast<std::size_t>(sig) + 16;
+  char* const exact = scratch.get(size);
+  const auto r = std::to_chars(exact, exact + size, magnitude, std::chars_format::scientific, sig - 1);
+  const char* x = std::find(exact, r.ptr, 'e');
+  const char* xb = x + 1;
+  if (*xb == '+') ++xb;
+  int exp10 = 0;
+  std::from_chars(xb, r.ptr, exp10);
+  digits[0] = exact[0];
+  if (sig > 1) std::copy(static_cast<const char*>(exact) + 2, x, digits + 1);
+  return exp10;
+}
+
+// The first `sig` significant digits of `magnitude` (finite and above
+// zero), correctly rounded from its exact binary value with ties to the
+// even digit, written to `digits` without a point; returns the decimal
+// exponent of the first digit. The result is that of std::to_chars with the
+// scientific form and sig - 1 decimals, which costs several hundred steps
+// for every field; it is found here from the shortest decimal form that
+// reads back as the value (as a 4-byte real when the value is one), which
+// costs a fraction of that, wherever that form decides the rounding:
+//  - a shortest form of n > sig digits rounds like the value, unless its
+//    dropped part is exactly one 5 (a tie in the short form that the exact
+//    value may not be): a midpoint of the sig-digit grid between the value
+//    and the short form would itself be a shorter, or a closer, form;
+//  - a shortest form of n <= sig digits is a point of the grid, and is the
+//    rounding of the value when the value lies within half a grid step of
+//    it (the finer step below it, when it is a power of ten), which a bound
+//    on the distance between them (half a unit in the last place of the
+//    value) shows in all but a few cases.
+// Where neither decides, the exact conversion is made.
+int significant_digits(double magnitude, int sig, char* digits) {
+  // Beyond the 17 digits that tell every double apart the digits are exact
+  // decimal expansions: the general conversion makes them.
+  if (sig < 1 || sig > 17) return exact_digits(magnitude, std::max(sig, 1), digits);
+  const std::size_t wanted = static_cast<std::size_t>(sig);
+  char shortest[40];
+  const bool single = double(float(magnitude)) == magnitude;
+  const auto res = single ? std::to_chars(shortest, shortest + sizeof shortest, float(magnitude),
+                                          std::chars_format::scientific)
+                          : std::to_chars(shortest, shortest + sizeof shortest, magnitude,
+                                          std::chars_format::scientific);
+  const char* e = std::find(shortest, res.ptr, 'e');
+  int exp10 = 0;
+  const char* exp_begin = e + 1;
+  if (*exp_begin == '+') ++exp_begin;
+  std::from_chars(exp_begin, res.ptr, exp10);
+  // The digits of the short form, its point dropped.
+  char s[40];
+  std::size_t n = 0;
+  for (const char* p = shortest; p != e; ++p)
+    if (*p != '.') s[n++] = *p;
+
+  bool decided = false;
+  if (n <= wanted) {
+    // Half a unit in the last place of the value against half a step of the
+    // grid, with room for the rounding of these two figures.
+    int binary_exponent = 0;
+    std::frexp(magnitude, &binary_exponent);
+    const double half_ulp = std::ldexp(1.0, binary_exponent - (single ? 24 : 53) - 1);
+    // Below a power of ten the grid is ten times finer, and the value may
+    // lie there while its short form is the power itself.
+    const bool power_of_ten = n == 1 && s[0] == '1';
+    const double half_step =
+        0.5 * std::pow(10.0, double(exp10 - sig + 1 - (power_of_ten ? 1 : 0)));
+    const double smallest_normal = single ? double(std::numeric_limits<float>::min())
+                                          : std::numeric_limits<double>::min();
+    if (magnitude >= smallest_normal && half_ulp < half_step * (1.0 - 1e-9)) {
+      std::copy(s, s + n, digits);
+      std::fill(digits + n, digits + wanted, '0');
+      decided = true;
+    }
+  } else if (!(n == wanted + 1 && s[wanted] == '5')) {
+    std::copy(s, s + wanted, digits);
+    if (s[wanted] >= '5') {  // more than half: a tie was handled above
+      std::size_t k = wanted;
+      while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+      if (k > 0) {
+        ++digits[k - 1];
+      } else {
+        digits[0] = '1';  // 99..9 became 100..0
+        ++exp10;
+      }
+    }
+    decided = true;
+  }
+  if (decided) return exp10;
+  return exact_digits(magnitude, sig, digits);
+}
+
 // Writes round(magnitude * 10**power) as a string of decimal digits (possibly
 // with leading zeros, at least one digit) into scratch space and returns it.
 // `magnitude` is finite and not negative.
@@ -204,14 +297,7 @@ void exponent_field(std::string& out, double value, int width, int decimals, int
     std::fill(buf, buf + sig, '0');
     digits = {buf, static_cast<std::size_t>(sig)};
   } else {
-    const auto res =
-        std::to_chars(buf, buf + size, std::fabs(value), std::chars_format::scientific, sig - 1);
-    char* e = std::find(buf, res.ptr, 'e');
-    int exp10 = 0;
-    const char* exp_begin = e + 1;
-    if (*exp_begin == '+') ++exp_begin;
-    std::from_chars(exp_begin, res.ptr, exp10);
-    if (sig > 1) std::copy(buf + 2, e, buf + 1);  // drop the point after the first digit
+    const int exp10 = significant_digits(std::fabs(value), sig, buf);
     digits = {buf, static_cast<std::size_t>(sig)};
     // exp10 belongs to the form d.ddd; the field's form has `before`
     // digits left of the point (0 for 0.ddd, shifted further by zeros).
@@ -477,18 +563,37 @@ void put_general(std::string& out, double value, int width, int decimals, int ex
     Scratch scratch;
     const std::size_t size = static_cast<std::size_t>(decimals) + 16;
     char* buf = scratch.get(size);
-    const auto res = std::to_chars(buf, buf + size, std::fabs(value), std::chars_format::scientific,
-                                   decimals - 1);
-    const char* e = std::find(buf, res.ptr, 'e') + 1;
-    if (*e == '+') ++e;
-    int exp10 = 0;
-    std::from_chars(e, res.ptr, exp10);
+    const int exp10 = significant_digits(std::fabs(value), decimals, buf);
     if (exp10 < -1 || exp10 >= decimals) {
       exponent_field(out, value, width, decimals, exp_digits, scale);
       return;
     }
     const int int_digits = exp10 >= 0 ? exp10 + 1 : 0;
     shown_decimals = decimals - int_digits;
+    // The d significant digits just found are the digits of the fixed form
+    // too: it rounds at the same decimal place. Lay them out directly.
+    const std::size_t d = static_cast<std::size_t>(decimals);
+    const bool minus = std::signbit(value);
+    const std::size_t needed = (minus ? 1 : 0) + static_cast<std::size_t>(int_digits) + 1 +
+                               static_cast<std::size_t>(shown_decimals);
+    const int fixed_width = width - trailing;
+    if (fixed_width <= 0 || needed > static_cast<std::size_t>(fixed_width)) {
+      put_stars(out, width);
+      return;
+    }
+    const bool lead_zero = int_digits == 0 && needed < static_cast<std::size_t>(fixed_width);
+    const std::size_t used = needed + (lead_zero ? 1 : 0);
+    // The whole field at once: blanks, sign, digits around the point, the
+    // blanks that stand for the exponent.
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(width), ' ');
+    char* f = out.data() + at + (static_cast<std::size_t>(fixed_width) - used);
+    if (minus) *f++ = '-';
+    if (lead_zero) *f++ = '0';
+    for (std::size_t k = 0; k < static_cast<std::size_t>(int_digits); ++k) *f++ = buf[k];
+    *f++ = '.';
+    for (std::size_t k = static_cast<std::size_t>(int_digits); k < d; ++k) *f++ = buf[k];
+    return;
   }
   // Fixed form: the scale factor does not apply.
   if (fixed_field(out, value, width - trailing, shown_decimals, 0)) {

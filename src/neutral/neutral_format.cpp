@@ -24,9 +24,14 @@ int squeeze_items(io::OutItems items, std::string& line) {
     line.clear();
     return st;
   }
-  std::int32_t status = 0;
-  squeeze_blanks(line, status);
-  line.resize(trimmed(line).size());
+  // Squeezing gathers the first 128 characters that are not blanks; a line
+  // holds no more than that, so every blank goes, and none trails.
+  static_assert(kLineLength <= 128);
+  const std::size_t end = trimmed(line).size();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < end; ++i)
+    if (line[i] != ' ') line[kept++] = line[i];
+  line.resize(kept);
   return 0;
 }
 

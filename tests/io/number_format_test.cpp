@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
+#include <cstring>
 #include <random>
 #include <cstdint>
 #include <limits>
@@ -206,6 +208,99 @@ const RealOutputCase kGeneralOutput[] = {
 TEST(NumberFormatOutput, GeneralFields) {
   for (const auto& c : kGeneralOutput) {
     EXPECT_EQ(format(c), std::string(kMarker) + c.expected) << c.what;
+  }
+}
+
+// Within its fixed range, Gw.d is Fw-n.d-k followed by n blanks (n = 4, or
+// e + 2), k the digits before the point of the value rounded to d
+// significant digits; the C library's rounding tells that range here.
+TEST(NumberFormatOutput, GeneralFieldsInTheFixedRangeAreFixedFields) {
+  std::mt19937_64 random(42);
+  struct Spec {
+    int width, decimals, exp_digits;
+  } specs[] = {{15, 7, 2}, {24, 15, 3}, {13, 6, 0}, {10, 3, 0}, {8, 5, 1}, {12, 7, 0}, {13, 7, 0}};
+  for (int round = 0; round < 100000; ++round) {
+    const Spec& sp = specs[random() % std::size(specs)];
+    const double magnitude = std::pow(10.0, double(random() % 12) - 3.0);
+    double value = magnitude * (double(random() % 1000000) / 100000.0);
+    if (random() % 2) value = -value;
+    if (random() % 3 == 0) value = double(float(value));  // the free form's 4-byte reals
+    if (value == 0.0) continue;
+    char rounded[64];
+    std::snprintf(rounded, sizeof rounded, "%.*e", sp.decimals - 1, std::fabs(value));
+    const int exp10 = std::atoi(std::strchr(rounded, 'e') + 1);
+    if (exp10 < -1 || exp10 >= sp.decimals) continue;  // the exponent form
+    const int trailing = sp.exp_digits > 0 ? sp.exp_digits + 2 : 4;
+    std::string expected;
+    fmt::put_fixed(expected, value, sp.width - trailing, sp.decimals - (exp10 >= 0 ? exp10 + 1 : 0));
+    if (expected.find('*') != std::string::npos)
+      expected = std::string(std::size_t(sp.width), '*');
+    else
+      expected.append(std::size_t(trailing), ' ');
+    std::string general;
+    fmt::put_general(general, value, sp.width, sp.decimals, sp.exp_digits, 1);
+    ASSERT_EQ(general, expected) << value << " G" << sp.width << "." << sp.decimals;
+  }
+}
+
+// The digits of every exponent field are the value's, correctly rounded:
+// the C library's %e gives the same digits and exponent. Values of every
+// kind: 4-byte reals (the free form's), doubles, values next to powers of
+// two and of ten, exact ties of the short forms.
+TEST(NumberFormatOutput, ExponentFieldDigitsAreTheCorrectlyRoundedDigits) {
+  std::mt19937_64 random(2026);
+  auto sample = [&random](int round) -> double {
+    switch (round % 5) {
+      case 0: {  // any finite 4-byte real
+        std::uint32_t bits = std::uint32_t(random());
+        float f;
+        std::memcpy(&f, &bits, 4);
+        return std::isfinite(f) ? double(f) : 1.0;
+      }
+      case 1: {  // any finite double
+        std::uint64_t bits = random();
+        double v;
+        std::memcpy(&v, &bits, 8);
+        return std::isfinite(v) ? v : 1.0;
+      }
+      case 2:  // next to a power of two
+        return std::nextafter(std::ldexp(1.0, int(random() % 400) - 200),
+                              random() % 2 ? 0.0 : 1e300);
+      case 3: {  // a power of ten, or next to one, as a 4-byte real or a double
+        const double p = std::pow(10.0, double(random() % 70) - 35);
+        switch (random() % 4) {
+          case 0: return double(float(p));
+          case 1: return double(std::nextafter(float(p), random() % 2 ? 0.0f : 1e30f));
+          case 2: return p;
+          default: return std::nextafter(p, random() % 2 ? 0.0 : 1e300);
+        }
+      }
+      default:  // few digits, many of them ties when cut short
+        return double(std::int64_t(random() % 2000001) - 1000000) *
+               std::pow(10.0, double(random() % 30) - 15) / 2.0;
+    }
+  };
+  for (int round = 0; round < 400000; ++round) {
+    const double v = sample(round);
+    if (v == 0.0) continue;
+    const int d = 1 + int(random() % 19);
+    std::string field;
+    fmt::put_exponent(field, v, 60, d, 3, 1);  // 1P: d + 1 significant digits
+    std::string digits;
+    int exponent = 0;
+    const std::size_t e = field.find('E');
+    for (std::size_t k = 0; k < e; ++k)
+      if (field[k] >= '0' && field[k] <= '9') digits.push_back(field[k]);
+    exponent = std::atoi(field.c_str() + e + 1);
+    char c[128];
+    std::snprintf(c, sizeof c, "%.*e", d, std::fabs(v));
+    std::string expected;
+    const char* ce = std::strchr(c, 'e');
+    for (const char* p = c; p != ce; ++p)
+      if (*p != '.') expected.push_back(*p);
+    // The field's exponent belongs to the form d.ddd, as %e's does.
+    ASSERT_EQ(digits, expected) << v << " E60." << d;
+    ASSERT_EQ(exponent, std::atoi(ce + 1)) << v << " E60." << d;
   }
 }
 
