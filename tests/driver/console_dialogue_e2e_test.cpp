@@ -143,7 +143,8 @@ TEST_F(ConsoleDialogue, ConversionTwoAsksForTheModeOneDeckOnlyWhenNeeded) {
   put("mode2.txt", std::string("TYPE\nMODE           2\n"));
   put("plain.txt", "TYPE\n");
   put("old2.txt", "TITLE\nCONTROL\n    2\n");
-  put("old1.txt", "CONTROL   \n    1\n");
+  // An old deck of blank cards from the TYPE card to the property values.
+  put("old1.txt", "CONTROL   \n    1\n" + std::string(14, '\n') + "MOTION\n\nFREEFIELD\n");
   put("factors.txt", "1.0\n");
   const std::string head = kBanner + kFilePrompt + kDataNo + kFactors;
   struct Case {
@@ -157,7 +158,7 @@ TEST_F(ConsoleDialogue, ConversionTwoAsksForTheModeOneDeckOnlyWhenNeeded) {
        head + kMode1Prompt + kMiss + kMode1Prompt + unavailable("result files") +
            kEnd},
       {"2\nold2.txt\n1\nfactors.txt\nold1.txt\n",
-       head + kMode1Prompt + unavailable("translate_control_deck") + kEnd},
+       head + kMode1Prompt + unavailable("old-deck model records") + kEnd},
       {"2\nmode2.txt\n1\nfactors.txt\nx\ny\nz\n",
        head + kMode1Prompt + kMiss + kMode1Prompt + kMiss + kMode1Prompt + kMiss + kAbort + kEnd},
   };
