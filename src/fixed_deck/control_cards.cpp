@@ -150,7 +150,9 @@ bool inpwv_cards(Translation& t) {
   std::int32_t n = 0, r = 0, m = 0, s = 0;
   double v = 0.0;
   if (!t.read_card(first, {n, v, c.inpwv_p, c.inpwv_q, r})) return false;
+  c.inpwv_cards[0] = t.deck.current();
   if (!t.read_card(second, {m, s, c.inpwv_t, c.inpwv_u})) return false;
+  c.inpwv_cards[1] = t.deck.current();
   if (t.opt.zq2dsh == 1 && c.inpwv_u > 0.001) {
     t.refuse(1002, t.deck.current());
     return false;

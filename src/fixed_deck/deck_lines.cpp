@@ -38,8 +38,10 @@ bool DeckLines::try_next(std::string_view& card, std::size_t width) {
 
 std::string_view DeckLines::next(std::size_t width) {
   std::string_view card;
-  if (!try_next(card, width)) io::stop_run(io::kEndOfFileUnchecked, unit_, name_);
+  if (!try_next(card, width)) stop(io::kEndOfFileUnchecked);
   return card;
 }
+
+void DeckLines::stop(int status) const { io::stop_run(status, unit_, name_); }
 
 }  // namespace rada

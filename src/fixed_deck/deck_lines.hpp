@@ -35,6 +35,10 @@ class DeckLines {
     return std::string_view(card_).substr(0, width);
   }
 
+  // Ends the run with the diagnostic of a failed read of the deck without a
+  // status (`status` is the read's I/O status).
+  [[noreturn]] void stop(int status) const;
+
   // Steps back over the line last read; nothing happens at the first line.
   void back() {
     if (cursor_ > 0) --cursor_;

@@ -43,4 +43,8 @@ void run_main_request_loop(Translation& t) {
   }
 }
 
+void write_model_stress_requests(Translation& t) {
+  if (t.ctl.request_counts[3] > 0) t.ierr = report_step_unavailable("old-deck output requests");
+}
+
 }  // namespace rada

@@ -17,6 +17,7 @@
 #include "fixed_deck/deck_lines.hpp"
 #include "io/layout.hpp"
 #include "io/record_io.hpp"
+#include "services/helpers.hpp"
 #include "services/unit_numbers.hpp"
 
 namespace rada {
@@ -61,6 +62,7 @@ struct ControlValues {
   std::array<std::int32_t, 3> ff_layer_counts{};  // shared, left, right
   std::int32_t inpwv_p = 0, inpwv_q = 0;
   double inpwv_t = 0.0, inpwv_u = 0.0;
+  std::string inpwv_cards[2];  // the two INPWV card images, for the input points
   std::int32_t opctrl_value_count = 0;
   std::array<std::int32_t, 12> ff_request_counts{};
   std::array<std::int32_t, 6> request_counts{};
@@ -89,6 +91,36 @@ struct OldElement {
   std::array<std::int32_t, 2> extra{};
 };
 
+// The node table, one entry per position (generated nodes included).
+struct OldNodeTable {
+  std::vector<std::int32_t> no;
+  std::vector<double> x, z;
+  std::vector<double> mass1, mass2;
+  std::vector<std::int32_t> fix;
+  std::vector<std::int32_t> rotmass;  // 1: mass1 is a rotational inertia
+  FirstIndex index;                   // position (from 1) of a node number
+
+  std::size_t size() const { return no.size(); }
+  // The 0-based position of node `number`, or -1 when the table has none.
+  std::int64_t find(std::int32_t number) const {
+    std::int32_t p = index.find(number);
+    return p > 0 ? p - 1 : -1;
+  }
+};
+
+// The material types, in the order of their blocks in the card stream.
+enum MaterialType : int {
+  kSolidMaterial,
+  kBeamMaterial,
+  kSpringMaterial,
+  kWaterMaterial,
+  kWaterbMaterial,
+  kShellMaterial,
+  kJointaMaterial,
+  kJointbMaterial,
+  kMaterialTypes
+};
+
 struct Translation {
   DeckLines deck;
   TranslatorOptions opt;
@@ -96,9 +128,21 @@ struct Translation {
   int work_unit = kUnitCardStream;
   std::int32_t ierr = 0;
 
+  // A failure that lets the model's records be completed first; it ends
+  // the translation before the free field.
+  std::int32_t late_ierr = 0;
+
   std::vector<OldMaterial> materials;
   std::vector<OldElement> elements;
   std::vector<std::array<std::int32_t, 6>> voids;
+  std::vector<std::int32_t> property_numbers;  // signed, in line order
+  OldNodeTable nodes;
+  std::vector<std::int32_t> input_points;  // node numbers of codes 200-202
+  // Per material type, the material of each element of that type in order.
+  std::array<std::vector<std::int32_t>, kMaterialTypes> material_lists;
+  std::int32_t boundq3_flag = 0;
+  // Nodes 2 and 4 of each rotational spring, with the spring's number.
+  std::vector<std::array<std::int32_t, 2>> rotational_spring_nodes;
 
   // Writes one record to the work file; a write that fails ends the run.
   void put(io::OutItems items) const { io::require(io::write_binary(work_unit, items)); }

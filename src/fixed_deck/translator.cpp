@@ -12,7 +12,6 @@
 #include "io/record_io.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/messages.hpp"
-#include "services/unavailable.hpp"
 
 namespace rada {
 
@@ -125,6 +124,28 @@ void refuse_merge(Translation& t, const Head& h) {
   report_line(1004, {"*** MERGING AN EARLIER JOB (C M2CONV) IS NOT SUPPORTED !!! *** "});
 }
 
+// The sections after the MODE card, in deck order; the translation ends at
+// the first that leaves a status.
+using Step = void (*)(Translation&);
+constexpr Step kSections[] = {
+    read_control_cards,
+    run_main_request_loop,
+    read_material_table,
+    read_element_table,
+    check_family_counts,
+    write_boundq3_record,
+    write_model_stress_requests,
+    read_void_cards,
+    read_property_section,
+    read_node_table,
+    write_material_blocks,
+    write_element_records,
+    write_node_records,
+    // A missing material that let the model's records be completed.
+    [](Translation& t) { t.ierr = t.late_ierr; },
+    translate_free_field,
+};
+
 void translate(Translation& t) {
   Head h;
   scan_option_lines(t, h);
@@ -145,17 +166,10 @@ void translate(Translation& t) {
   }
   t.put({"MODE    ", mode, std::string(64, ' ')});
 
-  read_control_cards(t);
-  if (t.ierr != 0) return;
-  run_main_request_loop(t);
-  if (t.ierr != 0) return;
-  read_material_table(t);
-  if (t.ierr != 0) return;
-  read_element_table(t);
-  if (t.ierr != 0) return;
-  read_void_cards(t);
-  if (t.ierr != 0) return;
-  t.ierr = report_step_unavailable("old-deck model records");
+  for (Step step : kSections) {
+    step(t);
+    if (t.ierr != 0) return;
+  }
 }
 
 }  // namespace
@@ -192,6 +206,7 @@ void translate_control_deck(std::string_view deck_name, std::string_view /*strea
     ierr = t.ierr;
     return;
   }
+  warn_boundq3(t);
   io::file_control(deck_name, kUnitOldDeck, 1, st);
   (void)io::rewind(kUnitCardStream);
   io::file_control(request_name, kUnitOldRequests, 2, st);

@@ -158,7 +158,7 @@ TEST_F(ConsoleDialogue, ConversionTwoAsksForTheModeOneDeckOnlyWhenNeeded) {
        head + kMode1Prompt + kMiss + kMode1Prompt + unavailable("result files") +
            kEnd},
       {"2\nold2.txt\n1\nfactors.txt\nold1.txt\n",
-       head + kMode1Prompt + unavailable("old-deck model records") + kEnd},
+       head + kMode1Prompt + unavailable("result files") + kEnd},
       {"2\nmode2.txt\n1\nfactors.txt\nx\ny\nz\n",
        head + kMode1Prompt + kMiss + kMode1Prompt + kMiss + kMode1Prompt + kMiss + kAbort + kEnd},
   };

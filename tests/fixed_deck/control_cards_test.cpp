@@ -112,7 +112,7 @@ TEST_F(ControlCards, TitleTakesColumnsSevenToSixty) {
 
 TEST_F(ControlCards, BoundAndMasctrlCards) {
   OldDeck deck;
-  deck.bound = card({{1, "   12"}, {6, "   99"}, {11, "    1"}, {16, "   -2"}, {21, "    7"}});
+  deck.bound = card({{1, "   -3"}, {6, "   99"}, {11, "    1"}, {16, "   -2"}, {21, "    7"}});
   deck.masctrl = card({{1, "    0"},
                        {6, "    0"},
                        {16, "       1.5"},
@@ -179,10 +179,10 @@ TEST_F(ControlCards, InpwvCardsAndTheWaveRecord) {
   struct Case {
     std::string options, type_word, second, inpwv, wave;
   } cases[] = {
-      {"", "SFRC", card({{1, "    3"}, {6, "    4"}, {11, "       0.5"}, {21, "     0.002"}}),
+      {"", "FREQ", card({{1, "    3"}, {6, "    4"}, {11, "       0.5"}, {21, "     0.002"}}),
        "INPWV   " + ints({2}) + reals({0.02}) + ints({6, 7}),
        ints({3, 4}) + reals({0.5, 0.0, 0.002})},
-      {"C ZQ2DSH VERSION\n", "SFRC",
+      {"C ZQ2DSH VERSION\n", "FREQ",
        card({{1, "    3"}, {6, "    4"}, {11, "       0.5"}, {21, "     0.001"}}),
        "INPWV   " + ints({2}) + reals({0.02}) + ints({6, 7}),
        ints({3, 4}) + reals({0.0, 0.5, 0.0})},

@@ -105,5 +105,20 @@ TEST_F(OldDeckRun, ADeckCutShortEndsTheRunWithTheDiagnostic) {
   }
 }
 
+// The value lines of the CURV50 property form are read without a status: a
+// line that does not hold numbers ends the run like the end of the deck.
+TEST_F(OldDeckRun, ACurv50ValueLineThatIsNoNumberEndsTheRun) {
+  OldDeck d;
+  d.options = "C CURV50 VERSION\n";
+  d.masctrl = card({{6, "    1"}});
+  d.properties =
+      "PROPERTY\n" + card({{1, "    1"}, {6, "CURVE"}, {78, "  2"}}) + "       1.0     abc\n";
+  RunResult r = run(d.text());
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err,
+            "rada_ra2ri6_vor: severe (64): input conversion error, unit 10, file old.txt\r\n");
+  EXPECT_EQ(r.exit_status, 64);
+}
+
 }  // namespace
 }  // namespace rada

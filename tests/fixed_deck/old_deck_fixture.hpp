@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -79,16 +80,55 @@ struct OldDeck {
   std::string property_values = "\n";
   std::string opctrl_reals;
   std::string requests;
-  std::string materials;  // heading card and material cards
-  std::string elements;   // heading card, element cards, VOID cards
+  std::string materials;   // heading card and material cards
+  std::string elements;    // heading card, element cards, VOID cards
+  std::string properties;  // the passed-over section and the property section
+  std::string nodes;       // heading card and node cards
   std::string after_elements = "MOTION\n\nFREEFIELD\n";
 
   std::string text() const {
     return options + control + mode + type + counts + bound + masctrl + ffctrl + inpwv + frqctrl +
            propctrl + opctrl + request_counts + lists + property_values + opctrl_reals + requests +
-           materials + elements + after_elements;
+           materials + elements + properties + nodes + after_elements;
   }
 };
+
+// A field of `width` columns holding `text` right-aligned.
+inline std::string right(const std::string& text, std::size_t width) {
+  return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+// The counts card from its sixteen fields.
+inline std::string counts_card(const std::vector<std::int32_t>& fields) {
+  std::string line;
+  for (std::int32_t v : fields) line += right(std::to_string(v), 5);
+  return line + "\n";
+}
+// A material card of the plain layout: number and form in columns 1-5, then
+// up to seven values of ten columns and one of five.
+inline std::string material_card(const std::string& head,
+                                 std::initializer_list<std::string> values) {
+  std::string line = head;
+  std::size_t k = 0;
+  for (const std::string& v : values) line += right(v, ++k < 8 ? 10 : 5);
+  return line + "\n";
+}
+// An element card of layout 0: number, four nodes, MSBQ3, kind code, reals.
+inline std::string element_card(int no, std::array<int, 4> nodes, int kind,
+                                std::initializer_list<std::string> reals, int msbq3 = 0) {
+  std::string line = right(std::to_string(no), 5);
+  for (int n : nodes) line += right(std::to_string(n), 5);
+  line += right(msbq3 ? std::to_string(msbq3) : "", 2) + right(std::to_string(kind), 3);
+  std::size_t k = 0;
+  for (const std::string& v : reals) line += right(v, ++k < 5 ? 10 : 7);
+  return line + "\n";
+}
+// A node card of the plain layout.
+inline std::string node_card(int no, const std::string& x, const std::string& z, int code = 0,
+                             const std::string& mass = "", int generate = 0) {
+  return right(std::to_string(no), 5) + right(x, 10) + right(z, 10) +
+         right(std::to_string(code), 5) + right(mass, 10) +
+         right(generate ? std::to_string(generate) : "", 5) + "\n";
+}
 
 class OldDeckTest : public ScratchDirTest {
  protected:
@@ -115,6 +155,18 @@ class OldDeckTest : public ScratchDirTest {
     io::file_control("", kUnitCardStream, 9, st);
     ASSERT_EQ(st, 0);
   }
+
+  // Translates `deck`, expects `console` to be what it prints, and returns
+  // the records of the card stream; the status is left in `last_ierr`.
+  std::vector<std::string> translated(const OldDeck& deck, const std::string& console = "") {
+    std::int32_t ierr = 0;
+    EXPECT_EQ(translate(deck, ierr), console);
+    last_ierr = ierr;
+    std::vector<std::string> r = stream();
+    io::close_all_units();
+    return r;
+  }
+  std::int32_t last_ierr = 0;
 
   // The records on `unit` from its start, each without its framing.
   static std::vector<std::string> records(int unit) {

@@ -192,7 +192,9 @@ TEST_F(WorkTables, ElementCardsInEachLayout) {
     EXPECT_EQ(e.kind, c.row.kind) << c.element;
     EXPECT_EQ(e.real, c.row.real) << c.element;
     EXPECT_EQ(e.extra, c.row.extra) << c.element;
-    if (count == 2) EXPECT_EQ(t.elements[1].no, 13) << c.element;
+    if (count == 2) {
+      EXPECT_EQ(t.elements[1].no, 13) << c.element;
+    }
     EXPECT_EQ(t.deck.size() - t.deck.position(), 1u) << c.element;  // the card after the table
     io::close_all_units();
   }
