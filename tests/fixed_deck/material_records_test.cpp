@@ -228,6 +228,20 @@ TEST_F(MaterialRecords, MissingMaterials) {
   }
 }
 
+// A spring of no length would divide its stiffness by zero.
+TEST_F(MaterialRecords, MaterialsThatAreNoFiniteNumbersAreRefused) {
+  OldDeck d = model_deck();
+  d.counts = counts_card({0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0});
+  d.bound = card({{1, "    2"}});
+  d.materials = "MATERIAL\n" + material_card("  3 0", {"", "2.0", "100.0", "200.0", "0.05", "2.0"});
+  d.elements = "ELEMENT\n" + element_card(5, {1, 0, 2, 0}, -3, {"3.0"});
+  d.nodes = "NODAL POINTS\n" + node_card(1, "4.0", "1.0") + node_card(2, "4.0", "1.0");
+  Records r = translated(d, test::convert_error(1001) + std::string(20, ' ') +
+                                "*** MSPRG VALUES OF ELEMENT [5] ARE NOT FINITE NUMBERS ***\r\n");
+  EXPECT_EQ(last_ierr, 1001);
+  EXPECT_EQ(record_of(r, "MSPRG   "), "");
+}
+
 TEST_F(MaterialRecords, OwnValuesJustBelowOneNameMaterialZeroForTheTyping) {
   OldDeck d = model_deck();
   d.counts = counts_card({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0});
