@@ -7,6 +7,7 @@
 // with blanks, a longer one is cut.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ class DeckLines {
     if (cursor_ > 0) --cursor_;
   }
   std::size_t position() const { return cursor_; }  // lines read so far
+  // Makes line `position` (from 0) the next one read.
+  void seek(std::size_t position) { cursor_ = std::min(position, size()); }
   std::size_t size() const { return starts_.empty() ? 0 : starts_.size() - 1; }
 
  private:

@@ -16,6 +16,16 @@ void read_boundary_lists(Translation& t);
 // The model's output-request sections, up to the card that ends them.
 void run_main_request_loop(Translation& t);
 
+// The layers of one free-field side, as its stress requests find them.
+struct FreeFieldLayers {
+  std::vector<std::int32_t> number, type;
+};
+// The request sections of a free-field side (0 left, 1 right), after its
+// layers.
+void run_free_field_request_loop(Translation& t, int side, const FreeFieldLayers& layers);
+// The line after a DECO card: the DECONV record.
+void read_deconvolution_line(Translation& t);
+
 // The material table into `t.materials`, each card in the common form.
 void read_material_table(Translation& t);
 

@@ -121,6 +121,14 @@ enum MaterialType : int {
   kMaterialTypes
 };
 
+// One entry of a STRE section: the element or layer number and its seven
+// one-digit flags.
+struct StressEntry {
+  std::int32_t number = 0;
+  std::array<std::int32_t, 6> flags{};  // columns 10-15
+  std::int32_t col18 = 0;
+};
+
 struct Translation {
   DeckLines deck;
   TranslatorOptions opt;
@@ -143,11 +151,19 @@ struct Translation {
   std::int32_t boundq3_flag = 0;
   // Nodes 2 and 4 of each rotational spring, with the spring's number.
   std::vector<std::array<std::int32_t, 2>> rotational_spring_nodes;
+  // The model's stress requests, read before the element kinds are known.
+  std::vector<StressEntry> model_stress;
+  bool model_stress_read = false;
 
   // Writes one record to the work file; a write that fails ends the run.
   void put(io::OutItems items) const { io::require(io::write_binary(work_unit, items)); }
   void put(std::initializer_list<io::OutItem> items) const {
     put(io::OutItems(items.begin(), items.size()));
+  }
+
+  // Writes one record to the request file.
+  void put_request(std::initializer_list<io::OutItem> items) const {
+    io::require(io::write_binary(kUnitOldRequests, io::OutItems(items.begin(), items.size())));
   }
 
   // Reports `number` with `text` and makes it the status of the translation.

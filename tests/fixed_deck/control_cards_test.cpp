@@ -141,13 +141,20 @@ TEST_F(ControlCards, BoundAndMasctrlCards) {
 }
 
 TEST_F(ControlCards, FfctrlCardsAndTheirDefaults) {
+  // The free field of the deck: a section of blank layer lines per side.
+  auto sections = [](int left, int right) {
+    std::string s = "MOTION\n\n";
+    if (left > 0) s += "FREEFIELD\n" + std::string(std::size_t(left), '\n');
+    if (right > 0) s += "FREEFIELD\n" + std::string(std::size_t(right), '\n');
+    return s;
+  };
   struct Case {
-    std::string first, second, ffctrl, etbctrl;
+    std::string first, second, ffctrl, etbctrl, free_field;
   } cases[] = {
       // A shared count stands for both sides.
       {card({{1, "    3"}, {6, "    7"}, {11, "    8"}}), "\n",
        "FFCTRL  " + ints({3, 3, 0, 1}) + reals({5.0}) + ints({0, 0}),
-       "ETBCTRL " + ints({9}) + reals({1.5}) + ints({0, 0})},
+       "ETBCTRL " + ints({9}) + reals({1.5}) + ints({0, 0}), sections(3, 0)},
       {card({{1, "    0"},
              {6, "    7"},
              {11, "    8"},
@@ -159,14 +166,15 @@ TEST_F(ControlCards, FfctrlCardsAndTheirDefaults) {
              {46, "       2.0"}}),
        card({{31, "   11"}, {36, "   99"}, {41, "   12"}}),
        "FFCTRL  " + ints({7, 8, 4, 2}) + reals({12.0}) + ints({1, 0}),
-       "ETBCTRL " + ints({3}) + reals({2.0}) + ints({11, 12})},
+       "ETBCTRL " + ints({3}) + reals({2.0}) + ints({11, 12}), sections(7, 8)},
       {card({{6, "    2"}, {36, "   -2"}, {41, "   -1"}, {46, "   0.00005"}}), "\n",
        "FFCTRL  " + ints({2, 0, 0, 1}) + reals({5.0}) + ints({-2, 0}),
-       "ETBCTRL " + ints({9}) + reals({1.5}) + ints({0, 0})},
+       "ETBCTRL " + ints({9}) + reals({1.5}) + ints({0, 0}), sections(2, 0)},
   };
   for (const Case& c : cases) {
     OldDeck deck;
     deck.ffctrl = c.first + c.second;
+    deck.after_elements = c.free_field;
     std::vector<std::string> r = records_of(deck, c.first);
     EXPECT_EQ(record_of(r, "FFCTRL  "), c.ffctrl) << c.first;
     EXPECT_EQ(record_of(r, "ETBCTRL "), c.etbctrl) << c.first;

@@ -1,6 +1,6 @@
-// Conversion 0 of an old deck, compared byte for byte with the bulk data
-// and list files worked out by hand (fixtures/), and the same model given as
-// a keyword-card deck.
+// Conversion 0 of old decks, compared byte for byte with the bulk data and
+// list files worked out by hand (fixtures/), and the same models given as
+// keyword-card decks.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,26 +25,34 @@ class OldDeckGolden : public test::ScratchDirTest {
   static std::string fixture(const std::string& name) { return slurp((kFixtures / name).string()); }
 };
 
-TEST_F(OldDeckGolden, SmallPlaneModelInBothWidths) {
-  for (const auto& [format, width] : {std::pair{"0", "large"}, std::pair{"1", "small"}}) {
-    test::RunResult r = convert("old_model.txt", format);
-    EXPECT_EQ(r.exit_status, 0) << width;
-    EXPECT_EQ(r.out.substr(r.out.size() - 18), "***NORMAL END***\r\n") << width;
-    EXPECT_EQ(r.err, "") << width;
-    const std::string expected = std::string("old_model_") + width;
-    EXPECT_EQ(slurp("old_model.nas"), fixture(expected + ".nas")) << width;
-    EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), fixture(expected + ".lst")) << width;
+// The small plane model alone, and the same with a free field on both
+// sides and output requests of every kind.
+constexpr const char* kModels[] = {"old_model", "old_ff_model"};
+
+TEST_F(OldDeckGolden, OldDecksInBothWidths) {
+  for (const std::string model : kModels) {
+    for (const auto& [format, width] : {std::pair{"0", "large"}, std::pair{"1", "small"}}) {
+      test::RunResult r = convert(model + ".txt", format);
+      EXPECT_EQ(r.exit_status, 0) << model << width;
+      EXPECT_EQ(r.out.substr(r.out.size() - 18), "***NORMAL END***\r\n") << model << width;
+      EXPECT_EQ(r.err, "") << model << width;
+      const std::string expected = model + "_" + width;
+      EXPECT_EQ(slurp(model + ".nas"), fixture(expected + ".nas")) << model << width;
+      EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), fixture(expected + ".lst")) << model << width;
+    }
   }
 }
 
-TEST_F(OldDeckGolden, KeywordCardDeckOfTheSameModelGivesTheSameBulkData) {
-  test::RunResult r = convert("old_model_cards.txt", "0");
-  EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(slurp("old_model_cards.nas"), fixture("old_model_large.nas"));
-  std::string list = fixture("old_model_large.lst");
-  const std::string name = "INPUT FILE NAME : old_model.txt";
-  list.replace(list.find(name), name.size(), "INPUT FILE NAME : old_model_cards.txt");
-  EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), list);
+TEST_F(OldDeckGolden, KeywordCardDecksOfTheSameModelsGiveTheSameBulkData) {
+  for (const std::string model : kModels) {
+    test::RunResult r = convert(model + "_cards.txt", "0");
+    EXPECT_EQ(r.exit_status, 0) << model;
+    EXPECT_EQ(slurp(model + "_cards.nas"), fixture(model + "_large.nas")) << model;
+    std::string list = fixture(model + "_large.lst");
+    const std::string name = "INPUT FILE NAME : " + model + ".txt";
+    list.replace(list.find(name), name.size(), "INPUT FILE NAME : " + model + "_cards.txt");
+    EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), list) << model;
+  }
 }
 
 }  // namespace

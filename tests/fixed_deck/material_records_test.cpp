@@ -328,32 +328,38 @@ TEST_F(MaterialRecords, ElementRecordsOfEachFamily) {
 }
 
 TEST_F(MaterialRecords, Boundq3FlagFromASharedFreeFieldAndTheMsbq3Fields) {
+  const std::string warning =
+      "  **** WARNING NO. 1005 **** PLEASE CHECK INPUT DATA VALUES OF [BOUNDQ3] DATA AND "
+      "\"MSBQ3\" OF[SOLID] DATA SET BY V6 FORMAT. ****\r\n";
   struct Case {
     std::string ffctrl;
     std::int32_t flag;
     std::array<std::int32_t, 2> last;  // the SOLID records' last field
+    std::string console;
   } cases[] = {
-      {card({{1, "    1"}}), 1, {1, 0}},
+      // Once at the end, however many elements are involved.
+      {card({{1, "    1"}}), 1, {1, 0}, warning},
       // Without a shared layer count the flag stays 0 whatever MSBQ3 holds.
-      {card({{6, "    1"}}), 0, {0, 0}},
+      {card({{6, "    1"}}), 0, {0, 0}, ""},
   };
   for (const Case& c : cases) {
     OldDeck d = model_deck();
-    d.counts = counts_card({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    d.counts = counts_card({3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     d.masctrl = card({{16, "       0.1"}, {26, "       0.2"}});
     d.ffctrl = c.ffctrl + "\n";
     d.elements = "ELEMENT\n" + element_card(1, {1, 2, 3, 4}, 0, {"0.3"}) +
-                 element_card(2, {1, 2, 3, 4}, 0, {"0.3"}, 3);
-    std::int32_t ierr = 0;
-    translate(d, ierr);
-    Records r = stream();
+                 element_card(2, {1, 2, 3, 4}, 0, {"0.3"}, 3) +
+                 element_card(3, {1, 2, 3, 4}, 0, {"0.3"}, 4);
+    d.after_elements = "MOTION\n\nFREEFIELD\n\n";  // one blank layer line
+    Records r = translated(d, c.console);
+    EXPECT_EQ(last_ierr, 0) << c.ffctrl;
     EXPECT_EQ(record_of(r, "BOUNDQ3 "),
               "BOUNDQ3 " + ints({c.flag}) + reals({0.2, 0.1}) + std::string(64, ' '))
         << c.ffctrl;
-    EXPECT_EQ(after(r, "SOLID   ", 2), (Records{ints({1, 1, 2, 3, 4, 1, 0, 0, 0, 0, c.last[0]}),
-                                                ints({2, 1, 2, 3, 4, 2, 0, 0, 0, 0, c.last[1]})}))
+    EXPECT_EQ(after(r, "SOLID   ", 3), (Records{ints({1, 1, 2, 3, 4, 1, 0, 0, 0, 0, c.last[0]}),
+                                                ints({2, 1, 2, 3, 4, 2, 0, 0, 0, 0, c.last[1]}),
+                                                ints({3, 1, 2, 3, 4, 3, 0, 0, 0, 0, c.last[1]})}))
         << c.ffctrl;
-    io::close_all_units();
   }
 }
 

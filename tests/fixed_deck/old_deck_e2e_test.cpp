@@ -103,6 +103,13 @@ TEST_F(OldDeckRun, ADeckCutShortEndsTheRunWithTheDiagnostic) {
     EXPECT_EQ(r.err, diagnostic) << last;
     EXPECT_EQ(r.exit_status, 24) << last;
   }
+  // A motion section with no FREEFIELD card after it reads to the end.
+  OldDeck d;
+  d.after_elements = "MOTION\n    1\nNO FREE FIELD HERE\n";
+  RunResult r = run(d.text());
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, diagnostic);
+  EXPECT_EQ(r.exit_status, 24);
 }
 
 // The value lines of the CURV50 property form are read without a status: a

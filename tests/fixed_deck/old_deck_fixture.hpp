@@ -154,6 +154,8 @@ class OldDeckTest : public ScratchDirTest {
     ASSERT_EQ(t.deck.load(kUnitOldDeck), 0);
     io::file_control("", kUnitCardStream, 9, st);
     ASSERT_EQ(st, 0);
+    io::file_control("", kUnitOldRequests, 9, st);
+    ASSERT_EQ(st, 0);
   }
 
   // Translates `deck`, expects `console` to be what it prints, and returns
