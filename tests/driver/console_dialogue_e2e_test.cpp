@@ -143,7 +143,8 @@ TEST_F(ConsoleDialogue, ConversionTwoAsksForTheModeOneDeckOnlyWhenNeeded) {
   put("mode2.txt", std::string("TYPE\nMODE           2\n"));
   put("plain.txt", "TYPE\n");
   put("old2.txt", "TITLE\nCONTROL\n    2\n");
-  put("old1.txt", "CONTROL   \n    1\n");
+  // An old deck of blank cards from the TYPE card to the property values.
+  put("old1.txt", "CONTROL   \n    1\n" + std::string(14, '\n') + "MOTION\n\nFREEFIELD\n");
   // Nine lines, as a factors file has at least.
   put("factors.txt", "1.0\n" + std::string(8, '\n'));
   const std::string head = kBanner + kFilePrompt + kDataNo + kFactors;
@@ -157,7 +158,7 @@ TEST_F(ConsoleDialogue, ConversionTwoAsksForTheModeOneDeckOnlyWhenNeeded) {
       {"2\nmode2.txt\n\nfactors.txt\nnone.txt\nmode1.txt\n",
        head + kMode1Prompt + kMiss + kMode1Prompt + kEnd, 0},
       {"2\nold2.txt\n1\nfactors.txt\nold1.txt\n",
-       head + kMode1Prompt + unavailable("translate_control_deck") + kEnd, 1},
+       head + kMode1Prompt + kEnd, 0},
       {"2\nmode2.txt\n1\nfactors.txt\nx\ny\nz\n",
        head + kMode1Prompt + kMiss + kMode1Prompt + kMiss + kMode1Prompt + kMiss + kAbort + kEnd,
        1},
