@@ -41,10 +41,16 @@ std::uint64_t key_word(std::string_view line) {
 
 struct KeyWords {
   std::array<std::uint64_t, std::size(kKeys)> word;
+  std::array<bool, 256> first{};  // the letters a key begins with
   KeyWords() {
-    for (std::size_t k = 0; k < std::size(kKeys); ++k) word[k] = key_word(kKeys[k].text);
+    for (std::size_t k = 0; k < std::size(kKeys); ++k) {
+      word[k] = key_word(kKeys[k].text);
+      first[static_cast<unsigned char>(kKeys[k].text[0])] = true;
+    }
   }
   std::uint8_t find(std::string_view line) const {
+    // Continuation lines, comments and blank lines begin with no key letter.
+    if (line.empty() || !first[static_cast<unsigned char>(line[0])]) return kNoKey;
     const std::uint64_t w = key_word(line);
     for (std::size_t k = 0; k < word.size(); ++k)
       if (word[k] == w) return std::uint8_t(k);
@@ -75,6 +81,17 @@ const BulkKey* BulkFile::key_of(std::string_view line) {
   static const KeyWords kWords;
   const std::uint8_t k = kWords.find(line);
   return k == kNoKey ? nullptr : &kKeys[k];
+}
+
+std::uint8_t BulkFile::key_index(const BulkKey* key) { return std::uint8_t(key - kKeys); }
+
+const BulkKey* BulkFile::key_at(std::uint8_t index) { return &kKeys[index]; }
+
+std::int64_t BulkFile::found_count(BulkCard card) const {
+  std::int64_t n = 0;
+  for (std::uint8_t k : found_key_)
+    if (kKeys[k].card == card) ++n;
+  return n;
 }
 
 io::Connection* BulkFile::rewind() const {

@@ -6,6 +6,7 @@
 // it than one card is held at a time.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -94,6 +95,15 @@ class BulkFile {
     return scan([](std::string_view, std::int64_t) {}, card);
   }
 
+  // After a scan that ran to the end: the cards whose card `wanted` takes,
+  // in file order, each read again from where the scan found it, with the
+  // lines the scan gave it. Returns as scan does.
+  template <class Wanted, class Card>
+  int each_found_card(Wanted&& wanted, Card&& card);
+  // After a scan that ran to the end: how many of its cards are `card`s.
+  std::int64_t found_count(BulkCard card) const;
+  bool found_all() const { return found_complete_; }
+
   // Reads the card's fields into `items` with the read of its width. A line
   // the card lacks (the line in its place carries a key, or the file has
   // ended) is not read: its items keep their values and `short_card` is set
@@ -107,20 +117,36 @@ class BulkFile {
  private:
   // The key of a line, or null.
   static const BulkKey* key_of(std::string_view line);
+  // A key by its place in the key table, and the reverse.
+  static std::uint8_t key_index(const BulkKey* key);
+  static const BulkKey* key_at(std::uint8_t index);
   // Connects the scan to the unit's file at its start; null when the unit
   // is not connected.
   io::Connection* rewind() const;
+
+  // Where the last scan found each card: the later passes read only the
+  // cards they take, instead of the whole file again.
+  struct Found {
+    std::int64_t offset;  // of the key line
+    std::int64_t line;    // its number, from 1
+  };
 
   int unit_;
   std::string name_;
   std::string record_;
   std::vector<std::string> lines_;  // the lines of the card in hand, reused
+  std::vector<Found> found_;
+  std::vector<std::uint8_t> found_key_;  // index into the key table
+  bool found_complete_ = false;
 };
 
 template <class Other, class Card>
 int BulkFile::scan(Other&& other, Card&& card) {
   io::Connection* file = rewind();
   if (file == nullptr) return io::kReadError;
+  found_.clear();
+  found_key_.clear();
+  found_complete_ = false;
   BulkCardLines current;
   std::size_t count = 0;
   std::int64_t number = 0;
@@ -129,7 +155,9 @@ int BulkFile::scan(Other&& other, Card&& card) {
     return card(static_cast<const BulkCardLines&>(current));
   };
   int st;
-  while ((st = file->read_text_record(record_)) == io::kOk) {
+  for (;;) {
+    const std::int64_t offset = file->tell();
+    if ((st = file->read_text_record(record_)) != io::kOk) break;
     ++number;
     const BulkKey* key = key_of(record_);
     if (key == nullptr) {
@@ -142,9 +170,39 @@ int BulkFile::scan(Other&& other, Card&& card) {
     current.line = number;
     count = 0;
     lines_[count++].assign(record_);
+    found_.push_back({offset, number});
+    found_key_.push_back(key_index(key));
   }
   if (st != io::kEndOfFile) return st;
   if (current.key != nullptr) hand_over();
+  found_.push_back({file->tell(), number + 1});  // where a card after the last would start
+  found_complete_ = true;
+  return io::kOk;
+}
+
+template <class Wanted, class Card>
+int BulkFile::each_found_card(Wanted&& wanted, Card&& card) {
+  if (!found_complete_) return each_card([&](const BulkCardLines& c) {
+      return wanted(c.key->card) ? card(c) : true;
+    });
+  io::Connection* file = io::find_unit(unit_);
+  if (file == nullptr) return io::kReadError;
+  BulkCardLines current;
+  for (std::size_t i = 0; i + 1 < found_.size(); ++i) {
+    const BulkKey* key = key_at(found_key_[i]);
+    if (!wanted(key->card)) continue;
+    // The key line and the lines up to the next card's, as the scan took them.
+    const std::size_t lines = std::size_t(
+        std::min<std::int64_t>(found_[i + 1].line - found_[i].line, std::int64_t(kMaxCardLines)));
+    if (int st = file->seek(found_[i].offset); st != io::kOk) return st;
+    for (std::size_t k = 0; k < lines; ++k)
+      if (int st = file->read_text_record(lines_[k]); st != io::kOk)
+        return st == io::kEndOfFile ? io::kReadError : st;
+    current.key = key;
+    current.line = found_[i].line;
+    current.lines = std::span<const std::string>(lines_.data(), lines);
+    if (!card(static_cast<const BulkCardLines&>(current))) return io::kOk;
+  }
   return io::kOk;
 }
 

@@ -7,6 +7,7 @@
 #include "nastran_import/bulk_reader.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <array>
 #include <charconv>
 #include <string>
@@ -203,29 +204,51 @@ class BulkReader {
         plane_y_(d.opt_plane_y) {}
 
   std::int32_t run() {
-    if (!pass(&BulkReader::set_pass)) return status_;
+    // The first pass reads every line and finds where each card starts;
+    // the later ones read only the cards they take.
+    if (!pass(&BulkReader::set_pass, kEveryCard)) return status_;
     surveying_ = false;
     warn_of_the_file();
-    if (!pass(&BulkReader::pid_pass)) return status_;
+    if (!pass(&BulkReader::pid_pass, {BulkCard::Pshell})) return status_;
     DeckModel& m = model();
     m.ndpt = m.msolid = m.mjonta = m.mshell = m.mbeam = m.msprg = m.msolid3 = m.mshell3 = m.mbeam3 =
         0;
-    if (!pass(&BulkReader::count_pass)) return status_;
+    // The cards that are only counted need not be read again.
+    m.ndpt = found(BulkCard::Grid);
+    m.mbeam = found(BulkCard::Pbeam);
+    m.msprg = found(BulkCard::Pvisc);
+    m.msolid3 = found(BulkCard::Psolid);
+    mat1_count_ = found(BulkCard::Mat1);
+    if (!pass(&BulkReader::count_pass, {BulkCard::Pshell})) return status_;
     allocate_counted_tables();
-    if (!pass(&BulkReader::value_pass)) return status_;
+    if (!pass(&BulkReader::value_pass, kEveryCard)) return status_;
     allocate_valued_tables();
     merge_mat1(mat1_, mids_, model());
-    pass(&BulkReader::element_pass);
+    pass(&BulkReader::element_pass, kElementPassCards);
     return status_;
   }
 
  private:
-  // One pass over the file: every card to `visit`, which returns false when
-  // a card could not be read. False when the pass ended early.
-  bool pass(bool (BulkReader::*visit)(const Card&)) {
+  using Cards = std::initializer_list<BulkCard>;
+  static constexpr Cards kEveryCard = {};  // no list: every card
+  static constexpr Cards kElementPassCards = {BulkCard::Ctria3, BulkCard::Cquad4, BulkCard::Cbeam,
+                                              BulkCard::Cvisc,  BulkCard::Cbar,   BulkCard::Chexa,
+                                              BulkCard::Spc1};
+
+  // One pass over the cards of the file (those of `cards`, or all when it
+  // names none): each to `visit`, which returns false when a card could not
+  // be read. False when the pass ended early.
+  bool pass(bool (BulkReader::*visit)(const Card&), Cards cards) {
+    auto each = [this, visit](const Card& c) { return (this->*visit)(c); };
+    auto other = [this](std::string_view line, std::int64_t number) { other_line(line, number); };
     const int st =
-        file_.scan([this](std::string_view line, std::int64_t number) { other_line(line, number); },
-                   [this, visit](const Card& c) { return (this->*visit)(c); });
+        surveying_ ? file_.scan(other, each)
+                   : file_.each_found_card(
+                         [cards](BulkCard c) {
+                           return cards.size() == 0 ||
+                                  std::find(cards.begin(), cards.end(), c) != cards.end();
+                         },
+                         each);
     if (status_ != 0) return false;
     if (st == io::kOk) return true;
     static const io::Layout kText(
@@ -316,39 +339,24 @@ class BulkReader {
     return true;
   }
 
-  // Pass 3: the number of nodes, properties and MAT1 cards; the kind of each
-  // PSHELL PID.
+  // How many cards of a kind the file holds (the first pass found them all).
+  std::int32_t found(BulkCard card) const {
+    return std::int32_t(std::min<std::int64_t>(file_.found_count(card), INT32_MAX));
+  }
+
+  // Pass 3: the number of properties of each PSHELL kind, and the kind of
+  // each PSHELL PID. The nodes, the other properties and the MAT1 cards
+  // are counted from what the first pass found.
   bool count_pass(const Card& c) {
     DeckModel& m = model();
-    switch (c.key->card) {
-      case BulkCard::Grid:
-        ++m.ndpt;
-        break;
-      case BulkCard::Pbeam:
-        ++m.mbeam;
-        break;
-      case BulkCard::Pvisc:
-        ++m.msprg;
-        break;
-      case BulkCard::Mat1:
-        ++mat1_count_;
-        break;
-      case BulkCard::Psolid:
-        ++m.msolid3;
-        break;
-      case BulkCard::Pshell: {
-        std::int32_t pid = 0, mid2 = 0;
-        if (!read(c, kPshellKind, {pid, mid2})) return false;
-        const PidKind kind = kind_of_mid2(mid2);
-        if (kind == PidKind::Solid) ++m.msolid;
-        if (kind == PidKind::Joint) ++m.mjonta;
-        if (kind == PidKind::Shell) ++m.mshell;
-        if (kind != PidKind::None && pid >= 1 && pid <= max_pid_) pid_kind_[pid] = kind;
-        break;
-      }
-      default:
-        break;
-    }
+    if (c.key->card != BulkCard::Pshell) return true;
+    std::int32_t pid = 0, mid2 = 0;
+    if (!read(c, kPshellKind, {pid, mid2})) return false;
+    const PidKind kind = kind_of_mid2(mid2);
+    if (kind == PidKind::Solid) ++m.msolid;
+    if (kind == PidKind::Joint) ++m.mjonta;
+    if (kind == PidKind::Shell) ++m.mshell;
+    if (kind != PidKind::None && pid >= 1 && pid <= max_pid_) pid_kind_[pid] = kind;
     return true;
   }
 
