@@ -74,6 +74,19 @@ bool put_non_finite(std::string& out, double value, int width) {
   return true;
 }
 
+// 10**k as a double (within a unit in its last place), from a table made
+// once: every field with a real asks for one.
+double power_of_ten_value(int k) {
+  constexpr int kLow = -350, kHigh = 350;
+  static const std::array<double, kHigh - kLow + 1> table = [] {
+    std::array<double, kHigh - kLow + 1> t{};
+    for (int e = kLow; e <= kHigh; ++e) t[std::size_t(e - kLow)] = std::pow(10.0, double(e));
+    return t;
+  }();
+  if (k < kLow || k > kHigh) return std::pow(10.0, double(k));
+  return table[std::size_t(k - kLow)];
+}
+
 // significant_digits by the general conversion.
 int exact_digits(double magnitude, int sig, char* digits) {
   Scratch scratch;
@@ -140,8 +153,7 @@ int significant_digits(double magnitude, int sig, char* digits) {
     // Below a power of ten the grid is ten times finer, and the value may
     // lie there while its short form is the power itself.
     const bool power_of_ten = n == 1 && s[0] == '1';
-    const double half_step =
-        0.5 * std::pow(10.0, double(exp10 - sig + 1 - (power_of_ten ? 1 : 0)));
+    const double half_step = 0.5 * power_of_ten_value(exp10 - sig + 1 - (power_of_ten ? 1 : 0));
     const double smallest_normal = single ? double(std::numeric_limits<float>::min())
                                           : std::numeric_limits<double>::min();
     if (magnitude >= smallest_normal && half_ulp < half_step * (1.0 - 1e-9)) {

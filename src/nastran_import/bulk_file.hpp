@@ -147,6 +147,11 @@ int BulkFile::scan(Other&& other, Card&& card) {
   found_.clear();
   found_key_.clear();
   found_complete_ = false;
+  // Room for a card in every 32 bytes of the file: untouched room costs no
+  // memory, and the places are not copied again and again as they grow.
+  const std::size_t expected = std::size_t(std::max<off_t>(file->remaining(), 0) / 32) + 16;
+  found_.reserve(expected);
+  found_key_.reserve(expected);
   BulkCardLines current;
   std::size_t count = 0;
   std::int64_t number = 0;
