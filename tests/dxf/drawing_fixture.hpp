@@ -1,0 +1,148 @@
+// Drawing runs in this process: a fresh model store and dialogue state, a
+// drawing input written by hand in the scratch directory, the export called
+// as the driver calls it, and the console it printed. Also the independent
+// reader (ezdxf) that every drawing the tests write is handed to.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "../support/scratch_dir.hpp"
+#include "deck/deck_model.hpp"
+#include "dxf/dxf_export.hpp"
+#include "services/dialogue_state.hpp"
+
+namespace rada::test {
+
+// The lines joined with CR LF, each ending with one.
+inline std::string crlf(std::initializer_list<std::string_view> lines) {
+  std::string s;
+  for (std::string_view l : lines) {
+    s.append(l);
+    s.append("\r\n");
+  }
+  return s;
+}
+
+// How often `what` stands in `text`.
+inline std::size_t count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// A small-field NASTRAN line: the fields left-justified in 8 columns.
+inline std::string card(std::initializer_list<std::string_view> fields) {
+  std::string s;
+  for (std::string_view f : fields) {
+    std::string field(f);
+    field.resize(8, ' ');
+    s += field;
+  }
+  return s + "\n";
+}
+
+// A large-field NASTRAN line: the key in 8 columns, then the fields
+// right-justified in 16 columns each.
+inline std::string wide_card(std::string_view key, std::initializer_list<std::string_view> fields) {
+  std::string s(key);
+  s.resize(8, ' ');
+  for (std::string_view f : fields)
+    s += std::string(16 - std::min<std::size_t>(f.size(), 16), ' ') + std::string(f);
+  return s + "\n";
+}
+
+// Whether /usr/bin/python3 has ezdxf (Debian's python3-ezdxf).
+inline bool ezdxf_available() {
+  static const bool available =
+      std::system("/usr/bin/python3 -c 'import ezdxf' > /dev/null 2>&1") == 0;
+  return available;
+}
+
+// What ezdxf finds when it loads and audits the drawings: "" when every one
+// loads and audits clean, else its report. `png` (when not empty) receives
+// a rendering of the first drawing. Empty optional when ezdxf is missing.
+inline std::optional<std::string> ezdxf_findings(const std::string& drawings,
+                                                 const std::string& png = "") {
+  if (!ezdxf_available()) return std::nullopt;
+  const std::string command = "/usr/bin/python3 " AUDIT_SCRIPT " " +
+                              (png.empty() ? "" : "--png " + png + " ") + drawings +
+                              " > ezdxf.out 2>&1";
+  const int status = std::system(command.c_str());
+  std::string out = read_whole_file("ezdxf.out");
+  std::remove("ezdxf.out");
+  if (status != 0) return "ezdxf failed:\n" + out;
+  std::string findings;
+  for (std::size_t at = 0; at < out.size();) {
+    std::size_t end = out.find('\n', at);
+    if (end == std::string::npos) end = out.size();
+    const std::string line = out.substr(at, end - at);
+    if (line.rfind("LOADED", 0) != 0 && !line.empty()) findings += line + "\n";
+    at = end + 1;
+  }
+  return findings;
+}
+
+// Hands a drawing a test wrote to ezdxf when it is installed (the tests of
+// the reader itself skip without it; the others still check their bytes).
+#define EXPECT_EZDXF_CLEAN(drawing)                              \
+  do {                                                           \
+    if (auto findings = ::rada::test::ezdxf_findings(drawing)) { \
+      EXPECT_EQ(*findings, "") << "ezdxf on " << (drawing);      \
+    }                                                            \
+  } while (0)
+
+// The switches of a drawing run as the DXF information file gives them.
+struct DrawingOptions {
+  std::int32_t dialect = 0;
+  std::string colour = "N";
+  std::int32_t rec3 = 0;
+  std::int32_t rec4 = 1;
+};
+
+class DrawingRunTest : public ScratchDirTest {
+ protected:
+  void SetUp() override {
+    ScratchDirTest::SetUp();
+    static const DeckModel kFreshModel;
+    static const DialogueState kFreshDialogue;
+    model() = kFreshModel;
+    dialogue() = kFreshDialogue;
+  }
+
+  // Calls the export on the drawing input `input_name` as the driver does
+  // after the dialogue; returns the console. The normalised switches are
+  // left in `options`, the result in `status`.
+  std::string draw(const std::string& input_name, DrawingOptions& options, std::int32_t& status) {
+    DialogueState& d = dialogue();
+    d.opt_dxf_dialect = options.dialect;
+    d.opt_dxf_colour = fixed_text(options.colour, 256);
+    d.opt_dxf_rec3 = options.rec3;
+    d.opt_dxf_rec4 = options.rec4;
+    d.opt_dxf_info_read = 1;
+    d.file_dxf_input = fixed_text(input_name, 256);
+    std::string console = console_of([&] {
+      status = write_dxf_drawing(d.opt_dxf_dialect, d.file_dxf_input, d.opt_dxf_info_read,
+                                 d.opt_dxf_read_942, d.opt_dxf_colour_mode, d.opt_dxf_colour,
+                                 d.opt_dxf_rec3, d.opt_dxf_rec4);
+    });
+    options.dialect = d.opt_dxf_dialect;
+    options.rec3 = d.opt_dxf_rec3;
+    options.rec4 = d.opt_dxf_rec4;
+    return console;
+  }
+
+  std::string draw(const std::string& input_name, DrawingOptions options = {}) {
+    std::int32_t status = 0;
+    return draw(input_name, options, status);
+  }
+};
+
+}  // namespace rada::test
