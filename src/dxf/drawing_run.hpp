@@ -11,6 +11,7 @@
 #include "dxf/drawing_input.hpp"
 #include "dxf/drawing_scale.hpp"
 #include "dxf/dxf_document.hpp"
+#include "dxf/material_colours.hpp"
 #include "dxf/material_groups.hpp"
 
 namespace rada::dxf {
@@ -37,6 +38,7 @@ struct DrawingRun {
   DrawingInput input;
   std::unique_ptr<NodeIndex> index;  // built once the input is read
   MaterialGroupTable groups;
+  ColourState colours;
   // The edges as grouped, before any cancellation.
   std::vector<ElementEdges> saved_group_edges;
   // Identifiers of the elements whose number could not be placed.

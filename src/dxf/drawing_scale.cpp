@@ -45,7 +45,7 @@ DrawingScale compute_drawing_scale(const DeckModel& m) {
   const DeckNodeLookup lookup(m);
   const std::int32_t nodes =
       std::min({std::max(m.ndpt, 0), t.node_no.size(), t.node_x.size(), t.node_z.size()});
-  const std::int32_t n3 = std::min(b.bound_node_count[2], b.bound_base_nodes.size());
+  const std::int32_t n3 = std::min(b.bound_node_count[3], b.bound_base_nodes.size());
 
   // Every bottom node must have coordinates: the spacing sums all of them.
   std::vector<std::int32_t> base_rows;
@@ -59,10 +59,10 @@ DrawingScale compute_drawing_scale(const DeckModel& m) {
   s.base_z = t.node_z(base_rows.front());
 
   double side_top = 0.0;
-  const std::int32_t left = b.bound_left_nodes.cols() >= 1 && b.bound_node_count[0] != 0
+  const std::int32_t left = b.bound_left_nodes.cols() >= 1 && b.bound_node_count[1] != 0
                                 ? lookup.row(b.bound_left_nodes(1, 1))
                                 : 0;
-  const std::int32_t right = b.bound_right_nodes.cols() >= 1 && b.bound_node_count[1] != 0
+  const std::int32_t right = b.bound_right_nodes.cols() >= 1 && b.bound_node_count[2] != 0
                                  ? lookup.row(b.bound_right_nodes(1, 1))
                                  : 0;
   if (left != 0 && right != 0) {

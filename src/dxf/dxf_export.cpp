@@ -6,6 +6,7 @@
 #include "deck/deck_model.hpp"
 #include "dxf/drawing_geometry.hpp"
 #include "dxf/drawing_run.hpp"
+#include "dxf/dxf_blocks.hpp"
 #include "dxf/dxf_tables.hpp"
 #include "dxf/outline_entities.hpp"
 #include "io/file_control.hpp"
@@ -33,6 +34,8 @@ using io::Layout;
 
 constexpr int kUnitInput = 1;
 constexpr int kUnitDrawing = 2;  // the drawing, then each side file in turn
+constexpr int kUnitColourTable = 3;
+constexpr int kUnitAutomaticColours = 5000;
 
 const Layout kLine("(A)");
 const Layout kVersion("('VER:',F3.1,' UPDATE:',A)");
@@ -195,15 +198,56 @@ void write_clockwise_report(const std::string& name, const DrawingRun& run) {
   close_unit(u);
 }
 
+// The colour option: none, the automatic palette, or a colour table file
+// (whose first line gives the colour mode in the 2010 dialect). Opening
+// that file and reading its mode line are unchecked.
+void resolve_colours(std::string_view option, const DrawingRun& run, ColourState& colours) {
+  if (run.groups.group_capacity > 1000) option = "N";
+  if (option == "N" || option == "n") return;
+  if (option == "A" || option == "a") {
+    colours.automatic = true;
+    colours.mode = 1;
+    return;
+  }
+  const std::string name(option);
+  const int st = io::open_file(
+      name, kUnitColourTable,
+      io::OpenSpec{io::Form::Text, io::Access::Read, io::Endian::Little, true, false});
+  io::require(io::note_failure(st, kUnitColourTable, name));
+  colours.mode = 0;
+  if (run.sw.dialect == Dialect::R2010) {
+    std::string line(256, ' ');
+    io::require(io::read(kUnitColourTable, kLine, {line}));
+    const std::size_t last = line.find_last_not_of(' ');
+    if (last != std::string::npos && line[last] == '\r') line[last] = ' ';
+    std::int32_t mode = 0;
+    io::require(
+        io::note_failure(io::read_text(line, Layout("(I)"), {mode}), kUnitColourTable, name));
+    colours.mode = mode == 1 ? 1 : 0;
+  }
+  read_colour_table(kUnitColourTable, colours.mode, colours);
+  close_unit(kUnitColourTable);
+}
+
 // The drawing, section by section. False when an outline edge has no
 // coordinates; the drawing is then left open for the abort.
-bool write_drawing(const std::string& name, DrawingRun& run, MissingEdge& missing) {
-  open_for_writing(name);
+bool write_drawing(const OutputNames& names, DrawingRun& run, MissingEdge& missing) {
+  // The automatic colour file is written while the layers are: opened only
+  // now, so that a run that stops on its input leaves an earlier one alone.
+  if (run.colours.automatic) {
+    int ierr = 0;
+    io::file_control(names.colour, kUnitAutomaticColours, 7, ierr);
+    io::require(io::note_failure(ierr, kUnitAutomaticColours, names.colour));
+  }
+  open_for_writing(names.dxf);
   DxfDocument doc(kUnitDrawing, run.sw.dialect);
   write_header(doc, run.input.elements.count());
-  write_tables(doc, run);
+  write_tables(doc, run, kUnitAutomaticColours);
+  if (!doc.r12()) write_blocks(doc, run);
   open_entities(doc);
-  if (!write_outline_entities(doc, run, missing)) return false;
+  const bool complete = write_outline_entities(doc, run, missing);
+  if (run.colours.automatic) close_unit(kUnitAutomaticColours);
+  if (!complete) return false;
   close_drawing(doc);
   close_unit(kUnitDrawing);
   return true;
@@ -215,9 +259,8 @@ bool write_drawing(const std::string& name, DrawingRun& run, MissingEdge& missin
 
 std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_dxf_input,
                                std::int32_t& opt_dxf_info_read, std::int32_t& /*opt_dxf_read_942*/,
-                               DxfColourMode& /*opt_dxf_colour_mode*/,
-                               std::string& /*opt_dxf_colour*/, std::int32_t& opt_dxf_rec3,
-                               std::int32_t& opt_dxf_rec4) {
+                               DxfColourMode& opt_dxf_colour_mode, std::string& opt_dxf_colour,
+                               std::int32_t& opt_dxf_rec3, std::int32_t& opt_dxf_rec4) {
   using namespace dxf;
   DrawingRun run;
   run.groups.group_capacity = group_capacity_of(model());
@@ -230,6 +273,7 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
       io::OpenSpec{io::Form::Text, io::Access::Read, io::Endian::Little, true, false});
   io::require(io::note_failure(open_status, kUnitInput, input_name));
   if (opt_dxf_info_read != 1) opt_dxf_info_read = 0;
+  if (opt_dxf_dialect == 1) run.sw.dialect = Dialect::R2010;
 
   const OutputNames names = output_names(file_dxf_input);
   for (const std::string* out : {&names.dxf, &names.lst, &names.err, &names.colour})
@@ -239,6 +283,9 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
       say("***ABORT***");
       return 1;
     }
+
+  resolve_colours(trimmed(opt_dxf_colour), run, run.colours);
+  opt_dxf_colour_mode.mode = run.colours.mode;
 
   if (opt_dxf_rec3 != 1) opt_dxf_rec3 = 0;
   if (opt_dxf_dialect == 0 || opt_dxf_rec3 == 0)
@@ -271,7 +318,7 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
   group_elements_by_material(run.input.elements, run.groups);
 
   MissingEdge missing;
-  if (!write_drawing(names.dxf, run, missing)) {
+  if (!write_drawing(names, run, missing)) {
     write_abort(names, AbortCause::NoCoordinates, run.input, missing);
     return 1;
   }

@@ -9,6 +9,8 @@
 
 namespace rada::dxf {
 
-void write_tables(DxfDocument& doc, const DrawingRun& run);
+// With the automatic colours the palette is built here, and the automatic
+// colour file (open on `colour_unit`) receives its lines.
+void write_tables(DxfDocument& doc, DrawingRun& run, int colour_unit);
 
 }  // namespace rada::dxf

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "../support/scratch_dir.hpp"
 #include "deck/deck_model.hpp"
@@ -28,6 +29,14 @@ inline std::string crlf(std::initializer_list<std::string_view> lines) {
     s.append(l);
     s.append("\r\n");
   }
+  return s;
+}
+
+// Groups of lines, each line ending with CR LF.
+inline std::string join(const std::vector<std::vector<std::string>>& parts) {
+  std::string s;
+  for (const auto& part : parts)
+    for (const std::string& line : part) s += line + "\r\n";
   return s;
 }
 
@@ -57,6 +66,52 @@ inline std::string wide_card(std::string_view key, std::initializer_list<std::st
   for (std::string_view f : fields)
     s += std::string(16 - std::min<std::size_t>(f.size(), 16), ' ') + std::string(f);
   return s + "\n";
+}
+
+// A drawing input: a rectangle 10 wide and 5 high under the line z = 0 as
+// one quadrilateral of material 1 (corners counter-clockwise), and a beam
+// of material 2 along its top.
+const std::string kRectangle =
+    "$ drawn by hand\n" + card({"GRID", "1", "", "0.0", "0.0", "0.0"}) +
+    card({"GRID", "2", "", "10.0", "0.0", "0.0"}) + card({"GRID", "3", "", "10.0", "0.0", "-5.0"}) +
+    card({"GRID", "4", "", "0.0", "0.0", "-5.0"}) +
+    card({"CQUAD4", "11", "1", "4", "3", "2", "1"}) +
+    card({"CBEAM", "12", "2", "1", "2", "0.0", "1.0", "0.0"}) + "ENDDATA\n";
+
+// A deck of plane nodes with its three boundary lists (row 1 of the side
+// lists), as the drawing takes its scale, rulers and symbols from it.
+struct DeckNode {
+  std::int32_t no;
+  double x, z;
+};
+inline DeckModel deck_with(const std::vector<DeckNode>& nodes,
+                           const std::vector<std::int32_t>& left,
+                           const std::vector<std::int32_t>& right,
+                           const std::vector<std::int32_t>& base) {
+  DeckModel m;
+  m.ndpt = std::int32_t(nodes.size());
+  for (auto* c : {&m.node_table.node_no, &m.node_table.node_fix, &m.node_table.node_col49})
+    c->allocate(m.ndpt);
+  m.node_table.node_x.allocate(m.ndpt);
+  m.node_table.node_z.allocate(m.ndpt);
+  for (std::int32_t i = 1; i <= m.ndpt; ++i) {
+    m.node_table.node_no(i) = nodes[std::size_t(i - 1)].no;
+    m.node_table.node_x(i) = nodes[std::size_t(i - 1)].x;
+    m.node_table.node_z(i) = nodes[std::size_t(i - 1)].z;
+  }
+  auto fill = [](PairList& list, const std::vector<std::int32_t>& v) {
+    list.allocate(std::int32_t(v.size()));
+    for (std::size_t k = 0; k < v.size(); ++k) list(1, std::int32_t(k + 1)) = v[k];
+  };
+  fill(m.bound.bound_left_nodes, left);
+  fill(m.bound.bound_right_nodes, right);
+  m.bound.bound_base_nodes.allocate(std::int32_t(base.size()));
+  for (std::size_t k = 0; k < base.size(); ++k)
+    m.bound.bound_base_nodes(std::int32_t(k + 1)) = base[k];
+  // Indexed from 1: left, right, base.
+  m.bound.bound_node_count = {0, std::int32_t(left.size()), std::int32_t(right.size()),
+                              std::int32_t(base.size())};
+  return m;
 }
 
 // Whether /usr/bin/python3 has ezdxf (Debian's python3-ezdxf).

@@ -88,18 +88,24 @@ TEST_F(DrawingRoad, CarriageReturnsEndingInformationLinesAreNotValues) {
   EXPECT_NE(slurp("small_model_acad.dxf").find("MESH00001"), std::string::npos);
 }
 
-TEST_F(DrawingRoad, EzdxfLoadsAndAuditsEveryR12Drawing) {
+TEST_F(DrawingRoad, EzdxfLoadsAndAuditsEveryDrawing) {
   if (!test::ezdxf_available())
     GTEST_SKIP() << "/usr/bin/python3 has no ezdxf (Debian package python3-ezdxf); .ci/run "
                     "installs it";
-  // Mesh on and off, small and large field.
+  // Both dialects, mesh on and off, small and large field, every colour
+  // source.
+  put("colours.txt", "1\n2\n1,10,20,30\n3 200 100 0\n");
   const struct {
     const char* info;
     const char* format;
     const char* name;
   } runs[] = {{"0\nN\n1\n1\n", "1", "mesh_small.dxf"},
               {"0\nN\n1\n1\n", "0", "mesh_large.dxf"},
-              {"0\nN\n0\n", "1", "outline.dxf"}};
+              {"0\nN\n0\n", "1", "outline.dxf"},
+              {"0\nA\n1\n1\n", "1", "r12_automatic.dxf"},
+              {"1\nN\n0\n", "1", "outline_2010.dxf"},
+              {"1\nA\n1\n0\n", "0", "hatched_automatic_2010.dxf"},
+              {"1\ncolours.txt\n1\n1\n", "1", "mesh_colours_2010.dxf"}};
   std::string names;
   for (const auto& run : runs) {
     ASSERT_EQ(draw(run.info, run.format).exit_status, 0);

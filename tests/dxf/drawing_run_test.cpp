@@ -16,16 +16,9 @@ namespace fs = std::filesystem;
 using test::card;
 using test::crlf;
 using test::DrawingOptions;
+using test::join;
 
-// A rectangle 10 wide and 5 high under the line z = 0 as one quadrilateral
-// of material 1 (corners counter-clockwise), and a beam of material 2 along
-// its top.
-const std::string kRectangle =
-    "$ drawn by hand\n" + card({"GRID", "1", "", "0.0", "0.0", "0.0"}) +
-    card({"GRID", "2", "", "10.0", "0.0", "0.0"}) + card({"GRID", "3", "", "10.0", "0.0", "-5.0"}) +
-    card({"GRID", "4", "", "0.0", "0.0", "-5.0"}) +
-    card({"CQUAD4", "11", "1", "4", "3", "2", "1"}) +
-    card({"CBEAM", "12", "2", "1", "2", "0.0", "1.0", "0.0"}) + "ENDDATA\n";
+using test::kRectangle;
 
 const std::string kListOfRectangle =
     crlf({"VER:2.1 UPDATE:2020.02.20", "   NODE NUMBER:     4", "ELEMENT NUMBER:     2"});
@@ -41,20 +34,11 @@ class DrawingRun : public test::DrawingRunTest {
   // The deck's nodes and bottom list that the 2010 dialect takes its scale
   // from: the rectangle's bottom, nodes 4 and 3.
   void give_bottom() {
+    const DeckModel deck = test::deck_with({{4, 0.0, -5.0}, {3, 10.0, -5.0}}, {}, {}, {4, 3});
     DeckModel& m = model();
-    m.ndpt = 2;
-    for (auto* c : {&m.node_table.node_no, &m.node_table.node_fix, &m.node_table.node_col49})
-      c->allocate(2);
-    m.node_table.node_x.allocate(2);
-    m.node_table.node_z.allocate(2);
-    m.node_table.node_no(1) = 4;
-    m.node_table.node_no(2) = 3;
-    m.node_table.node_x(2) = 10.0;
-    m.node_table.node_z(1) = m.node_table.node_z(2) = -5.0;
-    m.bound.bound_base_nodes.allocate(2);
-    m.bound.bound_base_nodes(1) = 4;
-    m.bound.bound_base_nodes(2) = 3;
-    m.bound.bound_node_count = {0, 0, 2, 0};
+    m.ndpt = deck.ndpt;
+    m.node_table = deck.node_table;
+    m.bound = deck.bound;
   }
 };
 
@@ -77,13 +61,6 @@ std::vector<std::string> r12_line(const std::string& layer, const std::string& x
           " 11",  x2,    " 21",
           y2,     " 31", " 0.0000000E+00",
           "  0"};
-}
-
-std::string join(const std::vector<std::vector<std::string>>& parts) {
-  std::string s;
-  for (const auto& part : parts)
-    for (const std::string& line : part) s += line + "\r\n";
-  return s;
 }
 
 const std::string kZero = " 0.0000000E+00", kTen = " 1.0000000E+01", kDown = "-5.0000000E+00";
@@ -267,6 +244,7 @@ TEST_F(DrawingRun, SwitchesAreWrittenBackNormalised) {
     EXPECT_EQ(o.dialect, c.dialect) << c.in.dialect << c.in.rec3 << c.in.rec4;
     EXPECT_EQ(o.rec3, c.rec3) << c.in.dialect << c.in.rec3 << c.in.rec4;
     EXPECT_EQ(o.rec4, c.rec4) << c.in.dialect << c.in.rec3 << c.in.rec4;
+    EXPECT_EZDXF_CLEAN("m_acad.dxf");
   }
   // A coordinate switch other than 1 is 0: the GRID's X2 (here 0) then
   // stays the drawing's second coordinate.

@@ -7,40 +7,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "drawing_fixture.hpp"
+
 namespace rada::dxf {
 namespace {
 
-struct Node {
-  std::int32_t no;
-  double x, z;
-};
-
-DeckModel deck(const std::vector<Node>& nodes, const std::vector<std::int32_t>& left,
-               const std::vector<std::int32_t>& right, const std::vector<std::int32_t>& base) {
-  DeckModel m;
-  m.ndpt = std::int32_t(nodes.size());
-  for (auto* c : {&m.node_table.node_no, &m.node_table.node_fix, &m.node_table.node_col49})
-    c->allocate(m.ndpt);
-  m.node_table.node_x.allocate(m.ndpt);
-  m.node_table.node_z.allocate(m.ndpt);
-  for (std::int32_t i = 1; i <= m.ndpt; ++i) {
-    m.node_table.node_no(i) = nodes[std::size_t(i - 1)].no;
-    m.node_table.node_x(i) = nodes[std::size_t(i - 1)].x;
-    m.node_table.node_z(i) = nodes[std::size_t(i - 1)].z;
-  }
-  auto fill = [](PairList& list, const std::vector<std::int32_t>& v) {
-    list.allocate(std::int32_t(v.size()));
-    for (std::size_t k = 0; k < v.size(); ++k) list(1, std::int32_t(k + 1)) = v[k];
-  };
-  fill(m.bound.bound_left_nodes, left);
-  fill(m.bound.bound_right_nodes, right);
-  m.bound.bound_base_nodes.allocate(std::int32_t(base.size()));
-  for (std::size_t k = 0; k < base.size(); ++k)
-    m.bound.bound_base_nodes(std::int32_t(k + 1)) = base[k];
-  m.bound.bound_node_count = {std::int32_t(left.size()), std::int32_t(right.size()),
-                              std::int32_t(base.size()), 0};
-  return m;
-}
+using test::deck_with;
+using Node = test::DeckNode;
 
 // A level bottom of n nodes 101, 102, ... at z = 0, `step` apart from x = 0.
 std::vector<Node> bottom(int n, double step) {
@@ -57,8 +30,8 @@ std::vector<std::int32_t> numbers(const std::vector<Node>& v) {
 
 TEST(DrawingScale, SideTopsFromTheSideListsAndTheHighestNode) {
   // Left top 12, right top 10, an interior node at 15.
-  const DeckModel m =
-      deck({{1, 0, 12}, {2, 0, 0}, {3, 20, 10}, {4, 20, 0}, {5, 10, 15}}, {1, 2}, {3, 4}, {2, 4});
+  const DeckModel m = deck_with({{1, 0, 12}, {2, 0, 0}, {3, 20, 10}, {4, 20, 0}, {5, 10, 15}},
+                                {1, 2}, {3, 4}, {2, 4});
   const DrawingScale s = compute_drawing_scale(m);
   ASSERT_TRUE(s.usable);
   EXPECT_EQ(s.base_z, 0.0);
@@ -76,7 +49,7 @@ TEST(DrawingScale, SideTopsFromTheSideListsAndTheHighestNode) {
 
 TEST(DrawingScale, WithoutSideListsTheTopsStandAboveTheBottomEnds) {
   const DeckModel m =
-      deck({{1, 0, 0}, {2, 30, 0}, {3, 0, 5}, {4, 30, 8}, {5, 15, 20}}, {}, {}, {1, 2});
+      deck_with({{1, 0, 0}, {2, 30, 0}, {3, 0, 5}, {4, 30, 8}, {5, 15, 20}}, {}, {}, {1, 2});
   const DrawingScale s = compute_drawing_scale(m);
   ASSERT_TRUE(s.usable);
   EXPECT_EQ(s.left_rise, 5.0);
@@ -108,7 +81,7 @@ TEST(DrawingScale, UnitByNumberOfBottomSegments) {
     std::vector<Node> nodes = bottom(c.nodes, c.step);
     std::vector<std::int32_t> base = numbers(nodes);
     if (c.reversed) std::reverse(base.begin(), base.end());
-    const DrawingScale s = compute_drawing_scale(deck(nodes, {}, {}, base));
+    const DrawingScale s = compute_drawing_scale(deck_with(nodes, {}, {}, base));
     ASSERT_TRUE(s.usable) << c.what;
     EXPECT_DOUBLE_EQ(s.base_spacing, c.spacing) << c.what;
     EXPECT_DOUBLE_EQ(s.drawing_unit_raw, c.unit) << c.what;
@@ -122,7 +95,7 @@ TEST(DrawingScale, AFinelyCutBottomTakesTheFloorOfTheWidth) {
   // 4000 segments over 40 m: the raw unit 0.01 x 3 / 7200 is below the
   // floor 40 x 0.15 / 40000.
   const std::vector<Node> nodes = bottom(4001, 0.01);
-  const DrawingScale s = compute_drawing_scale(deck(nodes, {}, {}, numbers(nodes)));
+  const DrawingScale s = compute_drawing_scale(deck_with(nodes, {}, {}, numbers(nodes)));
   ASSERT_TRUE(s.usable);
   EXPECT_DOUBLE_EQ(s.drawing_unit, 40.0 * 0.15 / 40000.0);
   EXPECT_LT(s.drawing_unit_raw, s.drawing_unit);
@@ -130,10 +103,10 @@ TEST(DrawingScale, AFinelyCutBottomTakesTheFloorOfTheWidth) {
 
 TEST(DrawingScale, BottomListsThatGiveNoScale) {
   const std::vector<Node> nodes{{1, 0, 0}, {2, 10, 0}, {3, 0, 5}};
-  EXPECT_FALSE(compute_drawing_scale(deck(nodes, {}, {}, {})).usable);
-  EXPECT_FALSE(compute_drawing_scale(deck(nodes, {}, {}, {1})).usable);
-  EXPECT_FALSE(compute_drawing_scale(deck(nodes, {}, {}, {1, 9})).usable);  // 9: no NODE card
-  EXPECT_FALSE(compute_drawing_scale(deck(nodes, {}, {}, {1, 3})).usable);  // both at x = 0
+  EXPECT_FALSE(compute_drawing_scale(deck_with(nodes, {}, {}, {})).usable);
+  EXPECT_FALSE(compute_drawing_scale(deck_with(nodes, {}, {}, {1})).usable);
+  EXPECT_FALSE(compute_drawing_scale(deck_with(nodes, {}, {}, {1, 9})).usable);  // 9: no NODE card
+  EXPECT_FALSE(compute_drawing_scale(deck_with(nodes, {}, {}, {1, 3})).usable);  // both at x = 0
 }
 
 }  // namespace
