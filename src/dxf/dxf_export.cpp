@@ -4,6 +4,7 @@
 #include <array>
 
 #include "deck/deck_model.hpp"
+#include "dxf/annotations.hpp"
 #include "dxf/drawing_geometry.hpp"
 #include "dxf/drawing_run.hpp"
 #include "dxf/dxf_blocks.hpp"
@@ -216,10 +217,8 @@ void resolve_colours(std::string_view option, const DrawingRun& run, ColourState
   io::require(io::note_failure(st, kUnitColourTable, name));
   colours.mode = 0;
   if (run.sw.dialect == Dialect::R2010) {
-    std::string line(256, ' ');
-    io::require(io::read(kUnitColourTable, kLine, {line}));
-    const std::size_t last = line.find_last_not_of(' ');
-    if (last != std::string::npos && line[last] == '\r') line[last] = ' ';
+    std::string line;
+    io::require(read_colour_line(kUnitColourTable, line));
     std::int32_t mode = 0;
     io::require(
         io::note_failure(io::read_text(line, Layout("(I)"), {mode}), kUnitColourTable, name));
@@ -248,6 +247,12 @@ bool write_drawing(const OutputNames& names, DrawingRun& run, MissingEdge& missi
   const bool complete = write_outline_entities(doc, run, missing);
   if (run.colours.automatic) close_unit(kUnitAutomaticColours);
   if (!complete) return false;
+  if (!doc.r12()) {
+    write_numbers(doc, run);
+    write_boundary_symbols(doc, run);
+    write_dimensions(doc, run);
+    write_legend(doc, run);
+  }
   close_drawing(doc);
   close_unit(kUnitDrawing);
   return true;

@@ -51,15 +51,18 @@ std::int32_t palette_component(std::int32_t entry, int k) {  // entry from 0, k 
   return 45 + 30 * (kPalette[entry * 4 + k] - '0');
 }
 
-// One line of a colour table file, without a carriage return that ends it.
-bool read_line(int unit, std::string& line) {
+}  // namespace
+
+int read_colour_line(int unit, std::string& line) {
   static const io::Layout kWholeLine("(A)");
   line.assign(256, ' ');
-  if (io::read(unit, kWholeLine, {line}) != io::kOk) return false;
+  if (const int st = io::read(unit, kWholeLine, {line}); st != io::kOk) return st;
   const std::size_t last = line.find_last_not_of(' ');
   if (last != std::string::npos && line[last] == '\r') line[last] = ' ';
-  return true;
+  return io::kOk;
 }
+
+namespace {
 
 void complete_true_colours(ColourTable& t) {
   t.colour_true.assign(t.colour_material.size(), 0);
@@ -93,13 +96,14 @@ void read_colour_table(int unit, std::int32_t mode, ColourState& colours) {
   t = ColourTable{};
   std::string line;
   std::int32_t count = 0;
-  if (!read_line(unit, line) || io::read_free_text(line, {count}) != io::kOk) return;
+  if (read_colour_line(unit, line) != io::kOk || io::read_free_text(line, {count}) != io::kOk)
+    return;
   const std::size_t n = count > 0 ? std::size_t(count) : 0;
   for (auto* column :
        {&t.colour_material, &t.colour_index, &t.colour_red, &t.colour_green, &t.colour_blue})
     column->assign(n, 0);
   for (std::size_t i = 0; i < n; ++i) {
-    if (!read_line(unit, line)) return;
+    if (read_colour_line(unit, line) != io::kOk) return;
     const int st = mode == 0 ? io::read_free_text(line, {t.colour_material[i], t.colour_index[i]})
                              : io::read_free_text(line, {t.colour_material[i], t.colour_red[i],
                                                          t.colour_green[i], t.colour_blue[i]});

@@ -42,6 +42,10 @@ MaterialColour material_colour(const ColourState& colours, std::int32_t m);
 // there is none.
 std::int32_t legend_colour_entry(const ColourState& colours, std::int32_t m);
 
+// One line of a colour table file (at most 256 characters), without a
+// carriage return that ends it. Returns the read's status.
+int read_colour_line(int unit, std::string& line);
+
 // Reads the count line and the entry lines of a colour table file from the
 // text unit `unit` in colour mode `mode`. Any problem leaves the table not
 // loaded (no colours for the whole drawing).

@@ -57,7 +57,8 @@ void group_elements_by_material(const DrawingElementTable& elements, MaterialGro
         elements.drawing_elem_g3[std::size_t(e)], elements.drawing_elem_g4[std::size_t(e)]);
 }
 
-void cancel_shared_edges(std::span<const std::int32_t> members, std::vector<ElementEdges>& edges) {
+std::vector<SharedEdge> shared_edges(std::span<const std::int32_t> members,
+                                     const std::vector<ElementEdges>& edges) {
   // Every standing edge with its ends in ascending order; edges with the
   // same ends then stand together, in member and edge order.
   struct Occurrence {
@@ -81,10 +82,7 @@ void cancel_shared_edges(std::span<const std::int32_t> members, std::vector<Elem
     if (x.slot != y.slot) return x.slot < y.slot;
     return x.edge < y.edge;
   });
-  auto cancel = [&](const Occurrence& o) {
-    ElementEdges& ee = edges[std::size_t(members[std::size_t(o.slot)])];
-    ee.first[std::size_t(o.edge)] = ee.second[std::size_t(o.edge)] = 0;
-  };
+  std::vector<SharedEdge> pairs;
   static std::vector<char> standing;
   for (std::size_t begin = 0; begin < occ.size();) {
     std::size_t end = begin + 1;
@@ -97,13 +95,26 @@ void cancel_shared_edges(std::span<const std::int32_t> members, std::vector<Elem
       for (std::size_t j = i + 1; j < end; ++j) {
         if (!standing[j - begin] || occ[j].slot == occ[i].slot) continue;
         standing[i - begin] = standing[j - begin] = 0;
-        cancel(occ[i]);
-        cancel(occ[j]);
+        pairs.push_back({occ[i].slot, occ[i].edge, occ[j].slot, occ[j].edge});
         break;
       }
     }
     begin = end;
   }
+  // Pairs of different ends are independent of each other: in scan order
+  // they are taken by their first edge.
+  std::sort(pairs.begin(), pairs.end(), [](const SharedEdge& x, const SharedEdge& y) {
+    return x.slot != y.slot ? x.slot < y.slot : x.edge < y.edge;
+  });
+  return pairs;
+}
+
+void cancel_shared_edges(std::span<const std::int32_t> members, std::vector<ElementEdges>& edges) {
+  for (const SharedEdge& p : shared_edges(members, edges))
+    for (auto [slot, edge] : {std::pair{p.slot, p.edge}, std::pair{p.other_slot, p.other_edge}}) {
+      ElementEdges& ee = edges[std::size_t(members[std::size_t(slot)])];
+      ee.first[std::size_t(edge)] = ee.second[std::size_t(edge)] = 0;
+    }
 }
 
 }  // namespace rada::dxf

@@ -45,10 +45,21 @@ ElementEdges element_edges(std::int32_t g1, std::int32_t g2, std::int32_t g3, st
 // of them are drawn on.
 void group_elements_by_material(const DrawingElementTable& elements, MaterialGroupTable& groups);
 
-// Cancels, within the members of one group, every edge that a later member
-// has too (in either direction); edges of one element are never compared
-// with each other. Pairs are taken in member and edge order, each edge with
-// the first later match still standing.
+// Two edges of one group with the same ends: edge `edge` of member slot
+// `slot` and edge `other_edge` of the later slot `other_slot`.
+struct SharedEdge {
+  std::int32_t slot, edge, other_slot, other_edge;
+};
+
+// The edges that members of one group share (in either direction), paired
+// as a scan in member and edge order pairs them: each standing edge with
+// the first standing edge of a later member that has the same ends. Edges
+// of one element are never paired with each other. In the order of the
+// scan (slot, then edge).
+std::vector<SharedEdge> shared_edges(std::span<const std::int32_t> members,
+                                     const std::vector<ElementEdges>& edges);
+
+// Cancels the shared edges of one group: what remains is its outline.
 void cancel_shared_edges(std::span<const std::int32_t> members, std::vector<ElementEdges>& edges);
 
 }  // namespace rada::dxf

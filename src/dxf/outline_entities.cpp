@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "dxf/material_hatches.hpp"
 #include "io/number_format.hpp"
 
 namespace rada::dxf {
@@ -126,7 +127,11 @@ std::string material_layer(std::string_view prefix, std::int32_t material) {
 
 bool write_outline_entities(DxfDocument& doc, DrawingRun& run, MissingEdge& missing) {
   MaterialGroupTable& g = run.groups;
-  if (run.sw.mesh == 1) write_mesh_polylines(doc, run);
+  if (run.sw.mesh == 1) {
+    // The fills lie under everything else.
+    if (run.sw.hatch == 0 && !doc.r12()) write_material_hatches(doc, run);
+    write_mesh_polylines(doc, run);
+  }
 
   run.saved_group_edges = g.group_edges;
   for (const std::vector<std::int32_t>& members : g.group_members)

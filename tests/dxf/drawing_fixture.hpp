@@ -114,6 +114,23 @@ inline DeckModel deck_with(const std::vector<DeckNode>& nodes,
   return m;
 }
 
+// A deck whose 2010 scale has round numbers: a level bottom of eleven
+// nodes `first` .. `first` + 10 from x = 0 to x = 120 at z = -40, and a top
+// at z = 0 (nodes `first` + 11 at x = 0 and `first` + 12 at x = 120).
+// Spacing 12 over 10 segments: raw unit = unit = 12 x 3 / 7200 = 0.005,
+// block scale 30, height 40.
+inline DeckModel level_bottom_deck(std::int32_t first) {
+  std::vector<DeckNode> nodes;
+  std::vector<std::int32_t> base;
+  for (int k = 0; k < 11; ++k) {
+    nodes.push_back({first + k, 12.0 * k, -40.0});
+    base.push_back(first + k);
+  }
+  nodes.push_back({first + 11, 0.0, 0.0});
+  nodes.push_back({first + 12, 120.0, 0.0});
+  return deck_with(nodes, {}, {}, base);
+}
+
 // Whether /usr/bin/python3 has ezdxf (Debian's python3-ezdxf).
 inline bool ezdxf_available() {
   static const bool available =

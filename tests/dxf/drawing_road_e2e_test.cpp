@@ -2,8 +2,11 @@
 // back and drawn, and ezdxf opens what was drawn.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "drawing_fixture.hpp"
 
@@ -13,9 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 using test::count;
 using test::crlf;
+using test::read_whole_file;
 using test::RunResult;
 
 const fs::path kFixtures = FIXTURE_DIR;
+// The export's deck of every plane card, free field on both sides.
+const fs::path kFullModel = fs::path(EXPORT_FIXTURE_DIR) / "full_model.txt";
 
 bool ends_with(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -88,6 +94,26 @@ TEST_F(DrawingRoad, CarriageReturnsEndingInformationLinesAreNotValues) {
   EXPECT_NE(slurp("small_model_acad.dxf").find("MESH00001"), std::string::npos);
 }
 
+TEST_F(DrawingRoad, AColourTableThatCannotBeReadStopsTheRun) {
+  // A missing file, and a 2010 table without its mode line, end the run
+  // with the diagnostic of an unchecked read; an R12 table that is broken
+  // further on only turns the colours off.
+  RunResult r = draw("1\nmissing.txt\n0\n");
+  EXPECT_EQ(r.exit_status, 29);
+  EXPECT_EQ(r.err, "rada_ra2ri6_vor: severe (29): file not found, unit 3, file missing.txt\r\n");
+  put("empty.txt", "");
+  r = draw("1\nempty.txt\n0\n");
+  EXPECT_EQ(r.exit_status, 24);
+  EXPECT_EQ(r.err,
+            "rada_ra2ri6_vor: severe (24): end-of-file during read, unit 3, file empty.txt\r\n");
+  put("short.txt", "3\n1 5\n");
+  r = draw("0\nshort.txt\n0\n");
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_NE(slurp("small_model_acad.dxf")
+                .find(crlf({"  2", "LINE00001", " 70", "     0", " 62", "     1"})),
+            std::string::npos);
+}
+
 TEST_F(DrawingRoad, EzdxfLoadsAndAuditsEveryDrawing) {
   if (!test::ezdxf_available())
     GTEST_SKIP() << "/usr/bin/python3 has no ezdxf (Debian package python3-ezdxf); .ci/run "
@@ -113,6 +139,103 @@ TEST_F(DrawingRoad, EzdxfLoadsAndAuditsEveryDrawing) {
     names += std::string(run.name) + " ";
   }
   EXPECT_EQ(test::ezdxf_findings(names).value(), "");
+}
+
+// The full model: every plane element family, free-field columns on both
+// sides, materials renumbered by the export. Its SHELL names a material no
+// MSHELL card holds; `mended` gives it MSHELL 2.
+class FullModelRoad : public test::ScratchDirTest {
+ protected:
+  void SetUp() override {
+    ScratchDirTest::SetUp();
+    std::string deck = read_whole_file(kFullModel.string());
+    const std::string shell = "       3     111     112     108     107       8";
+    mended_ = deck;
+    mended_.replace(mended_.find(shell), shell.size(),
+                    "       3     111     112     108     107       2");
+    put("full_model.txt", mended_);
+    put("broken_model.txt", deck);
+  }
+  RunResult draw(const std::string& deck, const std::string& free_field, const std::string& format,
+                 const std::string& info) {
+    put("info.txt", info);
+    return test::run_program(RADA_EXE,
+                             "99\n" + deck + "\n" + free_field + "\n" + format + "\ninfo.txt\n");
+  }
+  std::string mended_;
+};
+
+TEST_F(FullModelRoad, EveryAnswerOfTheDrawingRoadDraws) {
+  // Free field on both sides, left, right or none; both field widths; both
+  // dialects, with and without mesh and hatches and colours.
+  const struct {
+    const char *free_field, *format, *info;
+  } runs[] = {
+      {"0", "0", "1\nA\n1\n0\n"}, {"1", "1", "1\nN\n1\n1\n"}, {"2", "0", "0\nA\n1\n1\n"},
+      {"10", "1", "1\nN\n0\n"},   {"0", "1", "0\nN\n0\n"},    {"1", "0", "1\nA\n0\n"},
+  };
+  std::string names;
+  for (std::size_t k = 0; k < std::size(runs); ++k) {
+    const RunResult r = draw("full_model.txt", runs[k].free_field, runs[k].format, runs[k].info);
+    EXPECT_EQ(r.exit_status, 0) << k << r.err;
+    EXPECT_TRUE(ends_with(r.out, "***NORMAL END***\r\n")) << k;
+    // 16 materials need no fallback to one: the list file has 3 lines.
+    EXPECT_EQ(count(slurp("full_model_acad.lst"), "\r\n"), 3u) << k;
+    const std::string name = "full_" + std::to_string(k) + ".dxf";
+    fs::rename("full_model_acad.dxf", name);
+    names += name + " ";
+  }
+  EXPECT_EZDXF_CLEAN(names);
+}
+
+TEST_F(FullModelRoad, TheLegendShowsEachDeckMaterialUnderItsIdentifier) {
+  ASSERT_EQ(draw("full_model.txt", "0", "1", "1\nN\n0\n").exit_status, 0);
+  const std::string d = slurp("full_model_acad.dxf");
+  const std::string table = d.substr(d.find("ACAD_TABLE"));
+  // The first cell of every row, in order.
+  std::vector<std::string> first_cells;
+  std::size_t at = 0, cell = 0;
+  while ((at = table.find("301\r\nCELL_VALUE\r\n", at)) != std::string::npos) {
+    const std::size_t text = table.find("  1\r\n", at) + 5;
+    if (cell++ % 6 == 0) first_cells.push_back(table.substr(text, table.find("\r\n", text) - text));
+    at = text;
+  }
+  // Identifiers 1 .. 17 in ascending order: 1 and 2 are MSOLID 1 and 2, 4
+  // MDASHP 4, 6 MBEAM 1, 7 MSPRG 7, 9 MWTER 6, 10 MWTERB 9, 11 MSHELL 2;
+  // the joints (3, 5), RIGID (12), VOID (13) and the free-field materials
+  // (14 .. 17) stand in none of the legend's tables.
+  EXPECT_EQ(first_cells, (std::vector<std::string>{"LEGEND", "MAT No.", "1(SOLID)", "2(SOLID)",
+                                                   "4(DASHPOT)", "1(BEAM)", "7(SPRING)", "6(WATER)",
+                                                   "9(WATERB)", "2(SHELL)"}));
+  EXPECT_NE(table.find(crlf({" 91", "       10", " 92", "        6"})), std::string::npos);
+  // MBEAM 1: unit weight 24.0 and gravity 9.8 give 2.449; G 1.0E7.
+  EXPECT_NE(table.find(crlf({"  1", "2.449"})), std::string::npos);
+}
+
+TEST_F(FullModelRoad, AMaterialMissingFromTheDeckStopsTheDrawing) {
+  const RunResult r = draw("broken_model.txt", "0", "1", "1\nN\n0\n");
+  EXPECT_NE(r.exit_status, 0);
+  EXPECT_TRUE(ends_with(r.out, "***ABORT***\r\n"));
+  // The SHELL card's CQUAD4 follows the WATERB element 22 in the file.
+  EXPECT_EQ(slurp("broken_model_acad.err"),
+            crlf({"VER:2.1 UPDATE:2020.02.20", "ERROR :   MATERIAL NUMBER HAVE AN INCORRECT VALUE",
+                  "NEXT MATERIAL NUMBER OF ELEMENT NUMBER:        22"}));
+}
+
+TEST_F(FullModelRoad, TheDrawingRendersToAPictureOfTheMesh) {
+  if (!test::ezdxf_available())
+    GTEST_SKIP() << "/usr/bin/python3 has no ezdxf (Debian package python3-ezdxf); .ci/run "
+                    "installs it";
+  if (std::system("/usr/bin/python3 -c 'import matplotlib' > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "/usr/bin/python3 has no matplotlib (Debian package python3-matplotlib)";
+  ASSERT_EQ(draw("full_model.txt", "0", "1", "1\nA\n1\n0\n").exit_status, 0);
+  EXPECT_EQ(test::ezdxf_findings("full_model_acad.dxf", "mesh.png").value(), "");
+  ASSERT_TRUE(fs::exists("mesh.png"));
+  // The zones are filled: a good part of the picture is drawn.
+  const std::string report = slurp(".picture");
+  long drawn = 0, all = 1;
+  ASSERT_EQ(std::sscanf(report.c_str(), "%ld %ld", &drawn, &all), 2) << report;
+  EXPECT_GT(drawn * 10, all) << drawn << " of " << all;
 }
 
 }  // namespace

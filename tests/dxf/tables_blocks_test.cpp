@@ -131,24 +131,13 @@ std::string tables_2010(const std::vector<Lines>& material_layers, int first_rec
   return join(parts);
 }
 
-// The deck of the drawings: a level bottom of eleven nodes 1 .. 11 from
-// x = 0 to x = 120 at z = -40, and nodes 12 (0, 0) and 13 (120, 0). Its
-// scale: spacing 12 over 10 segments, raw unit = unit = 12 x 3 / 7200 =
-// 0.005, block scale 30, height 40.
+// The drawings of the rectangle on the level bottom deck (nodes 1 .. 13).
 class Drawing2010 : public test::DrawingRunTest {
  protected:
   void SetUp() override {
     DrawingRunTest::SetUp();
-    std::vector<test::DeckNode> nodes;
-    std::vector<std::int32_t> base;
-    for (int k = 0; k < 11; ++k) {
-      nodes.push_back({k + 1, 12.0 * k, -40.0});
-      base.push_back(k + 1);
-    }
-    nodes.push_back({12, 0.0, 0.0});
-    nodes.push_back({13, 120.0, 0.0});
     DeckModel& m = model();
-    m = test::deck_with(nodes, {}, {}, base);
+    m = test::level_bottom_deck(1);
     m.msolid = 1;
     m.mbeam = 1;
     put("m_acad.nas", kRectangle);
