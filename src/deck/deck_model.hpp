@@ -79,6 +79,9 @@ class PairList {
     assert(r >= 1 && r <= 2 && k >= 1 && k <= cols_);
     return v_[std::size_t(r - 1) * std::size_t(cols_) + std::size_t(k - 1)];
   }
+  std::int32_t operator()(int r, std::int32_t k) const {
+    return const_cast<PairList&>(*this)(r, k);
+  }
   std::span<std::int32_t> row(int r) {
     return std::span<std::int32_t>(v_).subspan(std::size_t(r - 1) * std::size_t(cols_),
                                                std::size_t(cols_));

@@ -77,6 +77,17 @@ std::int32_t deck_mode_card(std::string_view deck_name) {
   return mode;
 }
 
+// One record of the DXF information file read into `item`, without a
+// status. A carriage return that ends the line is not part of the value: a
+// last line that ends in one without a line feed keeps it in the record.
+void read_dxf_record(const std::string& name, const Layout& layout, io::InItem item) {
+  std::string line(256, ' ');
+  io::require(io::read(kUnitDxfInfo, kWholeLine, {line}));
+  const std::size_t last = line.find_last_not_of(' ');
+  if (last != std::string::npos && line[last] == '\r') line[last] = ' ';
+  io::require(io::note_failure(io::read_text(line, layout, {item}), kUnitDxfInfo, name));
+}
+
 // Reads the DXF information file named at the console: the dialect, the
 // colour option and one or two further integers, each read without a
 // status.
@@ -91,11 +102,12 @@ void read_dxf_information(DialogueState& d) {
         io::OpenSpec{io::Form::Text, io::Access::Read, io::Endian::Little, true, false});
     if (ierr == io::kOk) break;
   }
-  io::require(io::read(kUnitDxfInfo, kWidthlessI, {d.opt_dxf_dialect}));
-  io::require(io::read(kUnitDxfInfo, kWholeLine, {d.opt_dxf_colour}));
-  io::require(io::read(kUnitDxfInfo, kWidthlessI, {d.opt_dxf_rec3}));
+  const std::string name(io::trim_name(d.file_dxf_info));
+  read_dxf_record(name, kWidthlessI, d.opt_dxf_dialect);
+  read_dxf_record(name, kWholeLine, d.opt_dxf_colour);
+  read_dxf_record(name, kWidthlessI, d.opt_dxf_rec3);
   if (d.opt_dxf_rec3 == 1)
-    io::require(io::read(kUnitDxfInfo, kWidthlessI, {d.opt_dxf_rec4}));
+    read_dxf_record(name, kWidthlessI, d.opt_dxf_rec4);
   else
     d.opt_dxf_rec4 = 1;
   int ierr = 0;

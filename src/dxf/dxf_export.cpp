@@ -1,15 +1,336 @@
 #include "dxf/dxf_export.hpp"
 
+#include <algorithm>
+#include <array>
+
+#include "deck/deck_model.hpp"
+#include "dxf/annotations.hpp"
+#include "dxf/drawing_geometry.hpp"
+#include "dxf/drawing_run.hpp"
+#include "dxf/dxf_blocks.hpp"
+#include "dxf/dxf_tables.hpp"
+#include "dxf/outline_entities.hpp"
+#include "io/file_control.hpp"
 #include "io/record_io.hpp"
-#include "services/unavailable.hpp"
+#include "services/road_services.hpp"
 
 namespace rada {
 
-std::int32_t write_dxf_drawing(std::int32_t&, std::string&, std::int32_t&, std::int32_t&,
-                               DxfColourMode&, std::string&, std::int32_t&, std::int32_t&) {
-  std::int32_t st = report_step_unavailable("write_dxf_drawing");
-  io::require(io::write(io::kConsoleOut, io::Layout("(A)"), {"***ABORT***"}));
-  return st;
+namespace dxf {
+
+OutputNames output_names(std::string_view file_dxf_input) {
+  const std::string_view name = trimmed(file_dxf_input);
+  // Only the file name's own "." counts: a "." in a directory ("./m") must
+  // not cut the name there.
+  const std::size_t slash = name.find_last_of("/\\");
+  const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::size_t dot = name.find('.', start);
+  const std::string stem(dot == std::string_view::npos ? name : name.substr(0, dot));
+  return {stem + ".dxf", stem + ".lst", stem + ".err", stem + "_col.txt"};
+}
+
+namespace {
+
+using io::Layout;
+
+constexpr int kUnitInput = 1;
+constexpr int kUnitDrawing = 2;  // the drawing, then each side file in turn
+constexpr int kUnitColourTable = 3;
+constexpr int kUnitAutomaticColours = 5000;
+
+const Layout kLine("(A)");
+const Layout kVersion("('VER:',F3.1,' UPDATE:',A)");
+
+// The number of material identifiers the drawing input can carry: the
+// model's material and element counts as the export numbers them, with the
+// free-field materials and the one RIGID property the export adds.
+std::int32_t group_capacity_of(const DeckModel& m) {
+  const std::int32_t counts[] = {m.mdlm,    m.msolid,
+                                 m.mbeam,   m.msprg,
+                                 m.mwter,   m.mwterb,
+                                 m.mshell,  m.mjonta,
+                                 m.mjontb,  m.mmatx,
+                                 m.mdashp,  m.msolid3,
+                                 m.nsolel3, m.mshell3,
+                                 m.nstsel3, m.mbeam3,
+                                 m.nbeael3, m.msprg2,
+                                 m.nsprel2, m.mfflmt,
+                                 m.mffrmt,  m.nrigel != 0 ? 1 : 0};
+  std::int64_t sum = 0;
+  for (std::int32_t c : counts) sum += std::max(c, 0);
+  return std::int32_t(std::min<std::int64_t>(sum, INT32_MAX));
+}
+
+void say(std::string_view text) { io::require(io::write(io::kConsoleOut, kLine, {text})); }
+
+void open_for_writing(const std::string& name) {
+  int ierr = 0;
+  io::file_control(name, kUnitDrawing, 7, ierr);
+  io::require(io::note_failure(ierr, kUnitDrawing, name));
+}
+
+void close_unit(int unit) { io::require(io::close_file(unit)); }
+
+void write_version(int unit) { io::require(io::write(unit, kVersion, {2.1f, "2020.02.20"})); }
+
+// The run's input files, which no output of the drawing may replace.
+bool is_run_input(const std::string& name, std::string_view drawing_input) {
+  const DialogueState& d = dialogue();
+  for (std::string_view input :
+       {std::string_view(d.file_input), std::string_view(d.file_deck),
+        std::string_view(d.file_dxf_info), trimmed(d.opt_dxf_colour), drawing_input})
+    if (io::same_existing_file(name, input)) return true;
+  return false;
+}
+
+// Why the run gave up, in the order in which the error file names it.
+enum class AbortCause { Read, NoCoordinates, NodeNumber, ElementNumber, MaterialNumber, Scale };
+
+AbortCause cause_of(InputError e) {
+  switch (e) {
+    case InputError::Read:
+      return AbortCause::Read;
+    case InputError::NodeNumber:
+      return AbortCause::NodeNumber;
+    case InputError::ElementNumber:
+      return AbortCause::ElementNumber;
+    default:
+      return AbortCause::MaterialNumber;
+  }
+}
+
+// The error file of an abort. The card errors name the card before the
+// offending one ("FIRST ..." when there is none).
+struct CardErrorText {
+  AbortCause cause;
+  std::string_view heading, first, next;
+};
+
+constexpr CardErrorText kCardErrors[] = {
+    {AbortCause::NodeNumber, "ERROR :   NODE NUMBER HAVE AN INCORRECT VALUE", "FIRST NODE NUMBER",
+     "('NEXT NODE NUMBER OF ',I10)"},
+    {AbortCause::ElementNumber, "ERROR :   ELEMENT NUMBER HAVE AN INCORRECT VALUE",
+     "FIRST ELEMENT NUMBER", "('NEXT ELEMENT NUMBER OF ',I10)"},
+    {AbortCause::MaterialNumber, "ERROR :   MATERIAL NUMBER HAVE AN INCORRECT VALUE",
+     "FIRST ELEMENT NUMBER", "('NEXT MATERIAL NUMBER OF ELEMENT NUMBER:',I10)"},
+};
+
+void write_abort(const OutputNames& names, AbortCause cause, const DrawingInput& input,
+                 MissingEdge missing) {
+  if (cause == AbortCause::NoCoordinates) {
+    // The unfinished drawing goes; no other file is touched, since nothing
+    // else was written by this run.
+    close_unit(kUnitDrawing);
+    (void)io::delete_file(names.dxf);
+  }
+  open_for_writing(names.err);
+  write_version(kUnitDrawing);
+  const int u = kUnitDrawing;
+  switch (cause) {
+    case AbortCause::Read:
+      io::require(
+          io::write(u, Layout("(A/'DATA:',A)"), {"ERROR : DATA READ ERROR", input.input_line}));
+      break;
+    case AbortCause::NoCoordinates:
+      io::require(io::write(u, Layout("(A/'NODE NUMBER 1:',I10/'NODE NUMBER 2:',I10/A)"),
+                            {"ERROR :   NO COORDINATES CORRESPONDING TO NODE NUMBER", missing.first,
+                             missing.second, "EITHER OR BOTH"}));
+      break;
+    case AbortCause::Scale:
+      io::require(io::write(u, Layout("(A/A)"),
+                            {"ERROR :   NO DRAWING SCALE FROM THE BOTTOM BOUNDARY NODES",
+                             "THE LIST NEEDS TWO OR MORE NODES WITH COORDINATES, AT DIFFERENT X"}));
+      break;
+    default:
+      for (const CardErrorText& t : kCardErrors) {
+        if (t.cause != cause) continue;
+        io::require(io::write(u, kLine, {t.heading}));
+        if (input.previous_count == 0)
+          io::require(io::write(u, kLine, {t.first}));
+        else
+          io::require(io::write(u, Layout::cached(t.next), {input.previous_id}));
+      }
+      break;
+  }
+  close_unit(kUnitDrawing);
+  say("***ABORT***");
+}
+
+void write_list_file(const std::string& name, const DrawingRun& run) {
+  open_for_writing(name);
+  const int u = kUnitDrawing;
+  write_version(u);
+  static const Layout kCount("(A15,I6)");
+  io::require(io::write(u, kCount, {"NODE NUMBER:", run.input.nodes.count()}));
+  io::require(io::write(u, kCount, {"ELEMENT NUMBER:", run.input.elements.count()}));
+  if (!run.unlabelled_elements.empty()) {
+    io::require(io::write_free(u, {"NOT DISPLAYED ELEMENT NUMBER"}));
+    for (std::int32_t id : run.unlabelled_elements)
+      io::require(io::write_free(u, {"ELEMENT NUMBER:", id}));
+  }
+  if (run.groups.overflowed) {
+    static constexpr std::string_view kWarning[] = {
+        "", "* WARNING: TOTAL NUMBER OF MATERIAL TYPE IS GREATER THAN 1000.",
+        "           CREATE DATA ON THE ASSUMPTION THAT ALL TYPES OF MATERIAL ARE THE SAME."};
+    for (std::string_view line : kWarning) {
+      io::require(io::write(u, kLine, {line}));
+      say(line);
+    }
+  }
+  close_unit(u);
+}
+
+void write_clockwise_report(const std::string& name, const DrawingRun& run) {
+  open_for_writing(name);
+  const int u = kUnitDrawing;
+  write_version(u);
+  io::require(io::write(u, kLine, {"ERROR : COORDINATE OF NODE IS SET CLOCKWISE"}));
+  io::require(io::write(
+      u, Layout("(5A15)"),
+      {"ELEMENT_NUMBER", "NODE_NUMBER_1", "NODE_NUMBER_2", "NODE_NUMBER_3", "NODE_NUMBER_4"}));
+  static const Layout kRow("(5I15)");
+  const DrawingElementTable& el = run.input.elements;
+  for (std::int32_t e : run.clockwise_elements) {
+    const auto k = std::size_t(e);
+    io::require(io::write(u, kRow,
+                          {el.drawing_elem_id[k], el.drawing_elem_g1[k], el.drawing_elem_g2[k],
+                           el.drawing_elem_g3[k], el.drawing_elem_g4[k]}));
+  }
+  close_unit(u);
+}
+
+// The colour option: none, the automatic palette, or a colour table file
+// (whose first line gives the colour mode in the 2010 dialect). Opening
+// that file and reading its mode line are unchecked.
+void resolve_colours(std::string_view option, const DrawingRun& run, ColourState& colours) {
+  if (run.groups.group_capacity > 1000) option = "N";
+  if (option == "N" || option == "n") return;
+  if (option == "A" || option == "a") {
+    colours.automatic = true;
+    colours.mode = 1;
+    return;
+  }
+  const std::string name(option);
+  const int st = io::open_file(
+      name, kUnitColourTable,
+      io::OpenSpec{io::Form::Text, io::Access::Read, io::Endian::Little, true, false});
+  io::require(io::note_failure(st, kUnitColourTable, name));
+  colours.mode = 0;
+  if (run.sw.dialect == Dialect::R2010) {
+    std::string line;
+    io::require(read_colour_line(kUnitColourTable, line));
+    std::int32_t mode = 0;
+    io::require(
+        io::note_failure(io::read_text(line, Layout("(I)"), {mode}), kUnitColourTable, name));
+    colours.mode = mode == 1 ? 1 : 0;
+  }
+  read_colour_table(kUnitColourTable, colours.mode, colours);
+  close_unit(kUnitColourTable);
+}
+
+// The drawing, section by section. False when an outline edge has no
+// coordinates; the drawing is then left open for the abort.
+bool write_drawing(const OutputNames& names, DrawingRun& run, MissingEdge& missing) {
+  // The automatic colour file is written while the layers are: opened only
+  // now, so that a run that stops on its input leaves an earlier one alone.
+  if (run.colours.automatic) {
+    int ierr = 0;
+    io::file_control(names.colour, kUnitAutomaticColours, 7, ierr);
+    io::require(io::note_failure(ierr, kUnitAutomaticColours, names.colour));
+  }
+  open_for_writing(names.dxf);
+  DxfDocument doc(kUnitDrawing, run.sw.dialect);
+  write_header(doc, run.input.elements.count());
+  write_tables(doc, run, kUnitAutomaticColours);
+  if (!doc.r12()) write_blocks(doc, run);
+  open_entities(doc);
+  const bool complete = write_outline_entities(doc, run, missing);
+  if (run.colours.automatic) close_unit(kUnitAutomaticColours);
+  if (!complete) return false;
+  if (!doc.r12()) {
+    write_numbers(doc, run);
+    write_boundary_symbols(doc, run);
+    write_dimensions(doc, run);
+    write_legend(doc, run);
+  }
+  close_drawing(doc);
+  close_unit(kUnitDrawing);
+  return true;
+}
+
+}  // namespace
+
+}  // namespace dxf
+
+std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_dxf_input,
+                               std::int32_t& opt_dxf_info_read, std::int32_t& /*opt_dxf_read_942*/,
+                               DxfColourMode& opt_dxf_colour_mode, std::string& opt_dxf_colour,
+                               std::int32_t& opt_dxf_rec3, std::int32_t& opt_dxf_rec4) {
+  using namespace dxf;
+  DrawingRun run;
+  run.groups.group_capacity = group_capacity_of(model());
+  run.scale = compute_drawing_scale(model());
+
+  if (opt_dxf_dialect != 1) opt_dxf_dialect = 0;
+  const std::string input_name(trimmed(file_dxf_input));
+  const int open_status = io::open_file(
+      input_name, kUnitInput,
+      io::OpenSpec{io::Form::Text, io::Access::Read, io::Endian::Little, true, false});
+  io::require(io::note_failure(open_status, kUnitInput, input_name));
+  if (opt_dxf_info_read != 1) opt_dxf_info_read = 0;
+  if (opt_dxf_dialect == 1) run.sw.dialect = Dialect::R2010;
+
+  const OutputNames names = output_names(file_dxf_input);
+  for (const std::string* out : {&names.dxf, &names.lst, &names.err, &names.colour})
+    if (is_run_input(*out, input_name)) {
+      close_unit(kUnitInput);
+      report_file_error(kOpenFailureMessage, *out, io::kCannotOverwrite);
+      say("***ABORT***");
+      return 1;
+    }
+
+  resolve_colours(trimmed(opt_dxf_colour), run, run.colours);
+  opt_dxf_colour_mode.mode = run.colours.mode;
+
+  if (opt_dxf_rec3 != 1) opt_dxf_rec3 = 0;
+  if (opt_dxf_dialect == 0 || opt_dxf_rec3 == 0)
+    opt_dxf_rec4 = 1;
+  else if (opt_dxf_rec4 != 1)
+    opt_dxf_rec4 = 0;
+  run.sw = {opt_dxf_dialect == 1 ? Dialect::R2010 : Dialect::R12, opt_dxf_rec3, opt_dxf_rec4};
+
+  // The 2010 drawing sizes its symbols, numbers and rulers from the bottom
+  // boundary; a deck whose bottom list cannot give a scale is refused
+  // before anything is written.
+  if (run.sw.dialect == Dialect::R2010 && !run.scale.usable) {
+    close_unit(kUnitInput);
+    write_abort(names, AbortCause::Scale, run.input, {});
+    return 1;
+  }
+
+  read_drawing_input(kUnitInput, input_name, run.input);
+  if (run.input.error != InputError::None) {
+    close_unit(kUnitInput);
+    write_abort(names, cause_of(run.input.error), run.input, {});
+    return 1;
+  }
+  close_unit(kUnitInput);
+
+  DrawingNodeTable& nodes = run.input.nodes;
+  if (opt_dxf_info_read == 1) std::swap(nodes.drawing_node_x2, nodes.drawing_node_x3);
+  run.index = std::make_unique<NodeIndex>(nodes);
+  run.clockwise_elements = check_clockwise_elements(nodes, *run.index, run.input.elements);
+  group_elements_by_material(run.input.elements, run.groups);
+
+  MissingEdge missing;
+  if (!write_drawing(names, run, missing)) {
+    write_abort(names, AbortCause::NoCoordinates, run.input, missing);
+    return 1;
+  }
+  write_list_file(names.lst, run);
+  if (!run.clockwise_elements.empty()) write_clockwise_report(names.err, run);
+  say("***NORMAL END***");
+  return 0;
 }
 
 }  // namespace rada

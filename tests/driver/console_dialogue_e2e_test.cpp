@@ -61,10 +61,6 @@ const std::string kModeNotFound =
     "  **** ERROR NO. 2800\r\n"
     "                    *** CARD IS NOT FOUND!!!  CARD[MODE] ***\r\n";
 
-std::string unavailable(const std::string& step) {
-  return "  *** THIS CONVERSION STEP IS NOT AVAILABLE YET (" + step + ") ***\r\n";
-}
-
 class ConsoleDialogue : public test::ScratchDirTest {
  protected:
   RunResult run(const std::string& input) { return test::run_program(RADA_EXE, input); }
@@ -116,15 +112,16 @@ TEST_F(ConsoleDialogue, ConversionOneAndHiddenNineAskTheCoordinateQuestion) {
 
 TEST_F(ConsoleDialogue, HiddenNinetyNineReadsTheDxfInformationFile) {
   put("model.txt", "MODE           1\n");
-  put("dxf.txt", "1\nCOLOR.TXT\n0\n");
+  put("dxf.txt", "0\nN\n0\n");
   RunResult r = run("99\nmodel.txt\n0\n1\nmissing.txt\ndxf.txt\n");
   // A mistyped information file is asked for again and is not created; the
-  // road writes the bulk data and goes on to the drawing.
-  EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kFormat + kDxfPrompt + kDxfPrompt +
-                       unavailable("write_dxf_drawing") + "***ABORT***\r\n");
+  // road writes the bulk data and goes on to the drawing, which prints the
+  // last line.
+  EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kFormat + kDxfPrompt + kDxfPrompt + kEnd);
   EXPECT_FALSE(fs::exists("missing.txt"));
   EXPECT_TRUE(fs::exists("model_acad.nas"));
-  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_TRUE(fs::exists("model_acad.dxf"));
+  EXPECT_EQ(r.exit_status, 0);
 }
 
 TEST_F(ConsoleDialogue, DxfInformationThatEndsEarlyStopsTheRun) {

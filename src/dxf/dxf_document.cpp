@@ -1,0 +1,128 @@
+#include "dxf/dxf_document.hpp"
+
+#include <vector>
+
+namespace rada::dxf {
+
+namespace {
+
+using io::Layout;
+
+const Layout kLine("(A)");
+
+}  // namespace
+
+std::string int_to_hex_text(std::int32_t value) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text(16, ' ');
+  auto v = std::uint32_t(value);
+  for (std::size_t pos = 16; v != 0 && pos > 0; v >>= 4) text[--pos] = kDigits[v & 0xF];
+  return text;
+}
+
+std::string handle_text(std::int32_t value) {
+  const std::string text = int_to_hex_text(value);
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+DxfDocument::DxfDocument(int unit, Dialect dialect) : unit_(unit), dialect_(dialect) {}
+
+void DxfDocument::lines(std::initializer_list<std::string_view> texts) {
+  lines(std::span<const std::string_view>(texts.begin(), texts.size()));
+}
+
+void DxfDocument::lines(std::span<const std::string_view> texts) {
+  // Kept between calls, so that writing a record allocates nothing.
+  static std::vector<io::OutItem> items;
+  items.assign(texts.begin(), texts.end());
+  io::require(io::write(unit_, kLine, io::OutItems(items)));
+}
+
+void DxfDocument::lines(std::span<const std::string> texts) {
+  io::require(io::write(unit_, kLine, {texts}));
+}
+
+void DxfDocument::put(const Layout& layout, std::initializer_list<io::OutItem> items) {
+  io::require(io::write(unit_, layout, items));
+}
+
+void DxfDocument::point(int first_code, double x, double y, double z) {
+  // The number form of every drawn coordinate: one digit before the point
+  // and seven after, in 14 columns.
+  static const std::string kNumberForm = "ES14.7";
+  static const Layout* forms[3] = {};
+  const int which = first_code == 10 ? 0 : first_code == 11 ? 1 : 2;
+  if (forms[which] == nullptr) {
+    const std::string a = std::to_string(first_code), b = std::to_string(first_code + 10),
+                      c = std::to_string(first_code + 20);
+    forms[which] = &Layout::cached("(X,'" + a + "'/" + kNumberForm + "/X,'" + b + "'/" +
+                                   kNumberForm + "/X,'" + c + "'/" + kNumberForm + ")");
+  }
+  io::require(io::write(unit_, *forms[which], {x, y, z}));
+}
+
+std::string DxfDocument::first_handle() {
+  handle_counter_ = kFirstCountedHandle;
+  return handle_text(handle_counter_);
+}
+
+std::string DxfDocument::next_handle() { return handle_text(++handle_counter_); }
+
+void write_header(DxfDocument& doc, std::int32_t element_count) {
+  if (doc.r12()) {
+    doc.lines(
+        {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  0", "ENDSEC"});
+    return;
+  }
+  doc.lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1024", "  9",
+             "$HANDSEED", "  5", handle_text(element_count * 16 + 1000), "  0", "ENDSEC"});
+}
+
+void open_entities(DxfDocument& doc) {
+  if (doc.r12())
+    // In R12 each entity closes with the "  0" that stands before the next.
+    doc.lines({"  0", "SECTION", "  2", "ENTITIES", "  0"});
+  else
+    doc.lines({"  0", "SECTION", "  2", "ENTITIES"});
+}
+
+void close_drawing(DxfDocument& doc) {
+  if (doc.r12()) {
+    doc.lines({"ENDSEC", "  0", "EOF", ""});
+    return;
+  }
+  doc.lines({"  0", "ENDSEC"});
+  // The named object dictionary with its group dictionary (whose handle is
+  // given before it is written), a further dictionary, and the dictionary
+  // with default whose default is the placeholder every layer points to.
+  const std::string group = doc.next_handle();
+  const std::string further = doc.next_handle();
+  const std::string with_default = doc.next_handle();
+  doc.lines({"  0", "SECTION",
+             "  2", "OBJECTS",
+             "  0", "DICTIONARY",
+             "  5", "D",
+             "100", "AcDbDictionary",
+             "  3", "ACAD_GROUP",
+             "350", group,
+             "  0", "DICTIONARY",
+             "  5", group,
+             "100", "AcDbDictionary",
+             "  0", "DICTIONARY",
+             "  5", further,
+             "100", "AcDbDictionary",
+             "  0", "ACDBDICTIONARYWDFLT",
+             "  5", with_default,
+             "100", "AcDbDictionary",
+             "  3", "Normal",
+             "350", "F",
+             "100", "AcDbDictionaryWithDefault",
+             "  0", "ACDBPLACEHOLDER",
+             "  5", "F",
+             "  0", "ENDSEC",
+             "  0", "EOF",
+             ""});
+}
+
+}  // namespace rada::dxf

@@ -1,0 +1,69 @@
+// The DXF drawing file: group-code and value lines written through the
+// record engine, the running handle number, and the parts of the frame that
+// do not depend on the model's contents (header, section lines, objects and
+// end of file). Two dialects: 2010 (handles, subclass lines, every section)
+// and R12 (no handles, only the LAYER table and the entities).
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "io/record_io.hpp"
+
+namespace rada::dxf {
+
+enum class Dialect { R12 = 0, R2010 = 1 };
+
+// The hexadecimal digits of `value` right-justified in 16 characters,
+// upper case, blanks before the highest non-zero digit (0 gives 16 blanks).
+// Meant for values from 0 upwards.
+std::string int_to_hex_text(std::int32_t value);
+// The handle text of `value`: its hexadecimal digits without blanks.
+std::string handle_text(std::int32_t value);
+
+// The handle of layer "0"; every later counted handle is one more than the
+// one before.
+constexpr std::int32_t kFirstCountedHandle = 110;
+
+class DxfDocument {
+ public:
+  DxfDocument(int unit, Dialect dialect);
+
+  Dialect dialect() const { return dialect_; }
+  bool r12() const { return dialect_ == Dialect::R12; }
+  int unit() const { return unit_; }
+
+  // Each text on a line of its own.
+  void lines(std::initializer_list<std::string_view> texts);
+  void lines(std::span<const std::string> texts);
+  void lines(std::span<const std::string_view> texts);
+  // One or more lines through `layout`.
+  void put(const io::Layout& layout, std::initializer_list<io::OutItem> items);
+  // A point as three code lines (" 10", " 20", " 30" for `first_code` 10)
+  // each followed by its coordinate in scientific form in 14 columns.
+  void point(int first_code, double x, double y, double z);
+
+  // Sets the counter to the handle of layer "0" and returns its text.
+  std::string first_handle();
+  // Adds one to the counter and returns the new handle's text.
+  std::string next_handle();
+  std::int32_t handle_counter() const { return handle_counter_; }
+
+ private:
+  int unit_;
+  Dialect dialect_;
+  std::int32_t handle_counter_ = kFirstCountedHandle;
+};
+
+// The HEADER section; `element_count` gives the 2010 dialect's $HANDSEED.
+void write_header(DxfDocument& doc, std::int32_t element_count);
+
+// The ENTITIES section's opening lines and, after the entities, its end and
+// (2010) the OBJECTS section and the end of the file.
+void open_entities(DxfDocument& doc);
+void close_drawing(DxfDocument& doc);
+
+}  // namespace rada::dxf

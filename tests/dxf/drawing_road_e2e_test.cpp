@@ -1,0 +1,242 @@
+// Answer 99 as a user runs it: the deck is converted, its NASTRAN file read
+// back and drawn, and ezdxf opens what was drawn.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "drawing_fixture.hpp"
+
+namespace rada {
+namespace {
+
+namespace fs = std::filesystem;
+using test::count;
+using test::crlf;
+using test::read_whole_file;
+using test::RunResult;
+
+const fs::path kFixtures = FIXTURE_DIR;
+// The export's deck of every plane card, free field on both sides.
+const fs::path kFullModel = fs::path(EXPORT_FIXTURE_DIR) / "full_model.txt";
+
+bool ends_with(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+class DrawingRoad : public test::ScratchDirTest {
+ protected:
+  void SetUp() override {
+    ScratchDirTest::SetUp();
+    fs::copy_file(kFixtures / "small_model.txt", "small_model.txt");
+  }
+  // Answer 99 on small_model.txt without free field, in the given field
+  // format, with the DXF information file `info`.
+  RunResult draw(const std::string& info, const char* format = "1") {
+    put("info.txt", info);
+    return test::run_program(RADA_EXE,
+                             std::string("99\nsmall_model.txt\n10\n") + format + "\ninfo.txt\n");
+  }
+};
+
+TEST_F(DrawingRoad, BothFieldWidthsGiveTheSameR12Drawing) {
+  RunResult r = draw("0\nN\n1\n1\n", "1");
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_TRUE(ends_with(r.out, " INFORMATION FILE FOR DXF CONVERSION\r\n***NORMAL END***\r\n"))
+      << r.out;
+  EXPECT_EQ(r.out.find("NOT AVAILABLE"), std::string::npos);
+  const std::string small = slurp("small_model_acad.dxf");
+  EXPECT_EQ(slurp("small_model_acad.lst"),
+            crlf({"VER:2.1 UPDATE:2020.02.20", "   NODE NUMBER:     7", "ELEMENT NUMBER:     4"}));
+  EXPECT_FALSE(fs::exists("small_model_acad.err"));
+
+  r = draw("0\nN\n1\n1\n", "0");
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_EQ(slurp("small_model_acad.dxf"), small);
+
+  // The water triangle, written as a CQUAD4 whose G3 and G4 are node 7,
+  // is drawn as a triangle: three vertices and the closing one, and three
+  // outline lines. The two soil quadrilaterals share one edge: six lines.
+  EXPECT_EQ(count(small, "VERTEX\r\n  8\r\nMESH00003\r\n"), 4u);
+  EXPECT_EQ(count(small, "LINE\r\n  8\r\nLINE00003\r\n"), 3u);
+  EXPECT_EQ(count(small, "LINE\r\n  8\r\nLINE00001\r\n"), 6u);
+  EXPECT_EQ(count(small, "LINE\r\n  8\r\nLINE00002\r\n"), 2u);
+}
+
+TEST_F(DrawingRoad, AMissingMaterialAbortsTheDrawing) {
+  // SOLID 2 names material 5, which no MSOLID card holds: the export warns
+  // and writes property 0, which the drawing refuses.
+  std::string deck = slurp("small_model.txt");
+  const std::string solid2 = "       2       5       6       3       2       1       1       1";
+  deck.replace(deck.find(solid2), solid2.size(),
+               "       2       5       6       3       2       5       1       1");
+  put("small_model.txt", deck);
+  RunResult r = draw("0\nN\n0\n");
+  EXPECT_NE(r.out.find("MATERIAL NO.        5 IN SOLID ELEMENT NO.        2"), std::string::npos);
+  EXPECT_TRUE(ends_with(r.out, "***ABORT***\r\n")) << r.out;
+  EXPECT_EQ(r.out.find("***NORMAL END***"), std::string::npos);
+  EXPECT_NE(r.exit_status, 0);
+  EXPECT_EQ(slurp("small_model_acad.err"),
+            crlf({"VER:2.1 UPDATE:2020.02.20", "ERROR :   MATERIAL NUMBER HAVE AN INCORRECT VALUE",
+                  "NEXT MATERIAL NUMBER OF ELEMENT NUMBER:         1"}));
+  EXPECT_FALSE(fs::exists("small_model_acad.dxf"));
+  EXPECT_FALSE(fs::exists("small_model_acad.lst"));
+}
+
+TEST_F(DrawingRoad, CarriageReturnsEndingInformationLinesAreNotValues) {
+  // CR LF line ends, and a last line ending in a carriage return alone.
+  RunResult r = draw("0\r\nN\r\n1\r\n1\r");
+  EXPECT_EQ(r.exit_status, 0) << r.err;
+  EXPECT_TRUE(ends_with(r.out, "***NORMAL END***\r\n"));
+  EXPECT_NE(slurp("small_model_acad.dxf").find("MESH00001"), std::string::npos);
+}
+
+TEST_F(DrawingRoad, AColourTableThatCannotBeReadStopsTheRun) {
+  // A missing file, and a 2010 table without its mode line, end the run
+  // with the diagnostic of an unchecked read; an R12 table that is broken
+  // further on only turns the colours off.
+  RunResult r = draw("1\nmissing.txt\n0\n");
+  EXPECT_EQ(r.exit_status, 29);
+  EXPECT_EQ(r.err, "rada_ra2ri6_vor: severe (29): file not found, unit 3, file missing.txt\r\n");
+  put("empty.txt", "");
+  r = draw("1\nempty.txt\n0\n");
+  EXPECT_EQ(r.exit_status, 24);
+  EXPECT_EQ(r.err,
+            "rada_ra2ri6_vor: severe (24): end-of-file during read, unit 3, file empty.txt\r\n");
+  put("short.txt", "3\n1 5\n");
+  r = draw("0\nshort.txt\n0\n");
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_NE(slurp("small_model_acad.dxf")
+                .find(crlf({"  2", "LINE00001", " 70", "     0", " 62", "     1"})),
+            std::string::npos);
+}
+
+TEST_F(DrawingRoad, EzdxfLoadsAndAuditsEveryDrawing) {
+  if (!test::ezdxf_available())
+    GTEST_SKIP() << "/usr/bin/python3 has no ezdxf (Debian package python3-ezdxf); .ci/run "
+                    "installs it";
+  // Both dialects, mesh on and off, small and large field, every colour
+  // source.
+  put("colours.txt", "1\n2\n1,10,20,30\n3 200 100 0\n");
+  const struct {
+    const char* info;
+    const char* format;
+    const char* name;
+  } runs[] = {{"0\nN\n1\n1\n", "1", "mesh_small.dxf"},
+              {"0\nN\n1\n1\n", "0", "mesh_large.dxf"},
+              {"0\nN\n0\n", "1", "outline.dxf"},
+              {"0\nA\n1\n1\n", "1", "r12_automatic.dxf"},
+              {"1\nN\n0\n", "1", "outline_2010.dxf"},
+              {"1\nA\n1\n0\n", "0", "hatched_automatic_2010.dxf"},
+              {"1\ncolours.txt\n1\n1\n", "1", "mesh_colours_2010.dxf"}};
+  std::string names;
+  for (const auto& run : runs) {
+    ASSERT_EQ(draw(run.info, run.format).exit_status, 0);
+    fs::rename("small_model_acad.dxf", run.name);
+    names += std::string(run.name) + " ";
+  }
+  EXPECT_EQ(test::ezdxf_findings(names).value(), "");
+}
+
+// The full model: every plane element family, free-field columns on both
+// sides, materials renumbered by the export. Its SHELL names a material no
+// MSHELL card holds; `mended` gives it MSHELL 2.
+class FullModelRoad : public test::ScratchDirTest {
+ protected:
+  void SetUp() override {
+    ScratchDirTest::SetUp();
+    std::string deck = read_whole_file(kFullModel.string());
+    const std::string shell = "       3     111     112     108     107       8";
+    mended_ = deck;
+    mended_.replace(mended_.find(shell), shell.size(),
+                    "       3     111     112     108     107       2");
+    put("full_model.txt", mended_);
+    put("broken_model.txt", deck);
+  }
+  RunResult draw(const std::string& deck, const std::string& free_field, const std::string& format,
+                 const std::string& info) {
+    put("info.txt", info);
+    return test::run_program(RADA_EXE,
+                             "99\n" + deck + "\n" + free_field + "\n" + format + "\ninfo.txt\n");
+  }
+  std::string mended_;
+};
+
+TEST_F(FullModelRoad, EveryAnswerOfTheDrawingRoadDraws) {
+  // Free field on both sides, left, right or none; both field widths; both
+  // dialects, with and without mesh and hatches and colours.
+  const struct {
+    const char *free_field, *format, *info;
+  } runs[] = {
+      {"0", "0", "1\nA\n1\n0\n"}, {"1", "1", "1\nN\n1\n1\n"}, {"2", "0", "0\nA\n1\n1\n"},
+      {"10", "1", "1\nN\n0\n"},   {"0", "1", "0\nN\n0\n"},    {"1", "0", "1\nA\n0\n"},
+  };
+  std::string names;
+  for (std::size_t k = 0; k < std::size(runs); ++k) {
+    const RunResult r = draw("full_model.txt", runs[k].free_field, runs[k].format, runs[k].info);
+    EXPECT_EQ(r.exit_status, 0) << k << r.err;
+    EXPECT_TRUE(ends_with(r.out, "***NORMAL END***\r\n")) << k;
+    // 16 materials need no fallback to one: the list file has 3 lines.
+    EXPECT_EQ(count(slurp("full_model_acad.lst"), "\r\n"), 3u) << k;
+    const std::string name = "full_" + std::to_string(k) + ".dxf";
+    fs::rename("full_model_acad.dxf", name);
+    names += name + " ";
+  }
+  EXPECT_EZDXF_CLEAN(names);
+}
+
+TEST_F(FullModelRoad, TheLegendShowsEachDeckMaterialUnderItsIdentifier) {
+  ASSERT_EQ(draw("full_model.txt", "0", "1", "1\nN\n0\n").exit_status, 0);
+  const std::string d = slurp("full_model_acad.dxf");
+  const std::string table = d.substr(d.find("ACAD_TABLE"));
+  // The first cell of every row, in order.
+  std::vector<std::string> first_cells;
+  std::size_t at = 0, cell = 0;
+  while ((at = table.find("301\r\nCELL_VALUE\r\n", at)) != std::string::npos) {
+    const std::size_t text = table.find("  1\r\n", at) + 5;
+    if (cell++ % 6 == 0) first_cells.push_back(table.substr(text, table.find("\r\n", text) - text));
+    at = text;
+  }
+  // Identifiers 1 .. 17 in ascending order: 1 and 2 are MSOLID 1 and 2, 4
+  // MDASHP 4, 6 MBEAM 1, 7 MSPRG 7, 9 MWTER 6, 10 MWTERB 9, 11 MSHELL 2;
+  // the joints (3, 5), RIGID (12), VOID (13) and the free-field materials
+  // (14 .. 17) stand in none of the legend's tables.
+  EXPECT_EQ(first_cells, (std::vector<std::string>{"LEGEND", "MAT No.", "1(SOLID)", "2(SOLID)",
+                                                   "4(DASHPOT)", "1(BEAM)", "7(SPRING)", "6(WATER)",
+                                                   "9(WATERB)", "2(SHELL)"}));
+  EXPECT_NE(table.find(crlf({" 91", "       10", " 92", "        6"})), std::string::npos);
+  // MBEAM 1: unit weight 24.0 and gravity 9.8 give 2.449; G 1.0E7.
+  EXPECT_NE(table.find(crlf({"  1", "2.449"})), std::string::npos);
+}
+
+TEST_F(FullModelRoad, AMaterialMissingFromTheDeckStopsTheDrawing) {
+  const RunResult r = draw("broken_model.txt", "0", "1", "1\nN\n0\n");
+  EXPECT_NE(r.exit_status, 0);
+  EXPECT_TRUE(ends_with(r.out, "***ABORT***\r\n"));
+  // The SHELL card's CQUAD4 follows the WATERB element 22 in the file.
+  EXPECT_EQ(slurp("broken_model_acad.err"),
+            crlf({"VER:2.1 UPDATE:2020.02.20", "ERROR :   MATERIAL NUMBER HAVE AN INCORRECT VALUE",
+                  "NEXT MATERIAL NUMBER OF ELEMENT NUMBER:        22"}));
+}
+
+TEST_F(FullModelRoad, TheDrawingRendersToAPictureOfTheMesh) {
+  if (!test::ezdxf_available())
+    GTEST_SKIP() << "/usr/bin/python3 has no ezdxf (Debian package python3-ezdxf); .ci/run "
+                    "installs it";
+  if (std::system("/usr/bin/python3 -c 'import matplotlib' > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "/usr/bin/python3 has no matplotlib (Debian package python3-matplotlib)";
+  ASSERT_EQ(draw("full_model.txt", "0", "1", "1\nA\n1\n0\n").exit_status, 0);
+  EXPECT_EQ(test::ezdxf_findings("full_model_acad.dxf", "mesh.png").value(), "");
+  ASSERT_TRUE(fs::exists("mesh.png"));
+  // The zones are filled: a good part of the picture is drawn.
+  const std::string report = slurp(".picture");
+  long drawn = 0, all = 1;
+  ASSERT_EQ(std::sscanf(report.c_str(), "%ld %ld", &drawn, &all), 2) << report;
+  EXPECT_GT(drawn * 10, all) << drawn << " of " << all;
+}
+
+}  // namespace
+}  // namespace rada

@@ -1,0 +1,115 @@
+// The frame of a drawing: handle texts, the header of each dialect, the
+// objects of the 2010 dialect and the end of the file.
+#include "dxf/dxf_document.hpp"
+
+#include <gtest/gtest.h>
+
+#include "../support/scratch_dir.hpp"
+#include "drawing_fixture.hpp"
+#include "io/file_control.hpp"
+
+namespace rada::dxf {
+namespace {
+
+using test::crlf;
+
+TEST(HandleText, UpperCaseHexadecimalWithoutLeadingZeros) {
+  const struct {
+    std::int32_t value;
+    const char* text;
+  } cases[] = {{8, "8"},    {100, "64"},   {110, "6E"},    {1000, "3E8"},
+               {255, "FF"}, {256, "100"},  {4096, "1000"}, {0x7FFFFFFF, "7FFFFFFF"},
+               {0, ""},     {1016, "3F8"}, {2600, "A28"}};
+  for (const auto& c : cases) EXPECT_EQ(handle_text(c.value), c.text) << c.value;
+  EXPECT_EQ(int_to_hex_text(0x6E), std::string(14, ' ') + "6E");
+  EXPECT_EQ(int_to_hex_text(0), std::string(16, ' '));
+  EXPECT_EQ(int_to_hex_text(0x10203), std::string(11, ' ') + "10203");
+}
+
+class Frame : public test::ScratchDirTest {
+ protected:
+  // Runs `write` on a fresh drawing file of the dialect and returns what
+  // it holds.
+  template <class F>
+  std::string written(Dialect dialect, F write) {
+    int ierr = 0;
+    io::file_control("frame.dxf", 2, 7, ierr);
+    EXPECT_EQ(ierr, 0);
+    DxfDocument doc(2, dialect);
+    write(doc);
+    EXPECT_EQ(io::close_file(2), 0);
+    return slurp("frame.dxf");
+  }
+};
+
+TEST_F(Frame, HeaderOfEachDialect) {
+  EXPECT_EQ(written(Dialect::R12, [](DxfDocument& d) { write_header(d, 10); }),
+            crlf({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  0",
+                  "ENDSEC"}));
+  // $HANDSEED is the element count x 16 + 1000 in hexadecimal.
+  const struct {
+    std::int32_t elements;
+    const char* seed;
+  } seeds[] = {{1, "3F8"}, {10, "488"}, {100, "A28"}, {0, "3E8"}};
+  for (const auto& s : seeds)
+    EXPECT_EQ(written(Dialect::R2010, [&](DxfDocument& d) { write_header(d, s.elements); }),
+              crlf({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1024", "  9",
+                    "$HANDSEED", "  5", s.seed, "  0", "ENDSEC"}))
+        << s.elements;
+}
+
+TEST_F(Frame, EntitiesSectionAndEndOfAnEmptyR12Drawing) {
+  EXPECT_EQ(written(Dialect::R12,
+                    [](DxfDocument& d) {
+                      open_entities(d);
+                      close_drawing(d);
+                    }),
+            crlf({"  0", "SECTION", "  2", "ENTITIES", "  0", "ENDSEC", "  0", "EOF", ""}));
+}
+
+TEST_F(Frame, ObjectsTakeTheThreeHandlesAfterTheLastEntity) {
+  const std::string text = written(Dialect::R2010, [](DxfDocument& d) {
+    EXPECT_EQ(d.first_handle(), "6E");
+    // Up to the handle 1F3 of a last entity.
+    std::string last;
+    while (d.handle_counter() < 0x1F3) last = d.next_handle();
+    EXPECT_EQ(last, "1F3");
+    open_entities(d);
+    close_drawing(d);
+  });
+  EXPECT_EQ(text, crlf({"  0", "SECTION",
+                        "  2", "ENTITIES",
+                        "  0", "ENDSEC",
+                        "  0", "SECTION",
+                        "  2", "OBJECTS",
+                        "  0", "DICTIONARY",
+                        "  5", "D",
+                        "100", "AcDbDictionary",
+                        "  3", "ACAD_GROUP",
+                        "350", "1F4",
+                        "  0", "DICTIONARY",
+                        "  5", "1F4",
+                        "100", "AcDbDictionary",
+                        "  0", "DICTIONARY",
+                        "  5", "1F5",
+                        "100", "AcDbDictionary",
+                        "  0", "ACDBDICTIONARYWDFLT",
+                        "  5", "1F6",
+                        "100", "AcDbDictionary",
+                        "  3", "Normal",
+                        "350", "F",
+                        "100", "AcDbDictionaryWithDefault",
+                        "  0", "ACDBPLACEHOLDER",
+                        "  5", "F",
+                        "  0", "ENDSEC",
+                        "  0", "EOF",
+                        ""}));
+}
+
+TEST_F(Frame, PointsInScientificFormOfFourteenColumns) {
+  EXPECT_EQ(written(Dialect::R12, [](DxfDocument& d) { d.point(11, 12.345, -0.5, 0.0); }),
+            crlf({" 11", " 1.2345000E+01", " 21", "-5.0000000E-01", " 31", " 0.0000000E+00"}));
+}
+
+}  // namespace
+}  // namespace rada::dxf
