@@ -121,19 +121,17 @@ int exact_digits(double magnitude, int sig, char* digits) {
 //    on the distance between them (half a unit in the last place of the
 //    value) shows in all but a few cases.
 // Where neither decides, the exact conversion is made.
-int significant_digits(double magnitude, int sig, char* digits) {
-  // Beyond the 17 digits that tell every double apart the digits are exact
-  // decimal expansions: the general conversion makes them.
-  if (sig < 1 || sig > 17) return exact_digits(magnitude, std::max(sig, 1), digits);
-  const std::size_t wanted = static_cast<std::size_t>(sig);
+// significant_digits from the shortest form of the value as a 4-byte real
+// (`single`, when it is one) or as a double: true when that form decides
+// the digits, which are then in `digits` and their exponent in `exp10`.
+bool digits_from_shortest(double magnitude, bool single, std::size_t wanted, char* digits,
+                          int& exp10) {
   char shortest[40];
-  const bool single = double(float(magnitude)) == magnitude;
   const auto res = single ? std::to_chars(shortest, shortest + sizeof shortest, float(magnitude),
                                           std::chars_format::scientific)
                           : std::to_chars(shortest, shortest + sizeof shortest, magnitude,
                                           std::chars_format::scientific);
   const char* e = std::find(shortest, res.ptr, 'e');
-  int exp10 = 0;
   const char* exp_begin = e + 1;
   if (*exp_begin == '+') ++exp_begin;
   std::from_chars(exp_begin, res.ptr, exp10);
@@ -143,7 +141,6 @@ int significant_digits(double magnitude, int sig, char* digits) {
   for (const char* p = shortest; p != e; ++p)
     if (*p != '.') s[n++] = *p;
 
-  bool decided = false;
   if (n <= wanted) {
     // Half a unit in the last place of the value against half a step of the
     // grid, with room for the rounding of these two figures.
@@ -153,29 +150,42 @@ int significant_digits(double magnitude, int sig, char* digits) {
     // Below a power of ten the grid is ten times finer, and the value may
     // lie there while its short form is the power itself.
     const bool power_of_ten = n == 1 && s[0] == '1';
-    const double half_step = 0.5 * power_of_ten_value(exp10 - sig + 1 - (power_of_ten ? 1 : 0));
+    const int step_exponent = exp10 - int(wanted) + 1 - (power_of_ten ? 1 : 0);
+    const double half_step = 0.5 * power_of_ten_value(step_exponent);
     const double smallest_normal = single ? double(std::numeric_limits<float>::min())
                                           : std::numeric_limits<double>::min();
-    if (magnitude >= smallest_normal && half_ulp < half_step * (1.0 - 1e-9)) {
-      std::copy(s, s + n, digits);
-      std::fill(digits + n, digits + wanted, '0');
-      decided = true;
-    }
-  } else if (!(n == wanted + 1 && s[wanted] == '5')) {
-    std::copy(s, s + wanted, digits);
-    if (s[wanted] >= '5') {  // more than half: a tie was handled above
-      std::size_t k = wanted;
-      while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
-      if (k > 0) {
-        ++digits[k - 1];
-      } else {
-        digits[0] = '1';  // 99..9 became 100..0
-        ++exp10;
-      }
-    }
-    decided = true;
+    if (magnitude < smallest_normal || half_ulp >= half_step * (1.0 - 1e-9)) return false;
+    std::copy(s, s + n, digits);
+    std::fill(digits + n, digits + wanted, '0');
+    return true;
   }
-  if (decided) return exp10;
+  if (n == wanted + 1 && s[wanted] == '5') return false;  // a tie of the short form
+  std::copy(s, s + wanted, digits);
+  if (s[wanted] >= '5') {  // more than half
+    std::size_t k = wanted;
+    while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+    if (k > 0) {
+      ++digits[k - 1];
+    } else {
+      digits[0] = '1';  // 99..9 became 100..0
+      ++exp10;
+    }
+  }
+  return true;
+}
+
+int significant_digits(double magnitude, int sig, char* digits) {
+  // Beyond the 17 digits that tell every double apart the digits are exact
+  // decimal expansions: the general conversion makes them.
+  if (sig < 1 || sig > 17) return exact_digits(magnitude, std::max(sig, 1), digits);
+  const std::size_t wanted = static_cast<std::size_t>(sig);
+  int exp10 = 0;
+  // A 4-byte real's short form is shorter still, but its wider rounding
+  // interval decides less often; the double's form serves where it does not.
+  if (double(float(magnitude)) == magnitude &&
+      digits_from_shortest(magnitude, true, wanted, digits, exp10))
+    return exp10;
+  if (digits_from_shortest(magnitude, false, wanted, digits, exp10)) return exp10;
   return exact_digits(magnitude, sig, digits);
 }
 
