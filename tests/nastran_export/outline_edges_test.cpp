@@ -146,7 +146,7 @@ TEST_F(OutlineEdges, CopiesOfAnEdgeAreSignedByTheirCount) {
       // One edge per bar.
       Pairs all = ends();
       auto key = [](std::pair<std::int32_t, std::int32_t> e) {
-        return std::minmax(e.first, e.second);
+        return std::pair(std::min(e.first, e.second), std::max(e.first, e.second));
       };
       Ints expected;
       for (std::size_t j = 0; j < all.size(); ++j) {
