@@ -699,6 +699,12 @@ int write(int unit, const Layout& layout, OutItems items) {
   return note(walk_layout(layout, h.total(), h), unit);
 }
 
+int write_text_records(int unit, std::string_view records) {
+  Connection* c = find_unit(unit);
+  if (c == nullptr) return note(kOpenFailure, unit);
+  return note(c->write_text_records(records), unit);
+}
+
 int read(int unit, const Layout& layout, InItems items) {
   RecordSource src(unit);
   return note(layout_read(src, layout, items), unit);

@@ -124,6 +124,10 @@ using InItems = std::span<const InItem>;
 [[nodiscard]] int write_free_text(std::string& buffer, OutItems items);
 [[nodiscard]] int read_free_text(std::string_view buffer, InItems items);
 
+// Text records formatted elsewhere (each ending with CR LF, as the engine
+// ends every text record), written as they stand.
+[[nodiscard]] int write_text_records(int unit, std::string_view records);
+
 // ---- binary records -------------------------------------------------------
 
 [[nodiscard]] int write_binary(int unit, OutItems items);

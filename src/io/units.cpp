@@ -221,6 +221,17 @@ int Connection::write_record(std::string_view bytes) {
   return kOk;
 }
 
+int Connection::write_text_records(std::string_view records) {
+  if (!can_write() || spec_.form != Form::Text) return kWriteError;
+  if (int st = prepare_write(); st != kOk) return st;
+  wbuf_.append(records);
+  pos_ += off_t(records.size());
+  size_ = pos_;
+  after_eof_ = false;
+  if (wbuf_.size() >= kWriteBehind) return flush();
+  return kOk;
+}
+
 int Connection::backspace() {
   if (int st = flush(); st != kOk) return st;
   truncate_on_write_ = true;

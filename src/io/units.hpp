@@ -53,6 +53,9 @@ class Connection {
   int read_binary_record(std::string& record, std::size_t max_bytes, std::int32_t& length);
   // Writes one record: text gets CR LF appended, binary gets its framing.
   int write_record(std::string_view bytes);
+  // Writes text records made elsewhere, each already ending with CR LF, as
+  // they stand (text connections only).
+  int write_text_records(std::string_view records);
   int backspace();
   int rewind();
   int flush();

@@ -1,7 +1,11 @@
 #include "nastran_export/bulk_format.hpp"
 
+#include <sched.h>
+
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <thread>
 
 #include "io/number_format.hpp"
 #include "io/record_io.hpp"
@@ -48,6 +52,10 @@ void BulkWriter::put_field(std::string& out, const Field& f, CardName card) {
       io::fmt::put_integer(out, f.i, w);
       const bool beyond_32_bits = f.i < INT32_MIN || f.i > INT32_MAX;
       if ((out[before] == '*' || beyond_32_bits) && ok()) {
+        if (capturing()) {
+          decline();
+          break;
+        }
         // Asterisks would make the card unreadable: the export stops instead.
         static const io::Layout line("(20X,A,I0,A,A,A)");
         std::string text(256, ' ');
@@ -101,8 +109,26 @@ void BulkWriter::card(CardName name, const CardShape& shape, std::span<const Fie
 
 void BulkWriter::line(std::string_view text) {
   if (!ok()) return;  // after a failure nothing more is written
+  if (capturing()) {
+    block_->append(text);
+    block_->append("\r\n");
+    return;
+  }
   fail(io::write(unit_, kWholeLine, {text}));
 }
+
+unsigned BulkWriter::thread_count() {
+  // The processors this run may use (fewer than the machine has when the
+  // run is confined to some), at most 16.
+  static const unsigned count = [] {
+    unsigned n = std::thread::hardware_concurrency();
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) n = unsigned(CPU_COUNT(&set));
+    return std::clamp(n, 1u, 16u);
+  }();
+  return count;
+}
+
 
 namespace kind_text {
 const std::string_view kPlaneStrain =

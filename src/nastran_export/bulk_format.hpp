@@ -4,12 +4,18 @@
 // writer that keeps the first failure of the file.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <thread>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "io/record_io.hpp"
 
 namespace rada {
 
@@ -76,9 +82,27 @@ constexpr std::int32_t kFieldOverflow = 4200;  // an identifier that does not fi
 class BulkWriter {
  public:
   BulkWriter(int unit, const BulkWidth& width) : unit_(unit), width_(width) {}
+  // A writer that keeps its lines in `block`, each ending with CR LF, and
+  // never reports anything: where a writer would report (a field that does
+  // not fit), or its caller would (decline()), it only stops.
+  BulkWriter(const BulkWidth& width, std::string& block)
+      : unit_(-1), width_(width), block_(&block) {}
   const BulkWidth& width() const { return width_; }
   std::int32_t status() const { return status_; }
   bool ok() const { return status_ == 0; }
+  bool capturing() const { return block_ != nullptr; }
+  // Stops a capturing writer: what comes next has to be reported.
+  void decline() { fail(kDeclined); }
+
+  // Items 1..n in order, each written by `write_item(writer, i)`, which
+  // returns 0 to go on, or a status that ends the loop and is returned.
+  // Large runs of items are formatted in blocks on several threads by
+  // capturing writers and written in order; a block in which an item
+  // declined is written again here, item by item, with whatever it
+  // reports. The file, the messages and the status are those of the plain
+  // loop.
+  template <class WriteItem>
+  int each_item(std::int32_t n, WriteItem&& write_item);
 
   // A card: its name, then its fields spread over lines of the counts the
   // shape gives for this width, continuation lines after the first.
@@ -93,11 +117,77 @@ class BulkWriter {
   void put_field(std::string& out, const Field& f, CardName card);
   void fail(std::int32_t status);
 
+  static constexpr std::int32_t kDeclined = -2;
+  static unsigned thread_count();
+
   int unit_;
   const BulkWidth& width_;
+  std::string* block_ = nullptr;  // a capturing writer's lines
   std::int32_t status_ = 0;
   std::string buf_;
 };
+
+template <class WriteItem>
+int BulkWriter::each_item(std::int32_t n, WriteItem&& write_item) {
+  constexpr std::int32_t kBlock = 4096;
+  const unsigned threads = thread_count();
+  if (threads < 2 || n < 2 * kBlock || capturing()) {
+    for (std::int32_t i = 1; i <= n && ok(); ++i)
+      if (int st = write_item(*this, i); st != 0) return st;
+    return 0;
+  }
+  // Rounds of one block per thread: while the blocks of a round are
+  // written, the threads format the next round's.
+  struct Round {
+    std::int64_t first = 0;
+    std::vector<std::string> blocks;
+    std::vector<char> declined;
+    std::vector<std::jthread> workers;
+  };
+  const std::int64_t per_round = std::int64_t(kBlock) * threads;
+  auto range = [&](const Round& r, unsigned t) {
+    const std::int64_t from = r.first + std::int64_t(t) * kBlock;
+    return std::pair<std::int32_t, std::int32_t>(
+        std::int32_t(std::min<std::int64_t>(from, std::int64_t(n) + 1)),
+        std::int32_t(std::min<std::int64_t>(from + kBlock - 1, n)));
+  };
+  auto start = [&](Round& r, std::int64_t first) {
+    r.first = first;
+    r.blocks.resize(threads);
+    r.declined.assign(threads, 0);
+    r.workers.clear();
+    for (unsigned t = 0; t < threads; ++t)
+      r.workers.emplace_back([&, t, &r = r] {
+        r.blocks[t].clear();
+        BulkWriter w(width_, r.blocks[t]);
+        const auto [from, to] = range(r, t);
+        for (std::int32_t i = from; i <= to; ++i)
+          if (write_item(w, i) != 0 || !w.ok()) {
+            r.declined[t] = 1;
+            break;
+          }
+      });
+  };
+  Round rounds[2];
+  start(rounds[0], 1);
+  for (std::int64_t first = 1, k = 0; first <= n; first += per_round, k ^= 1) {
+    Round& r = rounds[k];
+    r.workers.clear();  // joins them
+    if (first + per_round <= n) start(rounds[k ^ 1], first + per_round);
+    for (unsigned t = 0; t < threads && ok(); ++t) {
+      const auto [from, to] = range(r, t);
+      if (from > to) break;
+      if (r.declined[t] == 0) {
+        fail(io::write_text_records(unit_, r.blocks[t]));
+        continue;
+      }
+      for (std::int32_t i = from; i <= to && ok(); ++i)
+        if (int st = write_item(*this, i); st != 0) return st;
+    }
+    if (!ok()) return 0;
+  }
+  return 0;
+}
 
 // The kind texts of the comment lines, as code page 932 bytes.
 namespace kind_text {

@@ -131,24 +131,31 @@ int write_family(BulkWriter& out, const Family& f, bool spring_comment_with_card
   const IntColumn& ids = f.renum->mat;
   const std::int32_t shared_pid = ids.size() >= 1 ? ids(1) : 0;
 
-  for (std::int32_t i = 1; i <= n && out.ok(); ++i) {
+  const int st = out.each_item(n, [&](BulkWriter& w, std::int32_t i) {
     const std::int32_t number = (*f.number)(i);
     const std::int32_t eid = f.renum->elem(i);
     std::int32_t pid = shared_pid;
     if (f.material != nullptr) {
       const std::int32_t j = record_of.find((*f.material)(i));
       pid = j >= 1 && j <= ids.size() ? ids(j) : 0;
-      if (pid == 0)
+      if (pid == 0) {
+        if (w.capturing()) {  // the warning is for the writer of the file
+          w.decline();
+          return 0;
+        }
         if (int st = warn_missing_material((*f.material)(i), f.where, number); st != 0) return st;
+      }
     }
     std::array<std::int32_t, 8> g{};
     for (int k = 0; k < nodes; ++k) g[std::size_t(k)] = (*f.node[std::size_t(k)])(i);
     if (spring_comment_with_card)
-      out.line(element_comment(f.comment, {number, eid, pid, g[0], g[1]}));
+      w.line(element_comment(f.comment, {number, eid, pid, g[0], g[1]}));
     else
-      out.line(element_comment(f.comment, {number}));
-    write_card(out, f.shape, eid, pid, g);
-  }
+      w.line(element_comment(f.comment, {number}));
+    write_card(w, f.shape, eid, pid, g);
+    return 0;
+  });
+  if (st != 0) return st;
   if (!out.ok() || !f.outline) return 0;
 
   // The zones: by material, RIGID and VOID each as one zone.

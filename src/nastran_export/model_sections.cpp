@@ -151,8 +151,10 @@ std::int32_t write_node_section(BulkWriter& out, const ExportContext& ctx) {
 
   // 1. The model's nodes: plane nodes at Y = 0, then the three-dimensional
   // ones, in deck order.
-  for (std::int32_t i = 1; i <= np && out.ok(); ++i)
-    write_grid(out, plane.node_no(i), plane.node_x(i), plane.node_z(i));
+  (void)out.each_item(np, [&plane](BulkWriter& w, std::int32_t i) {
+    write_grid(w, plane.node_no(i), plane.node_x(i), plane.node_z(i));
+    return 0;
+  });
   for (std::int32_t j = 1; j <= n3 && out.ok(); ++j)
     write_grid_3d(out, solid.node3d_no(j), solid.node3d_x(j), solid.node3d_y(j), solid.node3d_z(j));
   if (!out.ok()) return 0;

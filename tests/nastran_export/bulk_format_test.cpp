@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "../support/scratch_dir.hpp"
@@ -229,6 +230,85 @@ TEST_F(PropertySections, IdentifierTooWideForItsFieldStopsTheExport) {
   io::file_control("out.nas", kUnitOutput, 1, ierr);
   // The comment line went out, the card with asterisks did not, nor anything after it.
   EXPECT_EQ(slurp("out.nas"), "$ Femap Property 123456789 : " + kPlaneStrain + " msolid 7\r\n");
+}
+
+// Many items: what each_item writes, reports and returns is what the plain
+// loop over the items does, whether blocks are formatted on threads or
+// not, and wherever an item must report (a warning of the caller's, a
+// number too wide for its field) or ends the loop.
+class ItemLoop : public test::ScratchDirTest {
+ protected:
+  struct Outcome {
+    std::string file, console;
+    std::int32_t status = 0;
+    int returned = 0;
+  };
+
+  // Item i: a GRID card, its number widened beyond 32 bits at `too_wide`;
+  // at `warned` a console line of the caller's first; at `stop` the caller
+  // ends the loop with status 7.
+  static int item(BulkWriter& w, std::int32_t i, std::int32_t too_wide, std::int32_t warned,
+                  std::int32_t stop) {
+    if (i == warned) {
+      if (w.capturing()) {
+        w.decline();
+        return 0;
+      }
+      std::printf("warned at %d\r\n", i);
+    }
+    if (i == stop) return 7;
+    const std::int64_t id = i == too_wide ? std::int64_t{1} << 40 : i;
+    w.card(CardName::Grid, {{4, 4}, {8}},
+           {Field::integer(id), Field::blank(), Field::coordinate(i * 0.5), Field::real(0.0),
+            Field::coordinate(-i * 0.25), Field::blank(), Field::blank(), Field::blank()});
+    return 0;
+  }
+
+  Outcome run(bool blocks, std::int32_t n, std::int32_t too_wide, std::int32_t warned,
+              std::int32_t stop) {
+    int ierr = 0;
+    io::file_control("out.nas", kUnitOutput, 7, ierr);
+    BulkWriter out(kUnitOutput, large_field());
+    Outcome o;
+    o.console = console_of([&] {
+      auto each = [&](BulkWriter& w, std::int32_t i) { return item(w, i, too_wide, warned, stop); };
+      if (blocks) {
+        o.returned = out.each_item(n, each);
+      } else {
+        for (std::int32_t i = 1; i <= n && out.ok(); ++i)
+          if ((o.returned = each(out, i)) != 0) break;
+      }
+      std::fflush(stdout);
+    });
+    o.status = out.status();
+    io::file_control("out.nas", kUnitOutput, 1, ierr);
+    o.file = slurp("out.nas");
+    return o;
+  }
+};
+
+TEST_F(ItemLoop, BlocksOnThreadsWriteWhatThePlainLoopWrites) {
+  constexpr std::int32_t n = 100000, none = 0;
+  struct Case {
+    const char* what;
+    std::int32_t too_wide, warned, stop;
+  } cases[] = {
+      {"every item writes its card", none, none, none},
+      {"a warning in the middle of a block", none, 50001, none},
+      {"a number too wide for its field", 70000, none, none},
+      {"a warning, then a number too wide in the same block", 12290, 12289, none},
+      {"the caller ends the loop", none, 30000, 30001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome plain = run(false, n, c.too_wide, c.warned, c.stop);
+    const Outcome blocks = run(true, n, c.too_wide, c.warned, c.stop);
+    EXPECT_EQ(blocks.file, plain.file);
+    EXPECT_EQ(blocks.console, plain.console);
+    EXPECT_EQ(blocks.status, plain.status);
+    EXPECT_EQ(blocks.returned, plain.returned);
+    EXPECT_GT(plain.file.size(), 1000u);
+  }
 }
 
 }  // namespace
