@@ -6,8 +6,10 @@
 #include "deck/card_file_copier.hpp"
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
+#include "io/units.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/messages.hpp"
+#include "services/parallel.hpp"
 
 namespace rada {
 
@@ -119,6 +121,48 @@ bool next_line_is_card_header(int unit) {
   return is_accepted_keyword(key);
 }
 
+// Items 1..n of one line each, until a line cannot be read from the file
+// (its end, or a failure, which the caller's own loop then meets again):
+// the lines of a block are read here in turn, parsed on several threads
+// into their rows, and their statuses taken in order, each item followed
+// by `after_item`. What the columns and the tally hold afterwards is what
+// reading the items one by one gives. Returns the first item not read.
+template <class AfterItem>
+std::int32_t read_one_line_items(const Layout& layout, std::span<const ColumnRef> cols, int first,
+                                 int fields, std::int32_t n, int unit, ReadTally& tally,
+                                 AfterItem&& after_item) {
+  constexpr std::int32_t kBlock = 16384;
+  const unsigned threads = worker_count();
+  io::Connection* file = io::find_unit(unit);
+  if (threads < 2 || n < 2 * kBlock || file == nullptr || file->form() != io::Form::Text ||
+      !file->can_read())
+    return 1;
+  std::vector<std::string> lines(kBlock);
+  std::vector<int> status(kBlock);
+  std::int32_t i = 1;
+  while (i <= n) {
+    std::int32_t got = 0;
+    const std::int32_t want = std::min<std::int32_t>(kBlock, n - i + 1);
+    while (got < want && file->read_text_record(lines[std::size_t(got)]) == io::kOk) ++got;
+    run_jobs(threads, [&](unsigned t) {
+      std::vector<InItem> items;
+      items.reserve(std::size_t(fields));
+      for (std::int32_t k = std::int32_t(t); k < got; k += std::int32_t(threads)) {
+        items.clear();
+        for (int c = first; c < first + fields; ++c)
+          items.push_back(item_of(cols[std::size_t(c)], i + k));
+        status[std::size_t(k)] = io::read_text(lines[std::size_t(k)], layout, items);
+      }
+    });
+    for (std::int32_t k = 0; k < got; ++k, ++i) {
+      tally.add(status[std::size_t(k)]);
+      after_item(i);
+    }
+    if (got < want) break;  // the line after them could not be read
+  }
+  return i;
+}
+
 // Reads the items of the card, item i into row i of the columns.
 void read_items(const CountedCardSpec& card, std::span<const ColumnRef> cols, std::int32_t count,
                 bool binary, int unit, ReadTally& tally) {
@@ -137,6 +181,17 @@ void read_items(const CountedCardSpec& card, std::span<const ColumnRef> cols, st
   };
 
   std::int32_t i = 1;
+  // Items of one line each, read through a layout that keeps them within
+  // that line: large runs of them are parsed on several threads.
+  const bool one_line_items = !binary && card.read_item == nullptr && plus == nullptr &&
+                              card.lines.size() == 1 && card.lines[0].count >= 0 &&
+                              card.lines[0].count <= layouts[0]->one_record_items();
+  if (one_line_items)
+    i = read_one_line_items(*layouts[0], cols, card.lines[0].first, card.lines[0].count,
+                            std::min(count, rows), unit, tally,
+                            [&](std::int32_t row) {
+                              if (card.after_item != nullptr) card.after_item(m, row, true);
+                            });
   for (; i <= count && i <= rows && !tally.at_end; ++i) {
     if (card.read_item != nullptr) {
       card.read_item(m, unit, binary, i, tally);

@@ -1,5 +1,6 @@
 #include "io/layout.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <unordered_map>
@@ -241,6 +242,20 @@ Layout::Layout(std::string_view text) : text_(text) {
     return;
   }
   for (const Instr& in : program_) has_data_ = has_data_ || in.is_data();
+  // The items one pass through the layout takes, groups repeated; none
+  // when the pass ends a record on its way ('/').
+  std::vector<std::int64_t> repeat{1};
+  std::int64_t items = 0;
+  for (const Instr& in : program_) {
+    if (in.op == Op::Slash) {
+      items = 0;
+      break;
+    }
+    if (in.op == Op::GroupBegin) repeat.push_back(repeat.back() * std::max(in.count, 1));
+    if (in.op == Op::GroupEnd && repeat.size() > 1) repeat.pop_back();
+    if (in.is_data()) items += repeat.back();
+  }
+  one_record_items_ = items;
 }
 
 const Layout& Layout::cached(std::string_view text) {

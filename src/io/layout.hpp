@@ -68,6 +68,10 @@ class Layout {
   // items remain: the last top-level parenthesised group, or the start.
   std::size_t reversion_point() const { return reversion_; }
   bool has_data_descriptor() const { return has_data_; }
+  // How many items one record holds under this layout when a read or
+  // write takes no more: up to this many items stay within one record
+  // (0 when the layout itself ends records with '/').
+  std::int64_t one_record_items() const { return one_record_items_; }
 
  private:
   std::string text_;
@@ -75,6 +79,7 @@ class Layout {
   std::string literals_;
   std::size_t reversion_ = 0;
   bool has_data_ = false;
+  std::int64_t one_record_items_ = 0;
   std::string error_;
 
   friend class LayoutParser;

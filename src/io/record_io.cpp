@@ -36,8 +36,9 @@ struct FailureContext {
   int unit = 0;
   std::string file;
 };
+// Each thread keeps its own: records may be formatted and read on several.
 FailureContext& last_failure() {
-  static FailureContext f;
+  thread_local FailureContext f;
   return f;
 }
 
@@ -242,7 +243,7 @@ class OutputHandler {
   Emit emit_;
   void* ctx_;
   // One record buffer reused by every write: no allocation per record.
-  static inline std::string rec_;
+  static inline thread_local std::string rec_;
 };
 
 int emit_to_unit(void* ctx, std::string_view record) {
@@ -410,7 +411,7 @@ class InputHandler {
   Cursor<InItem> cur_;
   RecordSource& src_;
   // One record buffer reused by every read: no allocation per record.
-  static inline std::string rec_;
+  static inline thread_local std::string rec_;
   std::size_t pos_ = 0;
 };
 
@@ -441,7 +442,7 @@ constexpr std::size_t kFreeRecordLength = 80;
 
 int free_write_records(OutItems items, int (*emit)(void*, std::string_view), void* ctx) {
   Cursor<OutItem> cur(items);
-  static std::string rec, field;  // reused: no allocation per record
+  thread_local std::string rec, field;  // reused: no allocation per record
   rec.clear();
   if (cur.total() == 0) return emit(ctx, rec);
   bool last_number = false;
@@ -734,7 +735,7 @@ int read_free(int unit, InItems items) {
 int write_free_text(std::string& buffer, OutItems items) {
   // Into a buffer the fields follow one another without separators.
   Cursor<OutItem> cur(items);
-  static std::string line, field;  // reused: no allocation per record
+  thread_local std::string line, field;  // reused: no allocation per record
   line.clear();
   for (std::size_t n = 0; n < cur.total(); ++n, cur.advance())
     line.append(free_field(cur.item(), cur.index(), field));
@@ -752,7 +753,7 @@ int write_binary(int unit, OutItems items) {
   if (c == nullptr) return note(kOpenFailure, unit);
   if (c->form() != Form::Binary) return note(kWriteError, unit);
   bool swap = c->endian() == Endian::Big;
-  static std::string rec;
+  thread_local std::string rec;
   rec.clear();
   Cursor<OutItem> cur(items);
   for (std::size_t n = 0; n < cur.total(); ++n, cur.advance()) {
@@ -789,7 +790,7 @@ int read_binary(int unit, InItems items) {
   Connection* c = find_unit(unit);
   if (c == nullptr) return note(kFileNotFound, unit);
   if (c->form() != Form::Binary) return note(kReadError, unit);
-  static std::string rec;
+  thread_local std::string rec;
   if (int st = c->read_binary_record(rec); st != kOk) return note(st, unit);
   bool swap = c->endian() == Endian::Big;
   Cursor<InItem> cur(items);

@@ -1,11 +1,8 @@
 #include "nastran_export/bulk_format.hpp"
 
-#include <sched.h>
-
 #include <cmath>
 #include <algorithm>
 #include <cstdint>
-#include <thread>
 
 #include "io/number_format.hpp"
 #include "io/record_io.hpp"
@@ -117,17 +114,6 @@ void BulkWriter::line(std::string_view text) {
   fail(io::write(unit_, kWholeLine, {text}));
 }
 
-unsigned BulkWriter::thread_count() {
-  // The processors this run may use (fewer than the machine has when the
-  // run is confined to some), at most 16.
-  static const unsigned count = [] {
-    unsigned n = std::thread::hardware_concurrency();
-    cpu_set_t set;
-    if (::sched_getaffinity(0, sizeof set, &set) == 0) n = unsigned(CPU_COUNT(&set));
-    return std::clamp(n, 1u, 16u);
-  }();
-  return count;
-}
 
 
 namespace kind_text {

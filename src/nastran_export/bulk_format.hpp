@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "io/record_io.hpp"
+#include "services/parallel.hpp"
 
 namespace rada {
 
@@ -118,7 +119,6 @@ class BulkWriter {
   void fail(std::int32_t status);
 
   static constexpr std::int32_t kDeclined = -2;
-  static unsigned thread_count();
 
   int unit_;
   const BulkWidth& width_;
@@ -130,7 +130,7 @@ class BulkWriter {
 template <class WriteItem>
 int BulkWriter::each_item(std::int32_t n, WriteItem&& write_item) {
   constexpr std::int32_t kBlock = 4096;
-  const unsigned threads = thread_count();
+  const unsigned threads = worker_count();
   if (threads < 2 || n < 2 * kBlock || capturing()) {
     for (std::int32_t i = 1; i <= n && ok(); ++i)
       if (int st = write_item(*this, i); st != 0) return st;

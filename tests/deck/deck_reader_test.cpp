@@ -103,6 +103,38 @@ TEST_F(DeckReader, CopyUpperCasesKeywordsDropsCommentsAndRefusesUnknownWords) {
             message("  **** ERROR NO. 2002", "*** The Card[ SOLID1   ] May Be Wrong.  ***"));
 }
 
+// A card of many items, large enough to be parsed in blocks: each item in
+// its row, the lines that do not read as failures with the fields before
+// the bad one kept, and the end of the deck before the count.
+TEST_F(DeckReader, ManyItemsReadAsOneByOne) {
+  constexpr int n = 70001, written = 69998, bad_x = 20000, bad_z = 50000;
+  std::string deck = kMode + header("NODE", n) + "\n";
+  deck.reserve(deck.size() + std::size_t(written) * 58);
+  char x[24], z[24];
+  for (int i = 1; i <= written; ++i) {
+    std::snprintf(x, sizeof x, "%.1f", i * 0.5);
+    std::snprintf(z, sizeof z, "%.2f", -i * 0.25);
+    deck += node_line(i, i == bad_x ? "x" : x, i == bad_z ? "1.2.3" : z, i % 7) + "\n";
+  }
+  put("deck.txt", deck);
+  std::int32_t ierr = -1;
+  EXPECT_EQ(read_deck("deck.txt", ierr),
+            message("  **** ERROR NO. 2700", "*** READ ERROR!!!  CARD[NODE    ] ***"));
+  EXPECT_EQ(ierr, 2700);
+  const DeckModel& m = model();
+  ASSERT_EQ(m.ndpt, n);
+  const NodeTable& t = m.node_table;
+  ASSERT_EQ(t.node_no.size(), n);
+  for (int i = 1; i <= n; ++i) {
+    const bool read = i <= written;
+    ASSERT_EQ(t.node_no(i), read ? i : 0) << i;
+    ASSERT_EQ(t.node_x(i), read && i != bad_x ? i * 0.5 : 0.0) << i;
+    // A bad field ends the reading of its line: what follows it stays 0.
+    ASSERT_EQ(t.node_z(i), read && i != bad_x && i != bad_z ? -i * 0.25 : 0.0) << i;
+    ASSERT_EQ(t.node_fix(i), read && i != bad_x && i != bad_z ? i % 7 : 0) << i;
+  }
+}
+
 TEST_F(DeckReader, CountedCardItemsAndTheirErrors) {
   const std::string repeated =
       message("  **** ERROR NO.UNKNOWN", "*** CARD REPETITION ERROR!!!  CARD[NODE    ] ***");
