@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <array>
-#include <thread>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
