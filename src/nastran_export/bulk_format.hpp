@@ -4,15 +4,12 @@
 // writer that keeps the first failure of the file.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <utility>
 #include <vector>
 
 #include "io/record_io.hpp"
@@ -129,64 +126,16 @@ class BulkWriter {
 
 template <class WriteItem>
 int BulkWriter::each_item(std::int32_t n, WriteItem&& write_item) {
-  constexpr std::int32_t kBlock = 4096;
-  const unsigned threads = worker_count();
-  if (threads < 2 || n < 2 * kBlock || capturing()) {
+  if (capturing()) {
     for (std::int32_t i = 1; i <= n && ok(); ++i)
       if (int st = write_item(*this, i); st != 0) return st;
     return 0;
   }
-  // Rounds of one block per thread: while the blocks of a round are
-  // written, the threads format the next round's.
-  struct Round {
-    std::int64_t first = 0;
-    std::vector<std::string> blocks;
-    std::vector<char> declined;
-    std::vector<std::jthread> workers;
-  };
-  const std::int64_t per_round = std::int64_t(kBlock) * threads;
-  auto range = [&](const Round& r, unsigned t) {
-    const std::int64_t from = r.first + std::int64_t(t) * kBlock;
-    return std::pair<std::int32_t, std::int32_t>(
-        std::int32_t(std::min<std::int64_t>(from, std::int64_t(n) + 1)),
-        std::int32_t(std::min<std::int64_t>(from + kBlock - 1, n)));
-  };
-  auto start = [&](Round& r, std::int64_t first) {
-    r.first = first;
-    r.blocks.resize(threads);
-    r.declined.assign(threads, 0);
-    r.workers.clear();
-    for (unsigned t = 0; t < threads; ++t)
-      r.workers.emplace_back([&, t, &r = r] {
-        r.blocks[t].clear();
-        BulkWriter w(width_, r.blocks[t]);
-        const auto [from, to] = range(r, t);
-        for (std::int32_t i = from; i <= to; ++i)
-          if (write_item(w, i) != 0 || !w.ok()) {
-            r.declined[t] = 1;
-            break;
-          }
+  return in_ordered_blocks(
+      *this, n, [this](std::string& block) { return BulkWriter(width_, block); }, write_item,
+      [](BulkWriter& w, const std::string& block) {
+        w.fail(io::write_text_records(w.unit_, block));
       });
-  };
-  Round rounds[2];
-  start(rounds[0], 1);
-  for (std::int64_t first = 1, k = 0; first <= n; first += per_round, k ^= 1) {
-    Round& r = rounds[k];
-    r.workers.clear();  // joins them
-    if (first + per_round <= n) start(rounds[k ^ 1], first + per_round);
-    for (unsigned t = 0; t < threads && ok(); ++t) {
-      const auto [from, to] = range(r, t);
-      if (from > to) break;
-      if (r.declined[t] == 0) {
-        fail(io::write_text_records(unit_, r.blocks[t]));
-        continue;
-      }
-      for (std::int32_t i = from; i <= to && ok(); ++i)
-        if (int st = write_item(*this, i); st != 0) return st;
-    }
-    if (!ok()) return 0;
-  }
-  return 0;
 }
 
 // The kind texts of the comment lines, as code page 932 bytes.

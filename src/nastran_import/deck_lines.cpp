@@ -35,6 +35,10 @@ void DeckLines::line(const io::Layout& layout, io::OutItems items, std::string_v
                      std::int32_t item) {
   if (!ok()) return;
   if (!fits(layout, items, text_)) {
+    if (block_ != nullptr) {  // the message belongs to the writer of the deck
+      status_ = kDeclined;
+      return;
+    }
     static const io::Layout kText(
         "(20X,'*** A VALUE OF CARD[',A,'] ITEM ',I0,"
         "' DOES NOT FIT ITS FIELD *** ')");
@@ -49,8 +53,20 @@ void DeckLines::line(const io::Layout& layout, io::OutItems items, std::string_v
     status_ = kDeckFieldOverflow;
     return;
   }
+  if (block_ != nullptr) {
+    block_->append(text_);
+    block_->append("\r\n");
+    return;
+  }
   static const io::Layout kWhole("(A)");
   if (const int st = io::write(unit_, kWhole, {text_}); st != io::kOk) {
+    report_file_error(kWriteFailureMessage, deck_name_, st);
+    status_ = st;
+  }
+}
+
+void DeckLines::write_block(const std::string& block) {
+  if (const int st = io::write_text_records(unit_, block); st != io::kOk) {
     report_file_error(kWriteFailureMessage, deck_name_, st);
     status_ = st;
   }

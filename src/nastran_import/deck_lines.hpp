@@ -11,6 +11,7 @@
 
 #include "io/layout.hpp"
 #include "io/record_io.hpp"
+#include "services/parallel.hpp"
 
 namespace rada {
 
@@ -20,9 +21,18 @@ constexpr std::int32_t kDeckFieldOverflow = 5200;
 class DeckLines {
  public:
   DeckLines(int unit, std::string deck_name) : unit_(unit), deck_name_(std::move(deck_name)) {}
+  // Lines kept in `block`, each ending with CR LF, instead of written; a
+  // value that does not fit its field stops these lines without a message.
+  explicit DeckLines(std::string& block) : unit_(-1), block_(&block) {}
 
   bool ok() const { return status_ == 0; }
   std::int32_t status() const { return status_; }
+
+  // Items 1..n in order, the lines of item i written by `item(lines, i)`;
+  // large runs are laid out in blocks on several threads. The deck and the
+  // messages are those of writing the items one by one.
+  template <class Item>
+  void each_item(std::int32_t n, Item&& item);
 
   // Writes one line of the card `card` (its keyword), item `item` (0 for a
   // line that belongs to no item). After a failure nothing more is written.
@@ -37,10 +47,28 @@ class DeckLines {
   void finish();
 
  private:
+  // Lines laid out elsewhere, each ending with CR LF, written as they stand.
+  void write_block(const std::string& block);
+
+ private:
+  static constexpr std::int32_t kDeclined = -2;
+
   int unit_;
   std::string deck_name_;
+  std::string* block_ = nullptr;  // the kept lines of a capturing writer
   std::int32_t status_ = 0;
   std::string text_;
 };
+
+template <class Item>
+void DeckLines::each_item(std::int32_t n, Item&& item) {
+  (void)in_ordered_blocks(
+      *this, n, [](std::string& block) { return DeckLines(block); },
+      [&item](DeckLines& lines, std::int32_t i) {
+        item(lines, i);
+        return 0;
+      },
+      [](DeckLines& lines, const std::string& block) { lines.write_block(block); });
+}
 
 }  // namespace rada

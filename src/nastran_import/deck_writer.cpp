@@ -109,7 +109,7 @@ void write_counted(DeckLines& out, const CountedCard& c) {
   static const Layout kHeader("(A8,I8)");
   if (c.count <= 0) return;
   out.line(kHeader, {c.keyword, c.count}, c.keyword);
-  for (std::int32_t i = 1; i <= c.items && out.ok(); ++i) c.item(out, i);
+  out.each_item(c.items, c.item);
 }
 
 // A free-field material card (FFLMS, FFRMS): every item with its "+" line.

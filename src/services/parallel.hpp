@@ -3,7 +3,13 @@
 // results used in their order, so that what is written is the same.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace rada {
 
@@ -14,5 +20,76 @@ unsigned worker_count();
 // Runs job(0) .. job(jobs - 1), each on a thread of its own, and returns
 // when all have ended.
 void run_jobs(unsigned jobs, const std::function<void(unsigned)>& job);
+
+// Items 1..n written in order by `write_item(writer, i)`, which returns 0 to
+// go on, or a status that ends the loop and is returned. Large runs are
+// formatted in blocks on several threads by capturing writers
+// (`make_capture(block)` gives a writer that keeps its records in `block`
+// and stops instead of reporting anything), and the blocks handed in order
+// to `write_block(main, block)`; while they are written, the threads
+// format the next blocks. A block in which an item stopped its capturing
+// writer is written again by `main`, item by item, with whatever it
+// reports. The records written, the messages and the status are those of
+// the plain loop over the items with `main`.
+template <class Writer, class MakeCapture, class WriteItem, class WriteBlock>
+int in_ordered_blocks(Writer& main, std::int32_t n, MakeCapture&& make_capture,
+                      WriteItem&& write_item, WriteBlock&& write_block) {
+  constexpr std::int32_t kBlock = 4096;
+  const unsigned threads = worker_count();
+  if (threads < 2 || n < 2 * kBlock) {
+    for (std::int32_t i = 1; i <= n && main.ok(); ++i)
+      if (int st = write_item(main, i); st != 0) return st;
+    return 0;
+  }
+  struct Round {
+    std::int64_t first = 0;
+    std::vector<std::string> blocks;
+    std::vector<char> declined;
+    std::vector<std::jthread> workers;
+  };
+  const std::int64_t per_round = std::int64_t(kBlock) * threads;
+  auto range = [&](const Round& r, unsigned t) {
+    const std::int64_t from = r.first + std::int64_t(t) * kBlock;
+    return std::pair<std::int32_t, std::int32_t>(
+        std::int32_t(std::min<std::int64_t>(from, std::int64_t(n) + 1)),
+        std::int32_t(std::min<std::int64_t>(from + kBlock - 1, n)));
+  };
+  auto start = [&](Round& r, std::int64_t first) {
+    r.first = first;
+    r.blocks.resize(threads);
+    r.declined.assign(threads, 0);
+    r.workers.clear();
+    for (unsigned t = 0; t < threads; ++t)
+      r.workers.emplace_back([&, t, &r = r] {
+        r.blocks[t].clear();
+        auto w = make_capture(r.blocks[t]);
+        const auto [from, to] = range(r, t);
+        for (std::int32_t i = from; i <= to; ++i)
+          if (write_item(w, i) != 0 || !w.ok()) {
+            r.declined[t] = 1;
+            break;
+          }
+      });
+  };
+  Round rounds[2];
+  start(rounds[0], 1);
+  for (std::int64_t first = 1, k = 0; first <= n; first += per_round, k ^= 1) {
+    Round& r = rounds[k];
+    r.workers.clear();  // joins them
+    if (first + per_round <= n) start(rounds[k ^ 1], first + per_round);
+    for (unsigned t = 0; t < threads && main.ok(); ++t) {
+      const auto [from, to] = range(r, t);
+      if (from > to) break;
+      if (r.declined[t] == 0) {
+        write_block(main, r.blocks[t]);
+        continue;
+      }
+      for (std::int32_t i = from; i <= to && main.ok(); ++i)
+        if (int st = write_item(main, i); st != 0) return st;
+    }
+    if (!main.ok()) return 0;
+  }
+  return 0;
+}
 
 }  // namespace rada
