@@ -691,6 +691,20 @@ static bool is_whole_text_record(const Layout& layout, OutItems items) {
          items[0].type() == ItemType::Text && items[0].count() == 1;
 }
 
+static int emit_to_block(void* ctx, std::string_view record) {
+  std::string& block = *static_cast<std::string*>(ctx);
+  block.append(record);
+  block.append("\r\n", 2);
+  return kOk;
+}
+
+int append_records(std::string& block, const Layout& layout, OutItems items) {
+  if (!layout.ok()) return note(kLayoutError, kInternalUnit);
+  if (is_whole_text_record(layout, items)) return emit_to_block(&block, items[0].text_at(0));
+  OutputHandler h(items, emit_to_block, &block);
+  return note(walk_layout(layout, h.total(), h), kInternalUnit);
+}
+
 int write(int unit, const Layout& layout, OutItems items) {
   if (!layout.ok()) return note(kLayoutError, unit);
   if (unit != kConsoleOut && find_unit(unit) == nullptr) return note(kOpenFailure, unit);

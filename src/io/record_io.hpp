@@ -127,6 +127,9 @@ using InItems = std::span<const InItem>;
 // Text records formatted elsewhere (each ending with CR LF, as the engine
 // ends every text record), written as they stand.
 [[nodiscard]] int write_text_records(int unit, std::string_view records);
+// The records `write` would write, appended to `block` as a text file holds
+// them (each followed by CR LF), for write_text_records to write later.
+[[nodiscard]] int append_records(std::string& block, const Layout& layout, OutItems items);
 
 // ---- binary records -------------------------------------------------------
 

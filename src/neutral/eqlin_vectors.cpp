@@ -1,6 +1,7 @@
 #include "neutral/eqlin_vectors.hpp"
 
 #include <algorithm>
+#include <climits>
 
 #include "deck/deck_model.hpp"
 #include "nastran_export/export_tables.hpp"
@@ -19,7 +20,10 @@ void write_lines(NeutralFile& out, std::size_t count, std::span<const std::int32
   // Rows beyond either list do not exist: the lists come from tables whose
   // rows are the count's, so this only guards against a table left short.
   const std::size_t n = std::min({count, entities.size(), values.size()});
-  for (std::size_t j = 0; j < n; ++j) write_vector_value(out, entities[j], values[j]);
+  out.each_item(std::int32_t(std::min<std::size_t>(n, INT32_MAX)),
+                [&](NeutralFile& file, std::int32_t j) {
+                  write_vector_value(file, entities[std::size_t(j - 1)], values[std::size_t(j - 1)]);
+                });
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ void NeutralFile::line(std::string_view text) { record(kText, {text}); }
 
 void NeutralFile::record(const io::Layout& layout, io::OutItems items) {
   if (!ok()) return;
-  take(io::write(unit_, layout, items));
+  take(block_ != nullptr ? io::append_records(*block_, layout, items)
+                         : io::write(unit_, layout, items));
 }
 
 void NeutralFile::squeezed(io::OutItems items) {
@@ -63,7 +64,7 @@ void NeutralFile::squeezed(io::OutItems items) {
 }
 
 void NeutralFile::flush() {
-  if (!ok()) return;
+  if (!ok() || block_ != nullptr) return;
   io::Connection* c = io::find_unit(unit_);
   take(c == nullptr ? io::kOpenFailure : c->flush());
 }

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "io/record_io.hpp"
+#include "services/parallel.hpp"
 
 namespace rada::neutral {
 
@@ -39,6 +40,8 @@ std::string_view title_text(std::string_view title);
 class NeutralFile {
  public:
   explicit NeutralFile(int unit) : unit_(unit) {}
+  // Records kept in `block`, each ending with CR LF, instead of written.
+  explicit NeutralFile(std::string& block) : unit_(-1), block_(&block) {}
 
   int unit() const { return unit_; }
   int status() const { return status_; }
@@ -63,6 +66,11 @@ class NeutralFile {
   // Hands what is written so far to the system, so that a failure shows
   // now rather than when the road closes the file.
   void flush();
+  // Items 1..n in order, the records of item i written by `item(file, i)`;
+  // large runs are laid out in blocks on several threads. The file and its
+  // status are those of writing the items one by one.
+  template <class Item>
+  void each_item(std::int32_t n, Item&& item);
   // One squeezed line of `items`.
   void squeezed(io::OutItems items);
   void squeezed(std::initializer_list<io::OutItem> items) {
@@ -75,9 +83,23 @@ class NeutralFile {
   }
 
   int unit_;
+  std::string* block_ = nullptr;  // the kept records of a capturing file
   int status_ = 0;
   std::string squeeze_buffer_;  // one line's text, kept from line to line
 };
+
+template <class Item>
+void NeutralFile::each_item(std::int32_t n, Item&& item) {
+  (void)in_ordered_blocks(
+      *this, n, [](std::string& block) { return NeutralFile(block); },
+      [&item](NeutralFile& file, std::int32_t i) {
+        item(file, i);
+        return 0;
+      },
+      [](NeutralFile& file, const std::string& block) {
+        file.take(io::write_text_records(file.unit_, block));
+      });
+}
 
 // The two files of a run: the result neutral file (the base name with
 // ".neu") and "geometry.neu"; and the list file, whose part of the result

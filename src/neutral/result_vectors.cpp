@@ -1,5 +1,7 @@
 #include "neutral/result_vectors.hpp"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "neutral/result_warnings.hpp"
@@ -108,8 +110,11 @@ void write_component_vectors(NeutralFile& out, std::int32_t set_id, ResultSource
       for (const BlockUse& u : lines) {
         if (!u.block->present || c >= u.components) continue;
         const ResultBlock& b = *u.block;
-        for (std::size_t i = 0; i < b.count(); ++i)
-          if (b.ids[i] != kNoEntity) write_vector_value(out, b.ids[i], b.value(i, c));
+        out.each_item(std::int32_t(std::min<std::size_t>(b.count(), INT32_MAX)),
+                      [&](NeutralFile& file, std::int32_t k) {
+                        const std::size_t i = std::size_t(k - 1);
+                        if (b.ids[i] != kNoEntity) write_vector_value(file, b.ids[i], b.value(i, c));
+                      });
       }
       write_vector_end(out);
     }

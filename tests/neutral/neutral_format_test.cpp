@@ -233,5 +233,39 @@ TEST_F(NeutralWrite, TheFirstFailureIsKeptAndLaterWritesSkipped) {
   EXPECT_TRUE(lost.ok());
 }
 
+// Many vector lines, written one by one or laid out in blocks on several
+// threads: the same file and the same status, also when a line in the
+// middle does not fit.
+TEST_F(NeutralWrite, BlocksWriteWhatTheLinesWriteOneByOne) {
+  constexpr std::int32_t n = 90000;
+  auto file_of = [this](bool blocks, std::int32_t too_long) {
+    std::filesystem::remove("many.neu");
+    int ierr = -1;
+    io::file_control("many.neu", kUnit, 7, ierr);
+    NeutralFile out(kUnit);
+    auto item = [too_long](NeutralFile& f, std::int32_t i) {
+      if (i == too_long)
+        f.squeezed({1.0, 1.0, 1.0, 1.0, 1.0, 1.0});  // does not fit in a line
+      else
+        write_vector_value(f, i, float(i) / 8.0f);
+    };
+    if (blocks) {
+      out.each_item(n, item);
+    } else {
+      for (std::int32_t i = 1; i <= n && out.ok(); ++i) item(out, i);
+    }
+    const int status = out.status();
+    EXPECT_EQ(io::close_file(kUnit), 0);
+    return std::pair(slurp("many.neu"), status);
+  };
+  for (std::int32_t too_long : {0, 47000}) {
+    const auto plain = file_of(false, too_long), blocks = file_of(true, too_long);
+    EXPECT_EQ(blocks.first, plain.first) << too_long;
+    EXPECT_EQ(blocks.second, plain.second) << too_long;
+    EXPECT_EQ(plain.second != 0, too_long != 0);
+  }
+  EXPECT_EQ(file_of(true, 0).first.substr(0, 40), "1,0.1250000,\r\n2,0.2500000,\r\n3,0.3750000,");
+}
+
 }  // namespace
 }  // namespace rada::neutral
