@@ -34,7 +34,6 @@ const fs::path& scratch_directory() {
       std::perror("rada fuzz: no scratch directory");
       std::abort();
     }
-    fs::current_path(tmpl);
     // The nameless scratch files of the run go there too.
     ::setenv("TMPDIR", tmpl.c_str(), 1);
     // A reader that asks the console by mistake meets its end at once.
@@ -67,8 +66,39 @@ bool plain_file_name(std::string_view name) {
 
 }  // namespace
 
+// The run of each input happens in the scratch directory, so the paths by
+// which the fuzzer writes what it finds must not depend on the current
+// directory: a relative -artifact_prefix (or none, which means the
+// directory the fuzzer was started in) is made absolute before the fuzzer
+// reads its flags.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<std::string> args;
+  static std::vector<char*> pointers;
+  const std::string flag = "-artifact_prefix=";
+  const fs::path here = fs::current_path();
+  bool given = false;
+  for (int i = 0; i < *argc; ++i) {
+    std::string a = (*argv)[i];
+    if (a.starts_with(flag)) {
+      given = true;
+      std::string prefix = a.substr(flag.size());
+      if (!prefix.starts_with('/')) a = flag + (here / prefix).string();
+    }
+    args.push_back(a);
+  }
+  if (!given) args.push_back(flag + here.string() + "/");
+  for (std::string& a : args) pointers.push_back(a.data());
+  pointers.push_back(nullptr);
+  *argc = int(args.size());
+  *argv = pointers.data();
+  return 0;
+}
+
 void run_one(const std::function<void()>& body) {
-  (void)scratch_directory();
+  // The fuzzer's own paths (corpus, artifacts) are relative to the
+  // directory it was started in: the run goes there again afterwards.
+  const fs::path started_in = fs::current_path();
+  fs::current_path(scratch_directory());
   static const DeckModel kFreshModel;
   model() = kFreshModel;
   dialogue() = DialogueState{};
@@ -85,6 +115,7 @@ void run_one(const std::function<void()>& body) {
   }
   io::close_all_units();
   empty_directory(scratch_directory());
+  fs::current_path(started_in);
 }
 
 void convert_deck(std::string_view deck_name, std::int32_t opt_free_field,
