@@ -145,7 +145,9 @@ TEST_F(OutlineEdges, CopiesOfAnEdgeAreSignedByTheirCount) {
       collect_bars(keys, n1, n2);
       // One edge per bar.
       Pairs all = ends();
-      auto key = [](std::pair<std::int32_t, std::int32_t> e) {
+      // minmax returns references: to the pair in `all`, never to a copy
+      // that is gone once the call returns.
+      auto key = [](const std::pair<std::int32_t, std::int32_t>& e) {
         return std::minmax(e.first, e.second);
       };
       Ints expected;
