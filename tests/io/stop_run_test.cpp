@@ -2,9 +2,6 @@
 // standard error, every unit closed, the error number as exit status.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -80,19 +77,6 @@ class StopHookTest : public test::ScratchDirTest {
     (void)set_stop_hook(nullptr);
     ScratchDirTest::TearDown();
   }
-  // Runs `action` with standard error going to a file; returns what it got.
-  std::string stderr_of(const std::function<void()>& action) {
-    std::fflush(stderr);
-    int saved = ::dup(2);
-    int file = ::open(".stderr_out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(file, 2);
-    ::close(file);
-    action();
-    std::fflush(stderr);
-    ::dup2(saved, 2);
-    ::close(saved);
-    return slurp(".stderr_out");
-  }
 };
 
 TEST_F(StopHookTest, HookTakesThePlaceOfTheExitAfterTheDiagnosticAndTheClosing) {
@@ -105,7 +89,7 @@ TEST_F(StopHookTest, HookTakesThePlaceOfTheExitAfterTheDiagnosticAndTheClosing) 
   file_control("data.txt", 11, 6, ierr);
   ASSERT_EQ(ierr, 0);
   int stopped_with = 0;
-  std::string err = stderr_of([&] {
+  std::string err = output_of(stderr, [&] {
     std::int32_t n = 0;
     try {
       require(read(11, Layout("(I5)"), {n}));
