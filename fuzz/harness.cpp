@@ -27,26 +27,34 @@ struct RunEnded {
 
 [[noreturn]] void throw_run_ended(int status) { throw RunEnded{status}; }
 
+fs::path make_scratch_directory() {
+  std::string tmpl = (fs::temp_directory_path() / "rada_fuzz_XXXXXX").string();
+  if (::mkdtemp(tmpl.data()) == nullptr) {
+    std::perror("rada fuzz: no scratch directory");
+    std::abort();
+  }
+  // The nameless scratch files of the run go there too.
+  ::setenv("TMPDIR", tmpl.c_str(), 1);
+  // A reader that asks the console by mistake meets its end at once.
+  if (std::freopen("/dev/null", "rb", stdin) == nullptr) std::abort();
+  (void)io::set_stop_hook(throw_run_ended);
+  return tmpl;
+}
+
+void remove_scratch_directory();
+
 const fs::path& scratch_directory() {
-  static const fs::path dir = [] {
-    std::string tmpl = (fs::temp_directory_path() / "rada_fuzz_XXXXXX").string();
-    if (::mkdtemp(tmpl.data()) == nullptr) {
-      std::perror("rada fuzz: no scratch directory");
-      std::abort();
-    }
-    // The nameless scratch files of the run go there too.
-    ::setenv("TMPDIR", tmpl.c_str(), 1);
-    // A reader that asks the console by mistake meets its end at once.
-    if (std::freopen("/dev/null", "rb", stdin) == nullptr) std::abort();
-    (void)io::set_stop_hook(throw_run_ended);
-    // Removed when the fuzzer ends normally; a crash leaves it for study.
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(scratch_directory(), ec);
-    });
-    return fs::path(tmpl);
-  }();
+  static const fs::path dir = make_scratch_directory();
+  // Registered once the path exists, so it is still there when the handler
+  // runs. Removed when the fuzzer ends normally; a crash leaves it for study.
+  static const int removal = std::atexit(remove_scratch_directory);
+  (void)removal;
   return dir;
+}
+
+void remove_scratch_directory() {
+  std::error_code ec;
+  fs::remove_all(scratch_directory(), ec);
 }
 
 void empty_directory(const fs::path& dir) {
