@@ -1,5 +1,6 @@
 // The one-line control cards TYPE, BOUND and FFCTRL, and the boundary
 // node-list cards whose lengths BOUND gives.
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <string>
@@ -46,18 +47,21 @@ void read_node_list(const NodeListCard& card, std::int32_t deck_binary, int unit
   static const Layout kLine("(A8,11I8)");
   if (!count_card_once(card.slot, ierr)) return;
   DeckModel& m = model();
-  std::int32_t n = m.bound.bound_node_count[std::size_t(card.list)];
+  const std::int32_t n = m.bound.bound_node_count[std::size_t(card.list)];
   std::span<std::int32_t> entries = list_row(m, card);
-  n = std::min<std::int32_t>(n, std::int32_t(entries.size()));
+  // A list shorter than its length holds what the rest of the deck could
+  // give when BOUND was read (see there): the card cannot be complete.
+  const bool room = n <= std::int32_t(entries.size());
   std::string key(8, ' ');
-  bool failed = false;
+  bool failed = !room;
 
   // Without BOUND read first the card has no list to fill: that is an
   // error of the deck, not a repetition of the card.
   bool bound_read = m.reader.card_read_count[6] > 0;
   if (deck_binary != 0) {
-    failed = io::read_binary(unit, {m.reader.current_card_key,
-                                    entries.first(std::size_t(std::max(n, 0)))}) != io::kOk;
+    const auto stored = std::size_t(std::clamp<std::int32_t>(n, 0, std::int32_t(entries.size())));
+    if (io::read_binary(unit, {m.reader.current_card_key, entries.first(stored)}) != io::kOk)
+      failed = true;
     if (!bound_read) failed = true;
     finish(failed ? io::kReadError : io::kOk, ierr);
     return;
@@ -69,14 +73,18 @@ void read_node_list(const NodeListCard& card, std::int32_t deck_binary, int unit
     finish(failed ? io::kReadError : io::kOk, ierr);
     return;
   }
-  std::int32_t lines = (n + 10) / 11;
+  const auto lines = std::int32_t((std::int64_t(n) + 10) / 11);
   std::string first_key(8, ' ');
   bool continuation_ok = true;
   for (std::int32_t j = 1; j <= lines; ++j) {
     std::int32_t from = 11 * (j - 1);
-    std::int32_t take = std::min<std::int32_t>(11, n - from);
+    // Past the list's room the deck has no lines left; at the end of the
+    // file every further line would meet the end again.
+    if (from >= std::int32_t(entries.size())) break;
+    std::int32_t take = std::min({11, n - from, std::int32_t(entries.size()) - from});
     int st = io::read(unit, kLine, {key, entries.subspan(std::size_t(from), std::size_t(take))});
     if (st != io::kOk) failed = true;
+    if (st == io::kEndOfFile) break;
     if (j == 1)
       first_key = key;
     else if (continuation_ok && key[0] != '+')
@@ -121,10 +129,21 @@ void read_bound_card(std::int32_t& deck_binary, int unit, std::int32_t&, std::in
     if (b.bound_type[2] < 0 || b.bound_type[2] > 3) b.bound_type[2] = 0;
     if (b.bound_type[3] < 0 || b.bound_type[3] > 2) b.bound_type[3] = 1;
   }
+  // The node-list cards further on in the deck fill the lists, eleven
+  // numbers to a line of at least one byte, or four bytes each in a record:
+  // no list gets more room than the rest of the file can fill, so that a
+  // mistyped length cannot make the run claim memory that no deck could
+  // use. The lengths themselves stay as read.
+  const std::int64_t left = io::remaining_bytes(unit);
+  auto room = [&](std::int32_t length) {
+    if (left < 0) return length;
+    const std::int64_t most = deck_binary != 0 ? left / 4 + 1 : 11 * (left + 1);
+    return std::int32_t(std::min<std::int64_t>(length, most));
+  };
   try {
-    b.bound_left_nodes.allocate(b.bound_node_count[1]);
-    b.bound_right_nodes.allocate(b.bound_node_count[2]);
-    b.bound_base_nodes.allocate(b.bound_node_count[3]);
+    b.bound_left_nodes.allocate(room(b.bound_node_count[1]));
+    b.bound_right_nodes.allocate(room(b.bound_node_count[2]));
+    b.bound_base_nodes.allocate(room(b.bound_node_count[3]));
   } catch (const std::bad_alloc&) {
     b.bound_left_nodes.allocate(0);
     b.bound_right_nodes.allocate(0);

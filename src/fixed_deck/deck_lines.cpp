@@ -7,7 +7,7 @@
 
 namespace rada {
 
-int DeckLines::load(int unit) {
+int OldDeckLines::load(int unit) {
   unit_ = unit;
   name_ = io::unit_file_name(unit);
   text_.clear();
@@ -25,7 +25,7 @@ int DeckLines::load(int unit) {
   }
 }
 
-bool DeckLines::try_next(std::string_view& card, std::size_t width) {
+bool OldDeckLines::try_next(std::string_view& card, std::size_t width) {
   if (cursor_ >= size()) return false;
   const std::size_t from = starts_[cursor_], to = starts_[cursor_ + 1];
   std::copy(text_.begin() + std::ptrdiff_t(from), text_.begin() + std::ptrdiff_t(to),
@@ -36,12 +36,12 @@ bool DeckLines::try_next(std::string_view& card, std::size_t width) {
   return true;
 }
 
-std::string_view DeckLines::next(std::size_t width) {
+std::string_view OldDeckLines::next(std::size_t width) {
   std::string_view card;
   if (!try_next(card, width)) stop(io::kEndOfFileUnchecked);
   return card;
 }
 
-void DeckLines::stop(int status) const { io::stop_run(status, unit_, name_); }
+void OldDeckLines::stop(int status) const { io::stop_run(status, unit_, name_); }
 
 }  // namespace rada

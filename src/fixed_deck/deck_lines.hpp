@@ -15,7 +15,7 @@
 
 namespace rada {
 
-class DeckLines {
+class OldDeckLines {
  public:
   static constexpr std::size_t kCardWidth = 128;
 

@@ -62,7 +62,7 @@ std::int32_t kcons_flag(const Translation& t, std::int32_t type, double sign) {
              : 0;
 }
 
-bool read_layers(Translation& t, const Side& side, std::int32_t n, FreeFieldLayers& layers) {
+bool read_layers(Translation& t, const Side& side, std::int32_t n, OldFreeFieldLayers& layers) {
   static const Layout with_wide_type("(I5,I8,8F10.0)");
   static const Layout plain("(2I5,7F10.0)");
   const Layout& layout = t.opt.zq2djb == 1 && t.opt.curv50 == 1 ? with_wide_type : plain;
@@ -109,7 +109,7 @@ void read_deconvolution_line(Translation& t) {
 void translate_free_field(Translation& t) {
   if (std::string_view(t.ctl.type_word).substr(0, 4) != "IMPD") skip_motion_section(t);
   for (int s = 0; s < 2; ++s) {
-    FreeFieldLayers layers;
+    OldFreeFieldLayers layers;
     const std::int32_t n = t.ctl.ff_layer_counts[std::size_t(kSides[s].count)];
     if (n > 0) {
       if (s == 1 && t.ctl.ff_layer_counts[0] > 0 && !back_to_freefield_card(t)) return;

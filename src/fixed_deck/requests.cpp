@@ -231,7 +231,7 @@ constexpr SideRequests kSides[] = {
 
 // A free-field side's STRE section, written at once from the side's layers.
 bool read_free_field_stresses(Translation& t, const SideRequests& side, std::int32_t count,
-                              const FreeFieldLayers& layers) {
+                              const OldFreeFieldLayers& layers) {
   std::vector<StressEntry> list(static_cast<std::size_t>(count));
   if (!read_stress_list(t, list)) return false;
   t.put_request({side.stress_header, count});
@@ -319,7 +319,7 @@ void write_model_stress_requests(Translation& t) {
   t.model_stress.clear();
 }
 
-void run_free_field_request_loop(Translation& t, int side_index, const FreeFieldLayers& layers) {
+void run_free_field_request_loop(Translation& t, int side_index, const OldFreeFieldLayers& layers) {
   const SideRequests& side = kSides[side_index];
   bool taken[4] = {};
   std::string_view card;

@@ -17,12 +17,12 @@ void read_boundary_lists(Translation& t);
 void run_main_request_loop(Translation& t);
 
 // The layers of one free-field side, as its stress requests find them.
-struct FreeFieldLayers {
+struct OldFreeFieldLayers {
   std::vector<std::int32_t> number, type;
 };
 // The request sections of a free-field side (0 left, 1 right), after its
 // layers.
-void run_free_field_request_loop(Translation& t, int side, const FreeFieldLayers& layers);
+void run_free_field_request_loop(Translation& t, int side, const OldFreeFieldLayers& layers);
 // The line after a DECO card: the DECONV record.
 void read_deconvolution_line(Translation& t);
 

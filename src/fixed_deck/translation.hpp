@@ -130,7 +130,7 @@ struct StressEntry {
 };
 
 struct Translation {
-  DeckLines deck;
+  OldDeckLines deck;
   TranslatorOptions opt;
   ControlValues ctl;
   int work_unit = kUnitCardStream;
@@ -178,11 +178,11 @@ struct Translation {
   }
   // The next line of the deck (a read without a status), decoded.
   bool read_card(const io::Layout& layout, io::InItems items,
-                 std::size_t width = DeckLines::kCardWidth) {
+                 std::size_t width = OldDeckLines::kCardWidth) {
     return decode(deck.next(width), layout, items);
   }
   bool read_card(const io::Layout& layout, std::initializer_list<io::InItem> items,
-                 std::size_t width = DeckLines::kCardWidth) {
+                 std::size_t width = OldDeckLines::kCardWidth) {
     return read_card(layout, io::InItems(items.begin(), items.size()), width);
   }
 };

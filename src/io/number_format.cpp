@@ -306,6 +306,11 @@ void exponent_field(std::string& out, double value, int width, int decimals, int
     return;
   }
 
+  // The digits and the point alone would not fit: no need to make them.
+  if (zeros + sig + 1 > width) {
+    put_stars(out, width);
+    return;
+  }
   const bool zero = value == 0.0;
   const bool minus = std::signbit(value) && !zero;
 
@@ -571,7 +576,9 @@ void put_general(std::string& out, double value, int width, int decimals, int ex
                  int scale) {
   if (width <= 0) return;
   if (put_non_finite(out, value, width)) return;
-  if (decimals < 1) {  // no significant digit to classify by
+  // No significant digit to classify by; or more of them than the field
+  // holds in either form, with the point.
+  if (decimals < 1 || decimals + 1 > width) {
     put_stars(out, width);
     return;
   }

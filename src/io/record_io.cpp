@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "io/number_format.hpp"
@@ -875,6 +876,15 @@ void require(int status) {
            last_failure().file);
 }
 
+namespace {
+StopHook& stop_hook() {
+  static StopHook hook = nullptr;
+  return hook;
+}
+}  // namespace
+
+StopHook set_stop_hook(StopHook hook) { return std::exchange(stop_hook(), hook); }
+
 void stop_run(int status, int unit, std::string_view file) {
   std::fflush(stdout);
   std::string line = "rada_ra2ri6_vor: severe (" + std::to_string(status) +
@@ -882,6 +892,7 @@ void stop_run(int status, int unit, std::string_view file) {
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);
   close_all_units();
+  if (StopHook hook = stop_hook()) hook(status);
   std::exit(status);
 }
 

@@ -199,4 +199,12 @@ int note_failure(int status, int unit, std::string_view file);
 // connected unit closed (scratch files removed), exit status = the number.
 [[noreturn]] void stop_run(int status, int unit, std::string_view file);
 
+// A host that runs many inputs in one process (the fuzzing harness) cannot
+// let one of them end the process. When a hook is set, stop_run calls it
+// with the error number after the diagnostic and the closing of the units,
+// in place of exiting; a hook that returns leaves the exit to stop_run.
+// The converter sets none. Returns the hook set before.
+using StopHook = void (*)(int status);
+StopHook set_stop_hook(StopHook hook);
+
 }  // namespace rada::io

@@ -248,9 +248,10 @@ std::int32_t write_node_section(BulkWriter& out, const ExportContext& ctx) {
   // node, and the x of every base node.
   const double size = ctx.free_field && width > 0.0 ? width : std::fabs(zmax - zmin);
   const BoundData& bound = m.bound;
-  const std::int32_t base_count = bound.bound_node_count[3];
-  base_line.baseline_x.allocate(base_count);
-  const std::int32_t listed = rows(base_count, bound.bound_base_nodes);
+  // One x for each entry the base list holds: its length may promise more
+  // than the deck could give (BOUND gives the list no more room than that).
+  const std::int32_t listed = rows(bound.bound_node_count[3], bound.bound_base_nodes);
+  base_line.baseline_x.allocate(listed);
   if (listed >= 1) {
     const FirstIndex node_at(np, plane.node_no.span());
     const std::int32_t first = node_at.find(bound.bound_base_nodes(1));

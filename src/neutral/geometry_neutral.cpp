@@ -136,7 +136,7 @@ void write_geometry_blocks(NeutralFile& out, const GeometryInput& in) {
   for (std::size_t i = 0; i < in.allnode_no.size(); ++i) {
     const std::int32_t number = in.allnode_no[i];
     if (number <= 0) continue;
-    const std::int32_t id = p + number + 1;
+    const std::int64_t id = std::int64_t{p} + number + 1;
     if (i < deck_nodes) {
       std::optional<PointXZ> at;
       if (i < in.node_x.size() && i < in.node_z.size()) at = PointXZ{in.node_x[i], in.node_z[i]};
@@ -174,7 +174,7 @@ void write_geometry_blocks(NeutralFile& out, const GeometryInput& in) {
     if (!main && !(generated.contains(in.outline_n1[k]) && generated.contains(in.outline_n2[k])))
       continue;
     write_curve(out, n + s, kModelColour, main ? kLayerMain : kLayerFreeField,
-                p + in.outline_n1[k] + 1, p + in.outline_n2[k] + 1);
+                std::int64_t{p} + in.outline_n1[k] + 1, std::int64_t{p} + in.outline_n2[k] + 1);
   }
   out.end_block();
 }

@@ -121,7 +121,7 @@ void write_output_set(NeutralFile& out, std::int32_t id, std::string_view title,
   out.record(kEmpty, {});
 }
 
-void write_point(NeutralFile& out, std::int32_t id, std::int32_t layer, std::int32_t colour,
+void write_point(NeutralFile& out, std::int64_t id, std::int32_t layer, std::int32_t colour,
                  std::optional<PointXZ> at) {
   static const Layout kPoint("(I0,A,I0,A1,I0,A)");
   out.record(kPoint, {id, ",0,0,0,", layer, ",", colour, ",0.,0,0,0,"});
@@ -131,8 +131,8 @@ void write_point(NeutralFile& out, std::int32_t id, std::int32_t layer, std::int
     out.line("0.,0.,0.,");
 }
 
-void write_curve(NeutralFile& out, std::int32_t id, std::int32_t colour, std::int32_t layer,
-                 std::int32_t p1, std::int32_t p2) {
+void write_curve(NeutralFile& out, std::int64_t id, std::int32_t colour, std::int32_t layer,
+                 std::int64_t p1, std::int64_t p2) {
   static const Layout kFirst("(I0,A1,I0,A,I0,A)");
   static const Layout kEnds("(I0,A,I0,A)");
   out.record(kFirst, {id, ",", colour, ",0,", layer, ",0,0.,0,0,0,0,0,"});

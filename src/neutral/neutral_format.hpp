@@ -126,12 +126,14 @@ struct PointXZ {
   double x;
   double z;
 };
-void write_point(NeutralFile& out, std::int32_t id, std::int32_t layer, std::int32_t colour,
+// Point ids follow node numbers, which may lie anywhere in the 32-bit
+// range: an id past it is written as it is, never wrapped.
+void write_point(NeutralFile& out, std::int64_t id, std::int32_t layer, std::int32_t colour,
                  std::optional<PointXZ> at);
 
 // Block 571: a straight line from point p1 to point p2.
-void write_curve(NeutralFile& out, std::int32_t id, std::int32_t colour, std::int32_t layer,
-                 std::int32_t p1, std::int32_t p2);
+void write_curve(NeutralFile& out, std::int64_t id, std::int32_t colour, std::int32_t layer,
+                 std::int64_t p1, std::int64_t p2);
 
 // Block 451: the eight records that open an output vector. The extremes are
 // 8-byte or 4-byte reals as the writer's values are.

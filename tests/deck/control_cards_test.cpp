@@ -172,5 +172,43 @@ TEST_F(ControlCards, NodeListErrors) {
   EXPECT_EQ(model().bound.bound_left_nodes(2, 2), 6);
 }
 
+TEST_F(ControlCards, ListLengthsBeyondTheDeckClaimNoMoreThanTheDeckCanFill) {
+  // Lengths of a hundred million: the lists get the room that
+  // the rest of the deck could fill (eleven numbers to a line of at least
+  // one byte: the BDFEMR line of 48 columns and its line end leave room for
+  // 11 x 51), the lengths stay as read, and the deck without the cards of
+  // those lists reads.
+  std::int32_t ierr = -1;
+  EXPECT_EQ(read_text(ints("BOUND", {1, 1, 1, 99999999, 5, 99999999}) +
+                          ints("BDFEMR", {1, 2, 3, 4, 5}),
+                      ierr),
+            "");
+  EXPECT_EQ(ierr, 0);
+  DeckModel& m = model();
+  EXPECT_EQ(m.bound.bound_node_count, (std::array<std::int32_t, 4>{0, 99999999, 5, 99999999}));
+  EXPECT_LE(m.bound.bound_left_nodes.cols(), 11 * 51);
+  EXPECT_LE(m.bound.bound_base_nodes.size(), 11 * 51);
+  EXPECT_EQ(m.bound.bound_right_nodes.cols(), 5);
+  EXPECT_EQ(m.bound.bound_right_nodes(1, 5), 5);
+
+  // Such a list's card meets the end of the deck: one message, at once.
+  EXPECT_EQ(read_text(ints("BOUND", {1, 1, 1, 0, 0, 99999999}) + ints("BDBASE", {1, 2}) +
+                          ints("+", {3}),
+                      ierr),
+            read_error("BDBASE  "));
+  EXPECT_EQ(ierr, 2700);
+  EXPECT_EQ(model().bound.bound_base_nodes(12), 3);
+
+  // Binary: four bytes a number, in records of the rest of the file.
+  put("deck.bin",
+      record("MODE    " + le32(1)) +
+          record("BOUND   " + le32(1) + le32(1) + le32(1) + le32(2147483647) + le32(0) + le32(0)) +
+          record("BDFEML  " + le32(5) + le32(6)));
+  EXPECT_EQ(read_deck("deck.bin", ierr), read_error("BDFEML  "));
+  EXPECT_EQ(ierr, 2700);
+  EXPECT_LE(model().bound.bound_left_nodes.cols(), 24 / 4 + 1);  // the BDFEML record
+  EXPECT_EQ(model().bound.bound_left_nodes(1, 2), 6);
+}
+
 }  // namespace
 }  // namespace rada

@@ -228,7 +228,7 @@ TEST_F(Requests, ModelStressEntriesNoCardFilled) {
 }
 
 TEST_F(Requests, FreeFieldSides) {
-  FreeFieldLayers layers{{1, 2}, {-6, 3}};
+  OldFreeFieldLayers layers{{1, 2}, {-6, 3}};
   const std::string cards = "ACCE\n    1\nSTRE\n" +
                             card({{1, "    1"}, {10, "123456"}, {18, "7"}}) +
                             card({{1, "    2"}, {10, "123456"}}) + card({{1, "    9"}, {15, "6"}}) +

@@ -1,5 +1,6 @@
 // A small program that fails on purpose in an operation whose status it does
 // not handle, so that a test can watch how the run ends.
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     close_all_units();
     return 0;
   }
+  // A hook that returns does not keep the run alive.
+  if (mode == "returning-hook") (void)set_stop_hook([](int status) { std::printf("hook %d\n", status); });
   if (mode == "open") require(open_file("nothere.txt", 3, OpenSpec{Form::Text, Access::Read, Endian::Little, true, false}));
   file_control("data.txt", 11, 6, ierr);
   require(ierr);

@@ -173,6 +173,9 @@ const RealOutputCase kExponentOutput[] = {
     {"ES8.1 carry", Form::Scientific, 9.96, 8, 1, 0, 0, " 1.0E+01"},
     {"ES7.1 of -9.96 too narrow", Form::Scientific, -9.96, 7, 1, 0, 0, "*******"},
     {"ES11.3E3 of 1e-5", Form::Scientific, 1.0e-5, 11, 3, 3, 0, " 1.000E-005"},
+    // Far more digits than columns: asterisks at once, no digits made.
+    {"E12.99999999", Form::Exponent, 1.5, 12, 99999999, 0, 0, "************"},
+    {"ES12.99999999", Form::Scientific, 1.5, 12, 99999999, 0, 0, "************"},
 };
 
 TEST(NumberFormatOutput, ExponentAndScientificFields) {
@@ -203,6 +206,7 @@ const RealOutputCase kGeneralOutput[] = {
     {"G12.4E3 of 1e-5", Form::General, 1.0e-5, 12, 4, 3, 0, " 0.1000E-004"},
     {"G20.10 of 1.5", Form::General, 1.5, 20, 10, 0, 0, "     1.500000000    "},
     {"G10.6 fixed part too narrow", Form::General, 123.456, 10, 6, 0, 0, "**********"},
+    {"G12.99999999", Form::General, 1.5, 12, 99999999, 0, 0, "************"},
 };
 
 TEST(NumberFormatOutput, GeneralFields) {

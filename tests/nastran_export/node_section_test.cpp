@@ -337,6 +337,7 @@ TEST_F(NodeSection, BaseLine) {
     bool free_field;
     std::vector<double> x;
     double z;
+    std::int32_t length = -1;  // the list's length when not its size
   } cases[] = {
       // Size: the height |99 - (-10)| without a free field, the width 99
       // with one.
@@ -344,9 +345,11 @@ TEST_F(NodeSection, BaseLine) {
       {"model width", {4, 6, 77}, true, {0.0, 20.0, 0.0}, -10.0 - 99.0 / 20},
       {"first node unknown", {77, 6}, false, {0.0, 20.0}, 0.0},
       {"empty list", {}, false, {}, 0.0},
+      // A length that the deck could never fill: one x per entry held.
+      {"length beyond the list", {4, 6}, false, {0.0, 20.0}, -10.0 - 109.0 / 20, 2000000000},
   };
   for (const Case& c : cases) {
-    m.bound.bound_node_count[3] = std::int32_t(c.base.size());
+    m.bound.bound_node_count[3] = c.length < 0 ? std::int32_t(c.base.size()) : c.length;
     m.bound.bound_base_nodes.storage() = c.base;
     run(large_field(), c.free_field, false, false);
     EXPECT_EQ(all(base_line_table().baseline_x), c.x) << c.what;

@@ -187,6 +187,25 @@ TEST_F(GeometryBlocks, LongListsBaseLineAndOutlines) {
                 kEnd);
 }
 
+TEST_F(GeometryBlocks, PointIdsPastTheTopOfTheNodeNumbersAreNotWrapped) {
+  // Node 2147483647 is point 2147483647 + 1 (no boundary points before).
+  const std::vector<std::int32_t> nodes = {1, 2147483647}, allnode = nodes, seq = {1},
+                                  n1 = {1}, n2 = {2147483647};
+  const std::vector<double> x = {0, 0}, z = {0, -10};
+  GeometryInput in;
+  in.node_no = nodes;
+  in.node_x = x;
+  in.node_z = z;
+  in.allnode_no = allnode;
+  in.outline_seq = seq;
+  in.outline_main_count = 1;
+  in.outline_n1 = n1;
+  in.outline_n2 = n2;
+  EXPECT_EQ(written(in), kLayers + kPointsBegin + point(2, 2, 32, Z0, Z0) +
+                             point(2147483648, 2, 32, Z0, M10) + kEnd + kCurvesBegin +
+                             curve(1, 32, 2, 2, 2147483648) + kEnd);
+}
+
 TEST_F(GeometryBlocks, ABaseOfKindZeroIsStillDrawn) {
   // Five base nodes at x = 0..4, z = 0; the base line at z = -1, its last
   // position missing; the fourth node is not a deck node.

@@ -3,6 +3,7 @@
 // curve need not be spelt out six lines at a time.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace rada::test {
@@ -21,7 +22,7 @@ const std::string kCurvesBegin = "   -1\r\n   571\r\n";
 const std::string kBlockEnd = "   -1\r\n";
 
 // A point entry at (x, 0, z), the coordinates given as their texts.
-inline std::string point(int id, int layer, int colour, const std::string& x,
+inline std::string point(std::int64_t id, int layer, int colour, const std::string& x,
                          const std::string& z) {
   return std::to_string(id) + ",0,0,0," + std::to_string(layer) + "," + std::to_string(colour) +
          ",0.,0,0,0,\r\n" + x + ",0.," + z + ",\r\n";
@@ -34,7 +35,7 @@ inline std::string bare_point(int id, int layer, int colour) {
 }
 
 // A curve entry from point p1 to point p2.
-inline std::string curve(int id, int colour, int layer, int p1, int p2) {
+inline std::string curve(std::int64_t id, int colour, int layer, std::int64_t p1, std::int64_t p2) {
   return std::to_string(id) + "," + std::to_string(colour) + ",0," + std::to_string(layer) +
          ",0,0.,0,0,0,0,0,\r\n0,0,0,\r\n0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\r\n0.,0.,0.,\r\n"
          "0.,0.,0.,0.,0.,0.,\r\n" +

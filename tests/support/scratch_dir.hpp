@@ -45,18 +45,25 @@ class ScratchDirTest : public ::testing::Test {
   std::string console_of(const std::function<void()>& action, const std::string& input = "") {
     put(".console_in", input);
     EXPECT_NE(std::freopen(".console_in", "r", stdin), nullptr);
-    std::fflush(stdout);
-    int saved = ::dup(1);
-    int file = ::open(".console_out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    return output_of(stdout, action);
+  }
+
+  // Runs `action` in this process and returns everything it wrote on
+  // `stream` (stdout or stderr), byte for byte.
+  std::string output_of(std::FILE* stream, const std::function<void()>& action) {
+    const int fd = ::fileno(stream);
+    std::fflush(stream);
+    int saved = ::dup(fd);
+    int file = ::open(".stream_out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     EXPECT_GE(saved, 0);
     EXPECT_GE(file, 0);
-    ::dup2(file, 1);
+    ::dup2(file, fd);
     ::close(file);
     action();
-    std::fflush(stdout);
-    ::dup2(saved, 1);
+    std::fflush(stream);
+    ::dup2(saved, fd);
     ::close(saved);
-    return slurp(".console_out");
+    return slurp(".stream_out");
   }
 
   std::filesystem::path dir_;
