@@ -55,6 +55,9 @@ inline Run run_child(const std::vector<const char*>& argv, const std::string& an
     std::fputs(answers.c_str(), in);
     std::fclose(in);
   }
+  // What earlier runs wrote goes to the disk first, so that its write-back
+  // is not timed as part of this run.
+  ::sync();
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid == 0) {
