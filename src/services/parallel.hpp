@@ -4,10 +4,11 @@
 #pragma once
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -17,8 +18,36 @@ namespace rada {
 // is confined to some), at least 1 and at most 16.
 unsigned worker_count();
 
-// Runs job(0) .. job(jobs - 1), each on a thread of its own, and returns
-// when all have ended.
+// Jobs run on threads that are started once and kept for the whole run:
+// neither the threads nor the record engine's buffers of each thread are
+// made again for every batch. A batch started from one of those threads
+// runs its jobs at once on that thread, so that no job waits for a thread
+// that is waiting for it.
+class JobBatch {
+ public:
+  JobBatch() = default;
+  JobBatch(const JobBatch&) = delete;
+  JobBatch& operator=(const JobBatch&) = delete;
+  ~JobBatch() { wait(); }
+
+  // Hands job(0) .. job(jobs - 1) to the threads and returns; the batch
+  // must not be started again before wait() has returned.
+  void start(unsigned jobs, std::function<void(unsigned)> job);
+  // Returns when every job of the batch has ended.
+  void wait();
+
+ private:
+  friend class JobPool;
+  void run(unsigned index);
+
+  std::function<void(unsigned)> job_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  unsigned left_ = 0;
+};
+
+// Runs job(0) .. job(jobs - 1) on the threads and returns when all have
+// ended.
 void run_jobs(unsigned jobs, const std::function<void(unsigned)>& job);
 
 // Items 1..n written in order by `write_item(writer, i)`, which returns 0 to
@@ -45,7 +74,7 @@ int in_ordered_blocks(Writer& main, std::int32_t n, MakeCapture&& make_capture,
     std::int64_t first = 0;
     std::vector<std::string> blocks;
     std::vector<char> declined;
-    std::vector<std::jthread> workers;
+    JobBatch workers;
   };
   const std::int64_t per_round = std::int64_t(kBlock) * threads;
   auto range = [&](const Round& r, unsigned t) {
@@ -58,24 +87,22 @@ int in_ordered_blocks(Writer& main, std::int32_t n, MakeCapture&& make_capture,
     r.first = first;
     r.blocks.resize(threads);
     r.declined.assign(threads, 0);
-    r.workers.clear();
-    for (unsigned t = 0; t < threads; ++t)
-      r.workers.emplace_back([&, t, &r = r] {
-        r.blocks[t].clear();
-        auto w = make_capture(r.blocks[t]);
-        const auto [from, to] = range(r, t);
-        for (std::int32_t i = from; i <= to; ++i)
-          if (write_item(w, i) != 0 || !w.ok()) {
-            r.declined[t] = 1;
-            break;
-          }
-      });
+    r.workers.start(threads, [&, &r = r](unsigned t) {
+      r.blocks[t].clear();
+      auto w = make_capture(r.blocks[t]);
+      const auto [from, to] = range(r, t);
+      for (std::int32_t i = from; i <= to; ++i)
+        if (write_item(w, i) != 0 || !w.ok()) {
+          r.declined[t] = 1;
+          break;
+        }
+    });
   };
   Round rounds[2];
   start(rounds[0], 1);
   for (std::int64_t first = 1, k = 0; first <= n; first += per_round, k ^= 1) {
     Round& r = rounds[k];
-    r.workers.clear();  // joins them
+    r.workers.wait();
     if (first + per_round <= n) start(rounds[k ^ 1], first + per_round);
     for (unsigned t = 0; t < threads && main.ok(); ++t) {
       const auto [from, to] = range(r, t);
