@@ -147,7 +147,11 @@ std::int32_t read_one_line_items(const Layout& layout, std::span<const ColumnRef
     run_jobs(threads, [&](unsigned t) {
       std::vector<InItem> items;
       items.reserve(std::size_t(fields));
-      for (std::int32_t k = std::int32_t(t); k < got; k += std::int32_t(threads)) {
+      // A run of lines per thread, so that no two threads write statuses
+      // on one cache line at a time.
+      const std::int32_t from = std::int32_t(std::int64_t(got) * t / threads);
+      const std::int32_t to = std::int32_t(std::int64_t(got) * (t + 1) / threads);
+      for (std::int32_t k = from; k < to; ++k) {
         items.clear();
         for (int c = first; c < first + fields; ++c)
           items.push_back(item_of(cols[std::size_t(c)], i + k));

@@ -70,9 +70,15 @@ int in_ordered_blocks(Writer& main, std::int32_t n, MakeCapture&& make_capture,
       if (int st = write_item(main, i); st != 0) return st;
     return 0;
   }
+  // Each thread's block on cache lines of its own: the threads append to
+  // their blocks all the time, and blocks side by side would make every
+  // append wait for the line the neighbour just wrote.
+  struct alignas(64) Block {
+    std::string text;
+  };
   struct Round {
     std::int64_t first = 0;
-    std::vector<std::string> blocks;
+    std::vector<Block> blocks;
     std::vector<char> declined;
     JobBatch workers;
   };
@@ -88,8 +94,8 @@ int in_ordered_blocks(Writer& main, std::int32_t n, MakeCapture&& make_capture,
     r.blocks.resize(threads);
     r.declined.assign(threads, 0);
     r.workers.start(threads, [&, &r = r](unsigned t) {
-      r.blocks[t].clear();
-      auto w = make_capture(r.blocks[t]);
+      r.blocks[t].text.clear();
+      auto w = make_capture(r.blocks[t].text);
       const auto [from, to] = range(r, t);
       for (std::int32_t i = from; i <= to; ++i)
         if (write_item(w, i) != 0 || !w.ok()) {
@@ -108,7 +114,7 @@ int in_ordered_blocks(Writer& main, std::int32_t n, MakeCapture&& make_capture,
       const auto [from, to] = range(r, t);
       if (from > to) break;
       if (r.declined[t] == 0) {
-        write_block(main, r.blocks[t]);
+        write_block(main, r.blocks[t].text);
         continue;
       }
       for (std::int32_t i = from; i <= to && main.ok(); ++i)
