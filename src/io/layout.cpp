@@ -243,19 +243,28 @@ Layout::Layout(std::string_view text) : text_(text) {
   }
   for (const Instr& in : program_) has_data_ = has_data_ || in.is_data();
   // The items one pass through the layout takes, groups repeated; none
-  // when the pass ends a record on its way ('/').
+  // when the pass ends a record on its way ('/'). A pass of more steps
+  // than any record could use is refused: nested repeat counts could
+  // otherwise keep one record busy for ever.
+  constexpr std::int64_t kMostSteps = std::int64_t{1} << 20;
   std::vector<std::int64_t> repeat{1};
-  std::int64_t items = 0;
+  std::int64_t items = 0, steps = 0;
+  bool slash = false;
   for (const Instr& in : program_) {
-    if (in.op == Op::Slash) {
-      items = 0;
-      break;
+    if (in.op == Op::GroupBegin)
+      repeat.push_back(std::min(repeat.back() * std::max(in.count, 1), kMostSteps + 1));
+    steps += repeat.back();
+    if (steps > kMostSteps) {
+      error_ = "repeat counts beyond " + std::to_string(kMostSteps) + " steps a pass";
+      program_.clear();
+      has_data_ = false;
+      return;
     }
-    if (in.op == Op::GroupBegin) repeat.push_back(repeat.back() * std::max(in.count, 1));
     if (in.op == Op::GroupEnd && repeat.size() > 1) repeat.pop_back();
-    if (in.is_data()) items += repeat.back();
+    slash = slash || in.op == Op::Slash;
+    if (in.is_data() && !slash) items += repeat.back();
   }
-  one_record_items_ = items;
+  one_record_items_ = slash ? 0 : items;
 }
 
 const Layout& Layout::cached(std::string_view text) {

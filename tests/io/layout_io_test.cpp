@@ -98,6 +98,15 @@ TEST_F(LayoutWrite, MismatchedItemsAndBadLayoutsFail) {
   EXPECT_EQ(&Layout::cached("(A45)"), &Layout::cached(std::string("(A") + "45)"));
 }
 
+TEST_F(LayoutWrite, RepeatCountsBeyondAnyRecordAreRefusedAtOnce) {
+  // Nested repeats whose one pass takes more than 2^20 steps would keep a
+  // record busy for ever (here 1151441 x 29 empty groups, and 10^27 blanks);
+  // up to that bound they are walked as written.
+  for (const char* bad : {"(1151441(29(())))", "(999999999(999999999(999999999 1X)), I1)"})
+    EXPECT_FALSE(Layout(bad).ok()) << bad;
+  EXPECT_EQ(written("(2(1000(1X)), I1)", {7}, kOk), std::string(2000, ' ') + "7\r\n");
+}
+
 TEST(TextBuffer, WriteFillsTheBufferAsOneRecord) {
   std::string b(10, '#');
   EXPECT_EQ(write_text(b, Layout("(A3,I3)"), {"ab", 7}), kOk);
