@@ -155,6 +155,10 @@ using InItems = std::span<const InItem>;
 [[nodiscard]] inline int write(int unit, const Layout& l, std::initializer_list<OutItem> items) {
   return write(unit, l, OutItems(items.begin(), items.size()));
 }
+[[nodiscard]] inline int append_records(std::string& b, const Layout& l,
+                                        std::initializer_list<OutItem> items) {
+  return append_records(b, l, OutItems(items.begin(), items.size()));
+}
 [[nodiscard]] inline int read(int unit, const Layout& l, std::initializer_list<InItem> items) {
   return read(unit, l, InItems(items.begin(), items.size()));
 }

@@ -214,18 +214,18 @@ int Connection::write_record(std::string_view bytes) {
     wbuf_.append(bytes);
     encode_count(wbuf_, std::uint32_t(bytes.size()), spec_.endian);
   }
-  pos_ += off_t(wbuf_.size() - before);
-  size_ = pos_;
-  after_eof_ = false;
-  if (wbuf_.size() >= kWriteBehind) return flush();
-  return kOk;
+  return appended(wbuf_.size() - before);
 }
 
 int Connection::write_text_records(std::string_view records) {
   if (!can_write() || spec_.form != Form::Text) return kWriteError;
   if (int st = prepare_write(); st != kOk) return st;
   wbuf_.append(records);
-  pos_ += off_t(records.size());
+  return appended(records.size());
+}
+
+int Connection::appended(std::size_t bytes) {
+  pos_ += off_t(bytes);
   size_ = pos_;
   after_eof_ = false;
   if (wbuf_.size() >= kWriteBehind) return flush();

@@ -79,6 +79,9 @@ class Connection {
   int fill(off_t at);                 // reads ahead from `at` into the buffer
   int read_bytes(off_t at, char* dst, std::size_t n);
   int prepare_write();
+  // Accounts for `bytes` just put in the write buffer, which goes to the
+  // file once it is large.
+  int appended(std::size_t bytes);
   int close_file(bool remove);
 
   int fd_ = -1;

@@ -1,7 +1,6 @@
 #include "nastran_export/bulk_format.hpp"
 
 #include <cmath>
-#include <algorithm>
 #include <cstdint>
 
 #include "io/number_format.hpp"
@@ -106,15 +105,9 @@ void BulkWriter::card(CardName name, const CardShape& shape, std::span<const Fie
 
 void BulkWriter::line(std::string_view text) {
   if (!ok()) return;  // after a failure nothing more is written
-  if (capturing()) {
-    block_->append(text);
-    block_->append("\r\n");
-    return;
-  }
-  fail(io::write(unit_, kWholeLine, {text}));
+  fail(capturing() ? io::append_records(*block_, kWholeLine, {text})
+                   : io::write(unit_, kWholeLine, {text}));
 }
-
-
 
 namespace kind_text {
 const std::string_view kPlaneStrain =

@@ -53,12 +53,11 @@ void DeckLines::line(const io::Layout& layout, io::OutItems items, std::string_v
     status_ = kDeckFieldOverflow;
     return;
   }
+  static const io::Layout kWhole("(A)");
   if (block_ != nullptr) {
-    block_->append(text_);
-    block_->append("\r\n");
+    status_ = io::append_records(*block_, kWhole, {text_});
     return;
   }
-  static const io::Layout kWhole("(A)");
   if (const int st = io::write(unit_, kWhole, {text_}); st != io::kOk) {
     report_file_error(kWriteFailureMessage, deck_name_, st);
     status_ = st;

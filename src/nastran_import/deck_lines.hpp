@@ -62,13 +62,8 @@ class DeckLines {
 
 template <class Item>
 void DeckLines::each_item(std::int32_t n, Item&& item) {
-  (void)in_ordered_blocks(
-      *this, n, [](std::string& block) { return DeckLines(block); },
-      [&item](DeckLines& lines, std::int32_t i) {
-        item(lines, i);
-        return 0;
-      },
-      [](DeckLines& lines, const std::string& block) { lines.write_block(block); });
+  each_in_ordered_blocks(
+      *this, n, item, [](DeckLines& lines, const std::string& block) { lines.write_block(block); });
 }
 
 }  // namespace rada

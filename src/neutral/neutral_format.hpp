@@ -90,15 +90,9 @@ class NeutralFile {
 
 template <class Item>
 void NeutralFile::each_item(std::int32_t n, Item&& item) {
-  (void)in_ordered_blocks(
-      *this, n, [](std::string& block) { return NeutralFile(block); },
-      [&item](NeutralFile& file, std::int32_t i) {
-        item(file, i);
-        return 0;
-      },
-      [](NeutralFile& file, const std::string& block) {
-        file.take(io::write_text_records(file.unit_, block));
-      });
+  each_in_ordered_blocks(*this, n, item, [](NeutralFile& file, const std::string& block) {
+    file.take(io::write_text_records(file.unit_, block));
+  });
 }
 
 // The two files of a run: the result neutral file (the base name with

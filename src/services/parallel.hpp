@@ -125,4 +125,18 @@ int in_ordered_blocks(Writer& main, std::int32_t n, MakeCapture&& make_capture,
   return 0;
 }
 
+// The same for items that report nothing through their return: item i is
+// written by `item(writer, i)`, and a capturing writer is a `Writer` made
+// from its block.
+template <class Writer, class Item, class WriteBlock>
+void each_in_ordered_blocks(Writer& main, std::int32_t n, Item&& item, WriteBlock&& write_block) {
+  (void)in_ordered_blocks(
+      main, n, [](std::string& block) { return Writer(block); },
+      [&item](Writer& w, std::int32_t i) {
+        item(w, i);
+        return 0;
+      },
+      write_block);
+}
+
 }  // namespace rada
