@@ -61,17 +61,17 @@ void open_nastran_output(std::int32_t& ierr) {
 }
 
 void close_output_unit(std::int32_t& ierr) {
-  ierr = 0;
-  // Conversion 1 writes the analysis deck on the output unit.
-  const DialogueState& d = dialogue();
-  std::string name =
-      d.opt_conversion == 1 ? deck_file_name(d.opt_tmp_deck) : nastran_output_name(d);
-  io::file_control(name, kUnitOutput, 1, ierr);
-  if (ierr != 0) report_file_error(15003, name, ierr);
+  // The message names the file the unit holds: the NASTRAN output, the
+  // result neutral file or the analysis deck, as far as the road got.
+  close_output_file(kUnitOutput, io::unit_file_name(kUnitOutput), ierr);
 }
 
 void open_neutral_files(std::string_view base_name, std::int32_t& ierr) {
   ierr = 0;
+  // The NASTRAN output gives up unit 7 to the result neutral file: closed
+  // here, so that a failure to finish it is told under its own name.
+  close_output_unit(ierr);
+  if (ierr != 0) return;
   std::string base(trimmed(base_name));
   struct ResultFile {
     const char* extension;
@@ -193,6 +193,7 @@ int conv_main(int argc, char** argv) {
 
   bool succeeded = ierr == 0;
   if (ierr == 0) {
+    guard_dialogue_inputs();
     if (opt_conversion == 0 || opt_conversion == 2) {
       run_deck_to_nastran(d.file_input, opt_free_field, opt_field_format, ierr);
       if (ierr == 0) run_results_to_neutral(opt_conversion, opt_free_field, ierr);
@@ -210,7 +211,16 @@ int conv_main(int argc, char** argv) {
     succeeded = ierr == 0;
   }
 
+  // Every file the run wrote is closed with its status checked: a file that
+  // could not be finished makes the run fail. (The list file and
+  // "geometry.neu" are still open when a road stopped early, or after the
+  // neutral files.)
   close_output_unit(ierr);
+  if (ierr != 0) succeeded = false;
+  close_output_file(kUnitList, kListFileName, ierr);
+  if (ierr != 0) succeeded = false;
+  close_output_file(kUnitGeometry, "geometry.neu", ierr);
+  if (ierr != 0) succeeded = false;
 
   // A failed road does not go on to the drawing: the file it would draw
   // could be left over from an earlier run.

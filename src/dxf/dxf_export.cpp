@@ -69,19 +69,14 @@ void open_for_writing(const std::string& name) {
   io::require(io::note_failure(ierr, kUnitDrawing, name));
 }
 
-void close_unit(int unit) { io::require(io::close_file(unit)); }
+// What the unit still holds goes to disk first, so that a refused write is
+// told as one, naming the file.
+void close_unit(int unit) {
+  io::require(io::flush(unit));
+  io::require(io::close_file(unit));
+}
 
 void write_version(int unit) { io::require(io::write(unit, kVersion, {2.1f, "2020.02.20"})); }
-
-// The run's input files, which no output of the drawing may replace.
-bool is_run_input(const std::string& name, std::string_view drawing_input) {
-  const DialogueState& d = dialogue();
-  for (std::string_view input :
-       {std::string_view(d.file_input), std::string_view(d.file_deck),
-        std::string_view(d.file_dxf_info), trimmed(d.opt_dxf_colour), drawing_input})
-    if (io::same_existing_file(name, input)) return true;
-  return false;
-}
 
 // Why the run gave up, in the order in which the error file names it.
 enum class AbortCause { Read, NoCoordinates, NodeNumber, ElementNumber, MaterialNumber, Scale };
@@ -280,9 +275,12 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
   if (opt_dxf_info_read != 1) opt_dxf_info_read = 0;
   if (opt_dxf_dialect == 1) run.sw.dialect = Dialect::R2010;
 
+  // The colour table is read only after the outputs are named: it must not
+  // be one of them.
+  io::guard_input(trimmed(opt_dxf_colour));
   const OutputNames names = output_names(file_dxf_input);
   for (const std::string* out : {&names.dxf, &names.lst, &names.err, &names.colour})
-    if (is_run_input(*out, input_name)) {
+    if (io::is_guarded_input(*out)) {
       close_unit(kUnitInput);
       report_file_error(kOpenFailureMessage, *out, io::kCannotOverwrite);
       say("***ABORT***");

@@ -69,17 +69,21 @@ int open_file(std::string_view name, int unit, const OpenSpec& spec) {
   return note_failure(st, unit, trimmed);
 }
 
-int close_file(int unit, bool remove) { return close_unit(unit, remove); }
+int close_file(int unit, bool remove) {
+  // The name goes with the connection: keep it for the diagnostic.
+  const std::string file = unit_file_name(unit);
+  return note_failure(close_unit(unit, remove), unit, file);
+}
 
 void file_control(std::string_view name, int unit, int kind, int& ierr) {
   if (kind < 1 || kind > 12) return;
   const KindRow& row = kKinds[kind - 1];
   switch (row.action) {
     case Action::Close:
-      ierr = close_unit(unit, false);
+      ierr = close_file(unit, false);
       break;
     case Action::Delete:
-      ierr = close_unit(unit, true);
+      ierr = close_file(unit, true);
       break;
     case Action::Open:
       ierr = open_file(name, unit, row.spec);

@@ -303,7 +303,13 @@ class RecordSource {
     std::fflush(stdout);  // the question must be on the screen before the answer is read
     record.clear();
     int ch;
-    while ((ch = std::getchar()) != EOF && ch != '\n') record.push_back(char(ch));
+    while ((ch = std::getchar()) != EOF && ch != '\n') {
+      if (record.size() == kMaxTextRecord) {  // no answer is that long
+        record.clear();
+        return kReadError;
+      }
+      record.push_back(char(ch));
+    }
     if (ch == EOF && record.empty()) {
       std::clearerr(stdin);
       return kEndOfFile;
@@ -846,6 +852,11 @@ int seek(int unit, std::int64_t offset) {
   Connection* c = find_unit(unit);
   if (c == nullptr) return note(kFileNotFound, unit);
   return note(c->seek(off_t(offset)), unit);
+}
+
+int flush(int unit) {
+  Connection* c = find_unit(unit);
+  return c == nullptr ? kOk : note(c->flush(), unit);
 }
 
 int backspace(int unit) {

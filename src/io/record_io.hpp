@@ -141,6 +141,11 @@ using InItems = std::span<const InItem>;
 [[nodiscard]] int skim_binary(int unit, std::size_t head_bytes, std::string& head,
                               std::int32_t& length);
 
+// Puts into the file what `unit` still holds in its write-behind buffer, so
+// that a write the file refuses is known before the file is called written.
+// A unit without a file has nothing to put.
+[[nodiscard]] int flush(int unit);
+
 // ---- positioning ----------------------------------------------------------
 
 [[nodiscard]] int backspace(int unit);

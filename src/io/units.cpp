@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <vector>
 
 #include "io/io_status.hpp"
 
@@ -47,6 +48,38 @@ void encode_count(std::string& out, std::uint32_t n, Endian endian) {
   char b[4] = {char(n & 0xff), char(n >> 8 & 0xff), char(n >> 16 & 0xff), char(n >> 24 & 0xff)};
   if (endian == Endian::Big) std::swap(b[0], b[3]), std::swap(b[1], b[2]);
   out.append(b, 4);
+}
+
+// The identities of the run's inputs (regular files only: a device loses
+// nothing by being written).
+struct FileId {
+  dev_t dev;
+  ino_t ino;
+  bool operator==(const FileId&) const = default;
+};
+std::vector<FileId>& guarded() {
+  static std::vector<FileId> ids;
+  return ids;
+}
+
+void guard(const struct stat& st) {
+  if (!S_ISREG(st.st_mode)) return;
+  const FileId id{st.st_dev, st.st_ino};
+  if (std::find(guarded().begin(), guarded().end(), id) == guarded().end())
+    guarded().push_back(id);
+}
+
+bool is_guarded_path(const std::string& path) {
+  struct stat st;
+  if (path.empty() || guarded().empty() || ::stat(path.c_str(), &st) != 0) return false;
+  const FileId id{st.st_dev, st.st_ino};
+  return std::find(guarded().begin(), guarded().end(), id) != guarded().end();
+}
+
+std::string trimmed_path(std::string_view name) {
+  const std::size_t b = name.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  return std::string(name.substr(b, name.find_last_not_of(' ') - b + 1));
 }
 
 std::string scratch_directory() {
@@ -137,6 +170,14 @@ int Connection::read_text_record(std::string& record) {
     }
     record.append(b, avail);
     p += off_t(avail);
+    if (record.size() > kMaxTextRecord) {
+      // Passed over as far as it was read, so that a reader that reads on
+      // gets further; the record itself is refused.
+      record.clear();
+      pos_ = p;
+      after_eof_ = false;
+      return kReadError;
+    }
   }
   if (!line_end && p == pos_) {
     after_eof_ = true;
@@ -321,8 +362,12 @@ int open_unit(int unit, std::string_view name, const OpenSpec& spec) {
   std::string path(name);
   if (Connection* c = find_unit(unit)) {
     if (!spec.scratch && !c->scratch() && c->same_file_as(path)) return kOk;
-    (void)close_unit(unit, c->scratch());
+    // What the file still held in the write-behind buffer goes now: a
+    // failure is this open's failure, not something to drop.
+    if (int st = close_unit(unit, c->scratch()); st != kOk) return st;
   }
+  if (!spec.scratch && spec.access != Access::Read && is_guarded_path(path))
+    return kCannotOverwrite;
   std::unique_ptr<Connection> c(new Connection());
   c->spec_ = spec;
   if (spec.scratch) {
@@ -353,6 +398,7 @@ int open_unit(int unit, std::string_view name, const OpenSpec& spec) {
     c->fd_ = fd;
     c->name_ = path;
     c->path_ = path;
+    if (spec.access == Access::Read) guard(st);
   }
   struct stat st;
   c->size_ = ::fstat(c->fd_, &st) == 0 ? st.st_size : 0;
@@ -376,8 +422,17 @@ void close_all_units() {
   for (auto& [unit, c] : table()) (void)c->close_file(false);
   table().clear();
   direct().fill(nullptr);
+  guarded().clear();
   std::fflush(stdout);
 }
+
+void guard_input(std::string_view name) {
+  const std::string path = trimmed_path(name);
+  struct stat st;
+  if (!path.empty() && ::stat(path.c_str(), &st) == 0) guard(st);
+}
+
+bool is_guarded_input(std::string_view name) { return is_guarded_path(trimmed_path(name)); }
 
 std::int64_t remaining_bytes(int unit) {
   Connection* c = find_unit(unit);

@@ -19,6 +19,9 @@ constexpr int kConsoleIn = -4;
 // The unit named in the diagnostic of a failing internal-buffer operation.
 constexpr int kInternalUnit = -5;
 
+// The longest text record a read takes.
+constexpr std::size_t kMaxTextRecord = std::size_t(1) << 20;
+
 enum class Form { Text, Binary };
 enum class Access { Read, Write, ReadWrite };
 enum class Endian { Little, Big };
@@ -44,7 +47,10 @@ class Connection {
   bool can_read() const { return spec_.access != Access::Write; }
   bool can_write() const { return spec_.access != Access::Read; }
 
-  // Reads the next text record without its line end into `record`.
+  // Reads the next text record without its line end into `record`. A
+  // record longer than kMaxTextRecord bytes is a read error: no reader takes
+  // records near that long, and a file without line ends (or a device that
+  // never ends) must not fill the memory.
   int read_text_record(std::string& record);
   // Reads the next binary record's bytes into `record`; with `max_bytes`,
   // only that many of its first bytes (all of a shorter record), the record
@@ -107,9 +113,21 @@ bool is_connected(int unit);
 
 // Connects `unit` to the file `name` (already trimmed; ignored for scratch
 // files). A unit connected to another file is closed first with its default
-// disposition. Returns 0 or the open's status; after a failure the unit is
-// not connected.
+// disposition; when that close fails, its status is returned and nothing is
+// opened. A file opened for reading becomes an input of the run (below); an
+// open for writing of an input of the run is refused with 10 before the
+// file is touched. Returns 0 or the open's status; after a failure the unit
+// is not connected.
 int open_unit(int unit, std::string_view name, const OpenSpec& spec);
+
+// The inputs of the run: every file it has opened for reading, and the
+// files it is still to read, named here as soon as they are known. No open
+// for writing may replace one of them, by whatever name or link it is
+// reached. Only files that exist are taken in (a missing file has nothing to
+// lose); blanks around a name are not part of it.
+void guard_input(std::string_view name);
+// Whether `name` is one of the run's inputs (the same file on disk).
+bool is_guarded_input(std::string_view name);
 
 // Disconnects `unit`, keeping or removing its file. A unit that is not
 // connected: 0. Keeping a scratch file is refused with 46 and the unit stays
@@ -117,7 +135,9 @@ int open_unit(int unit, std::string_view name, const OpenSpec& spec);
 int close_unit(int unit, bool remove);
 
 // Closes every connected unit with its default disposition (files kept,
-// scratch files removed); used at the end of the run.
+// scratch files removed) and forgets the run's inputs; used at the end of
+// the run, once the files it wrote have been closed with their statuses
+// checked.
 void close_all_units();
 
 // Bytes left to read on `unit` from its current position; -1 for a unit

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "deck/deck_model.hpp"
-#include "io/file_control.hpp"
 #include "io/record_io.hpp"
 #include "nastran_export/bulk_format.hpp"
 #include "nastran_export/export_tables.hpp"
@@ -59,11 +58,8 @@ void write_nastran(const BulkWidth& width, std::int32_t opt_free_field, std::int
 
   // The list file: a failing open or write ends the export as a failure.
   ierr = 0;
-  io::file_control(kListFileName, kUnitList, 7, ierr);
-  if (ierr != 0) {
-    report_file_error(kOpenFailureMessage, kListFileName, ierr);
-    return;
-  }
+  open_output_file(kListFileName, kUnitList, ierr);
+  if (ierr != 0) return;
   auto list_failed = [&](int st) {
     if (st == 0) return false;
     report_file_error(kWriteFailureMessage, kListFileName, st);
@@ -129,16 +125,13 @@ void write_nastran(const BulkWidth& width, std::int32_t opt_free_field, std::int
     return;
   // In conversion 2 the neutral-file conversion goes on with the list file.
   if (!width.large || d.opt_neutral == 0) {
-    int st = 0;
-    io::file_control(kListFileName, kUnitList, 1, st);
-    if (st != 0) {
-      report_file_error(kCloseFailureMessage, kListFileName, st);
-      ierr = st;
-      return;
-    }
+    close_output_file(kUnitList, kListFileName, ierr);
+    if (ierr != 0) return;
   }
+  // The bulk data is called written only once all of it is on disk.
   static const Layout end("(A,/)");
   int st = io::write(kUnitOutput, end, {"ENDDATA"});
+  if (st == 0) st = io::flush(kUnitOutput);
   if (st != 0) {
     report_file_error(kWriteFailureMessage, dialogue().file_nastran, st);
     ierr = st;

@@ -73,8 +73,7 @@ void DeckLines::write_block(const std::string& block) {
 
 void DeckLines::finish() {
   if (!ok()) return;
-  io::Connection* c = io::find_unit(unit_);
-  const int st = c == nullptr ? io::kWriteError : c->flush();
+  const int st = io::is_connected(unit_) ? io::flush(unit_) : io::kWriteError;
   if (st != io::kOk) {
     report_file_error(kWriteFailureMessage, deck_name_, st);
     status_ = st;

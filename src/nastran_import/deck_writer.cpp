@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "deck/deck_model.hpp"
-#include "io/file_control.hpp"
 #include "io/record_io.hpp"
 #include "nastran_import/boundary_derivation.hpp"
 #include "nastran_import/conversion_files.hpp"
@@ -358,21 +357,15 @@ void write_analysis_deck(std::int32_t /*free-field answer: already applied*/, st
   ierr = 0;
   DeckModel& m = model();
   const DialogueState& d = dialogue();
-  io::file_control(kListFileName, kUnitList, 7, ierr);
-  if (ierr != 0) {
-    report_file_error(kOpenFailureMessage, kListFileName, ierr);
-    return;
-  }
+  open_output_file(kListFileName, kUnitList, ierr);
+  if (ierr != 0) return;
   if (const int st = write_list_section(m, d); st != 0) {
     report_file_error(kWriteFailureMessage, kListFileName, st);
     ierr = st;
     return;
   }
-  io::file_control(kListFileName, kUnitList, 1, ierr);
-  if (ierr != 0) {
-    report_file_error(kCloseFailureMessage, kListFileName, ierr);
-    return;
-  }
+  close_output_file(kUnitList, kListFileName, ierr);
+  if (ierr != 0) return;
   DeckLines out(kUnitOutput, deck_file_name(d.opt_tmp_deck));
   write_deck(out, m);
   ierr = out.status();

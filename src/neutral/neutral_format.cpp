@@ -65,8 +65,7 @@ void NeutralFile::squeezed(io::OutItems items) {
 
 void NeutralFile::flush() {
   if (!ok() || block_ != nullptr) return;
-  io::Connection* c = io::find_unit(unit_);
-  take(c == nullptr ? io::kOpenFailure : c->flush());
+  take(io::is_connected(unit_) ? io::flush(unit_) : io::kOpenFailure);
 }
 
 NeutralFile& result_neutral_file() {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "io/file_control.hpp"
 #include "io/record_io.hpp"
 #include "neutral/element_results.hpp"
 #include "neutral/eqlin_vectors.hpp"
@@ -54,13 +53,9 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
   bool list_opened = false;
   if (results) {
     std::int32_t st = 0;
-    io::file_control(kListFileName, kUnitList, 7, st);
+    open_output_file(kListFileName, kUnitList, st);
     list_opened = st == 0;
-    if (!list_opened) {
-      // The road goes on without its list lines.
-      report_file_error(kOpenFailureMessage, kListFileName, st);
-      list.fail(st);
-    }
+    if (!list_opened) list.fail(st);  // the road goes on without its list lines
     write_list_section(list, d.file_base, d.file_factors);
     maxima.index(kUnitTp18, base + ".TP18");
     snapshots.index(kUnitTp20, base + ".TP20");
@@ -107,8 +102,7 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
   // (closing it again changes nothing).
   const std::int32_t list_failure =
       results && list_opened ? check_written(list, kListFileName) : list.status();
-  io::file_control(kListFileName, kUnitList, 1, ierr);
-  if (ierr != 0) report_file_error(kCloseFailureMessage, kListFileName, ierr);
+  close_output_file(kUnitList, kListFileName, ierr);
 
   const std::int32_t result_failure = check_written(result, base + ".neu");
   const std::int32_t geometry_failure = check_written(geometry, "geometry.neu");

@@ -11,15 +11,6 @@ namespace {
 
 using io::Layout;
 
-// Names the run reads from: an output must never be one of them.
-bool is_input_file(std::string_view name) {
-  const DialogueState& d = dialogue();
-  for (std::string_view input : {std::string_view(d.file_input), std::string_view(d.file_deck),
-                                 std::string_view(d.file_factors)})
-    if (io::same_existing_file(name, input)) return true;
-  return false;
-}
-
 }  // namespace
 
 std::string base_name_of(std::string_view file_work) {
@@ -36,11 +27,36 @@ void report_file_error(std::int32_t number, std::string_view name, std::int32_t 
 }
 
 void open_output_file(std::string_view name, int unit, std::int32_t& ierr) {
-  if (is_input_file(name))
-    ierr = io::kCannotOverwrite;
-  else
-    io::file_control(name, unit, 7, ierr);
+  io::file_control(name, unit, 7, ierr);
   if (ierr != 0) report_file_error(kOpenFailureMessage, name, ierr);
+}
+
+void close_output_file(int unit, std::string_view name, std::int32_t& ierr) {
+  ierr = io::flush(unit);
+  if (ierr != 0) {
+    report_file_error(kWriteFailureMessage, name, ierr);
+    (void)io::close_file(unit);  // the failure is told already
+    return;
+  }
+  ierr = io::close_file(unit);
+  if (ierr != 0) report_file_error(kCloseFailureMessage, name, ierr);
+}
+
+void guard_dialogue_inputs() {
+  const DialogueState& d = dialogue();
+  // (The drawing's colour option names its colour table, or is a letter.)
+  for (std::string_view name :
+       {std::string_view(d.file_input), std::string_view(d.file_deck),
+        std::string_view(d.file_factors), std::string_view(d.file_dxf_info),
+        std::string_view(d.opt_dxf_colour)})
+    io::guard_input(name);
+  // The result files of conversion 2, named after the deck the results
+  // belong to: the typed one, or for answer 4 the one the model would come from.
+  if (d.opt_conversion == 2) {
+    const std::string base(
+        trimmed(base_name_of(d.opt_results_only == 1 ? d.file_deck : d.file_input)));
+    for (const char* extension : kResultFileExtensions) io::guard_input(base + extension);
+  }
 }
 
 int write_list_heading(int unit, std::string_view title, std::span<const std::string_view> inputs,

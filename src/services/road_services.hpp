@@ -21,10 +21,26 @@ std::string base_name_of(std::string_view file_work);
 int write_list_heading(int unit, std::string_view title, std::span<const std::string_view> inputs,
                        bool leading_empty_line);
 
-// Opens an output file for text writing (file_control kind 7) unless it is
-// one of the run's input files, which would be destroyed; a refused or
-// failed open is reported as message 15002 naming the file.
+// Opens an output file for text writing (file_control kind 7); an open
+// that fails, or that would replace one of the run's inputs, is reported as
+// message 15002 naming the file.
 void open_output_file(std::string_view name, int unit, std::int32_t& ierr);
+
+// Closes a written file, keeping it, once what it still holds is on disk: a
+// refused write is reported as message 15010, a failed close as 15003, each
+// naming `name`. A unit without a file: nothing happens, status 0.
+void close_output_file(int unit, std::string_view name, std::int32_t& ierr);
+
+// The result files of conversion 2, after the base name, in the order the
+// road opens them.
+constexpr const char* kResultFileExtensions[] = {".TP18", ".06", ".TP20", ".02"};
+
+// Makes the files named in the dialogue inputs of the run (io::guard_input),
+// before any output is opened: the typed name, the deck, the factors file,
+// the DXF information file and colour table, and the result files of
+// conversion 2. Those read only late in the run (the factors, the colour
+// table, the result files) must not be replaced by an output written first.
+void guard_dialogue_inputs();
 
 // Message numbers of failed file operations: an open, a close, and a write
 // (which the catalogue does not name: it prints as an unknown number with

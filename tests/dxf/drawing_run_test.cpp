@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing_fixture.hpp"
+#include "services/road_services.hpp"
 
 namespace rada {
 namespace {
@@ -298,6 +299,7 @@ TEST_F(DrawingRun, NoOutputReplacesAnInputOfTheRun) {
       o.colour = input.file;
     else
       dialogue().*input.name = fixed_text(input.file, 256);
+    guard_dialogue_inputs();  // as the run does after the dialogue
     std::int32_t status = 0;
     EXPECT_EQ(draw("m_acad.nas", o, status),
               "  **** ERROR NO.15002 **** FILE OPEN ERROR ****\r\n"
@@ -310,6 +312,7 @@ TEST_F(DrawingRun, NoOutputReplacesAnInputOfTheRun) {
     EXPECT_FALSE(fs::exists("m_acad.dxf"));
     static const DialogueState kFresh;
     dialogue() = kFresh;
+    io::close_all_units();  // the end of that run: its inputs are forgotten
     fs::remove(input.file);
   }
 }

@@ -1,0 +1,266 @@
+// Every road as a user runs it, where the disk refuses an output or an input
+// bears the name of an output: the run fails, names the file, and loses
+// nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../support/binary_bytes.hpp"
+#include "../support/scratch_dir.hpp"
+
+namespace rada {
+namespace {
+
+namespace fs = std::filesystem;
+using test::RunResult;
+
+const fs::path kTests = TESTS_DIR;
+const std::string kFullModel = (kTests / "nastran_export/fixtures/full_model.txt").string();
+const std::string kOldModel = (kTests / "fixed_deck/fixtures/old_model.txt").string();
+const std::string kSmallModel = (kTests / "dxf/fixtures/small_model.txt").string();
+const std::string kList = "rada_ra2ri6_vor.lst";
+
+// The seven nodes of the small model, as its NODE card gives them.
+const double kNodes[7][2] = {{0, 0}, {10, 0}, {20, 0}, {0, -10}, {10, -10}, {20, -10}, {10, 5}};
+
+std::string node_lines() {
+  std::string lines = "NODE           7\r\n";
+  for (int k = 0; k < 7; ++k) {
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "%8d%16.1f%16.1f%8d%8d\r\n", k + 1, kNodes[k][0], kNodes[k][1],
+                  0, 0);
+    lines += buf;
+  }
+  return lines;
+}
+
+std::string binary_node_card() {
+  using test::f64;
+  using test::le32;
+  std::string bytes = test::record("NODE    " + le32(7));
+  for (int k = 0; k < 7; ++k)
+    bytes += test::record(le32(k + 1) + f64(kNodes[k][0]) + f64(kNodes[k][1]) + le32(0) + le32(0));
+  return bytes;
+}
+
+// The small model with its NODE card in the external card file `file`
+// (form 1: a binary card file).
+std::string deck_with_external_nodes(const std::string& file, int form) {
+  std::string deck = test::read_whole_file(kSmallModel);
+  const std::size_t from = deck.find("NODE ");
+  const std::size_t to = deck.find("MSOLID");
+  char header[100];
+  std::snprintf(header, sizeof header, "%-8s%8d%16s%-56s%8d\n", "NODE", 0, "", file.c_str(), form);
+  return deck.replace(from, to - from, header);
+}
+
+class FileSafety : public test::ScratchDirTest {
+ protected:
+  // A fresh directory for one run below the test's own.
+  void fresh(const std::string& name) {
+    fs::current_path(dir_);
+    fs::create_directory(name);
+    fs::current_path(dir_ / name);
+  }
+  static void copy(const std::string& from, const std::string& to) { fs::copy_file(from, to); }
+  // The bulk data conversion 1 reads: what conversion 0 writes of the full model.
+  static void make_bulk_data(const std::string& name) {
+    copy(kFullModel, "full.txt");
+    ASSERT_EQ(test::run_program(RADA_EXE, "0\nfull.txt\n0\n1\n").exit_status, 0);
+    for (const char* f : {"full.txt", "full.neu", "geometry.neu", "rada_ra2ri6_vor.lst"})
+      fs::remove(f);
+    fs::rename("full.nas", name);
+  }
+};
+
+bool names_failed_file(const RunResult& r, const std::string& file) {
+  // A numbered message's file-error line, or the diagnostic of a write the
+  // drawing does not check.
+  return r.out.find("*** FILE NAME = " + file + "  IOSTAT = ") != std::string::npos ||
+         r.err.find(", file " + file + "\r\n") != std::string::npos;
+}
+
+struct Road {
+  const char* what;
+  std::function<void()> setup;
+  std::string answers;
+  std::vector<std::string> outputs;
+};
+
+TEST_F(FileSafety, EveryOutputThatTheDiskRefusesFailsTheRunNamingIt) {
+  const std::string info_r12 = "0\nA\n0\n";
+  const std::string info_2010 = "1\nA\n1\n0\n";
+  const std::vector<std::string> deck_outputs = {"m.nas", kList, "geometry.neu", "m.neu"};
+  const std::vector<Road> roads = {
+      {"conversion 0, large field", [] { copy(kFullModel, "m.txt"); }, "0\nm.txt\n0\n0\n",
+       deck_outputs},
+      {"conversion 0 of an old deck, small field", [] { copy(kOldModel, "m.txt"); },
+       "0\nm.txt\n0\n1\n", deck_outputs},
+      {"conversion 1", [] { make_bulk_data("b.nas"); }, "1\nb.nas\n0\n1\n", {"b.inp", kList}},
+      {"answer 9", [] { make_bulk_data("b.nas"); }, "9\nb.nas\n0\n1\n", {"b.tmp", kList}},
+      {"conversion 2", [] { copy(kFullModel, "m.txt"); }, "2\nm.txt\n1\n\n", deck_outputs},
+      {"answer 3 of an old deck", [] { copy(kOldModel, "m.txt"); }, "3\nm.txt\n1\n\n",
+       deck_outputs},
+      {"answer 4", [] {}, "4\nm.txt\n1\n\n", {kList, "geometry.neu", "m.neu"}},
+      {"answer 99, R12 with automatic colours",
+       [&] {
+         copy(kSmallModel, "m.txt");
+         put("info.txt", info_r12);
+       },
+       "99\nm.txt\n10\n1\ninfo.txt\n",
+       {"m_acad.nas", kList, "geometry.neu", "m.neu", "m_acad.dxf", "m_acad.lst",
+        "m_acad_col.txt"}},
+      {"answer 99, 2010 with automatic colours, old deck",
+       [&] {
+         copy(kOldModel, "m.txt");
+         put("info.txt", info_2010);
+       },
+       "99\nm.txt\n0\n0\ninfo.txt\n",
+       {"m_acad.nas", "m_acad.dxf", "m_acad.lst", "m_acad_col.txt"}},
+      {"answer 99 giving up on a missing material: the error file",
+       [&] {
+         std::string deck = test::read_whole_file(kSmallModel);
+         const std::string solid2 = "       2       5       6       3       2       1";
+         deck.replace(deck.find(solid2), solid2.size(),
+                      "       2       5       6       3       2       5");
+         put("m.txt", deck);
+         put("info.txt", "0\nN\n0\n");
+       },
+       "99\nm.txt\n10\n1\ninfo.txt\n", {"m_acad.err"}},
+  };
+  int run = 0;
+  for (const Road& road : roads) {
+    for (const std::string& output : road.outputs) {
+      fresh("run" + std::to_string(++run));
+      road.setup();
+      fs::create_symlink("/dev/full", output);
+      const RunResult r = test::run_program(RADA_EXE, road.answers);
+      SCOPED_TRACE(std::string(road.what) + ", " + output + " refused");
+      EXPECT_NE(r.exit_status, 0) << r.out << r.err;
+      EXPECT_NE(r.exit_status, -1);  // ended by a signal
+      EXPECT_TRUE(names_failed_file(r, output)) << r.out << r.err;
+      // The drawing never reads back bulk data that was not written whole.
+      if (output == "m_acad.nas") {
+        EXPECT_FALSE(fs::exists("m_acad.dxf"));
+      }
+    }
+  }
+}
+
+struct Clash {
+  const char* what;
+  std::function<void()> setup;
+  std::string answers;
+  std::string input;  // the input that bears an output's name: refused, kept
+};
+
+TEST_F(FileSafety, AnInputNamedLikeAnOutputIsRefusedAndKept) {
+  const std::vector<Clash> clashes = {
+      {"a keyword deck named like the list file", [] { copy(kFullModel, kList); },
+       "0\n" + kList + "\n0\n0\n", kList},
+      {"an old deck named like the list file", [] { copy(kOldModel, kList); },
+       "2\n" + kList + "\n1\n\n", kList},
+      {"bulk data named like the list file", [] { make_bulk_data(kList); },
+       "1\n" + kList + "\n0\n1\n", kList},
+      {"a text card file named like the bulk data",
+       [] {
+         put("m.txt", deck_with_external_nodes("m.nas", 0));
+         put("m.nas", node_lines());
+       },
+       "0\nm.txt\n10\n0\n", "m.nas"},
+      {"a text card file named like the geometry file",
+       [] {
+         put("m.txt", deck_with_external_nodes("geometry.neu", 0));
+         put("geometry.neu", node_lines());
+       },
+       "0\nm.txt\n10\n1\n", "geometry.neu"},
+      {"a binary card file named like the result neutral file",
+       [] {
+         put("m.txt", deck_with_external_nodes("m.neu", 1));
+         put("m.neu", binary_node_card());
+       },
+       "2\nm.txt\n1\n\n", "m.neu"},
+      {"a factors file named like the list file",
+       [] {
+         copy(kFullModel, "m.txt");
+         put(kList, "ACCELERATION  2.0\n");
+       },
+       "2\nm.txt\n1\n" + kList + "\n", kList},
+      {"the mode-1 deck named like the bulk data",
+       [] {
+         put("job.txt", "MODE           2\n");
+         copy(kFullModel, "job.nas");
+       },
+       "2\njob.txt\n1\n\njob.nas\n", "job.nas"},
+      {"a result file that the list file's name links to",
+       [] {
+         copy(kFullModel, "m.txt");
+         put("m.TP18", test::record("MAXR"));
+         fs::create_symlink("m.TP18", kList);
+       },
+       "2\nm.txt\n1\n\n", kList},
+      {"the DXF information file named like the result neutral file",
+       [] {
+         copy(kSmallModel, "m.txt");
+         put("m.neu", "0\nN\n0\n");
+       },
+       "99\nm.txt\n10\n1\nm.neu\n", "m.neu"},
+      {"the DXF information file named like the list file",
+       [] {
+         copy(kSmallModel, "m.txt");
+         put(kList, "0\nN\n0\n");
+       },
+       "99\nm.txt\n10\n1\n" + kList + "\n", kList},
+      {"the DXF information file named like the drawing's list file",
+       [] {
+         copy(kSmallModel, "m.txt");
+         put("m_acad.lst", "0\nN\n0\n");
+       },
+       "99\nm.txt\n10\n1\nm_acad.lst\n", "m_acad.lst"},
+      {"a colour table named like the bulk data",
+       [] {
+         copy(kSmallModel, "m.txt");
+         put("info.txt", "0\nm_acad.nas\n0\n");
+         put("m_acad.nas", "  1  1\n");
+       },
+       "99\nm.txt\n10\n1\ninfo.txt\n", "m_acad.nas"},
+      {"a colour table named like the geometry file",
+       [] {
+         copy(kSmallModel, "m.txt");
+         put("info.txt", "0\ngeometry.neu\n0\n");
+         put("geometry.neu", "  1  1\n");
+       },
+       "99\nm.txt\n10\n1\ninfo.txt\n", "geometry.neu"},
+  };
+  int run = 0;
+  for (const Clash& c : clashes) {
+    fresh("clash" + std::to_string(++run));
+    c.setup();
+    const std::string before = slurp(c.input);
+    const RunResult r = test::run_program(RADA_EXE, c.answers);
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(r.exit_status, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("  **** ERROR NO.15002 **** FILE OPEN ERROR ****\r\n"
+                         "                    *** FILE NAME = " +
+                         c.input + "  IOSTAT =    10 ***\r\n"),
+              std::string::npos)
+        << r.out << r.err;
+    EXPECT_EQ(slurp(c.input), before);
+  }
+}
+
+TEST_F(FileSafety, AnInputWithoutLineEndsIsAReadErrorNotExhaustedMemory) {
+  // A deck, bulk data and an answer read from a device that never ends a line.
+  fs::create_symlink("/dev/zero", "zeros.txt");
+  for (const char* answers : {"0\nzeros.txt\n0\n0\n", "1\nzeros.txt\n0\n1\n"}) {
+    const RunResult r = test::run_program(RADA_EXE, answers);
+    EXPECT_NE(r.exit_status, 0) << answers << r.out << r.err;
+    EXPECT_NE(r.exit_status, -1) << answers;
+  }
+}
+
+}  // namespace
+}  // namespace rada
