@@ -162,14 +162,10 @@ int Connection::read_text_record(std::string& record) {
     const char* b = rbuf_.data() + (p - rbuf_off_);
     std::size_t avail = std::size_t(rbuf_off_ + off_t(rbuf_.size()) - p);
     const char* nl = static_cast<const char*>(std::memchr(b, '\n', avail));
-    if (nl != nullptr) {
-      record.append(b, std::size_t(nl - b));
-      p += (nl - b) + 1;
-      line_end = true;
-      break;
-    }
-    record.append(b, avail);
-    p += off_t(avail);
+    const std::size_t take = nl != nullptr ? std::size_t(nl - b) : avail;
+    record.append(b, take);
+    p += off_t(take);
+    if (nl != nullptr) ++p, line_end = true;
     if (record.size() > kMaxTextRecord) {
       // Passed over as far as it was read, so that a reader that reads on
       // gets further; the record itself is refused.
@@ -178,6 +174,7 @@ int Connection::read_text_record(std::string& record) {
       after_eof_ = false;
       return kReadError;
     }
+    if (line_end) break;
   }
   if (!line_end && p == pos_) {
     after_eof_ = true;

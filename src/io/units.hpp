@@ -19,7 +19,7 @@ constexpr int kConsoleIn = -4;
 // The unit named in the diagnostic of a failing internal-buffer operation.
 constexpr int kInternalUnit = -5;
 
-// The longest text record a read takes.
+// The longest text record a read takes, in bytes before its line feed.
 constexpr std::size_t kMaxTextRecord = std::size_t(1) << 20;
 
 enum class Form { Text, Binary };
@@ -48,7 +48,8 @@ class Connection {
   bool can_write() const { return spec_.access != Access::Read; }
 
   // Reads the next text record without its line end into `record`. A
-  // record longer than kMaxTextRecord bytes is a read error: no reader takes
+  // record of more than kMaxTextRecord bytes before its line feed is a read
+  // error: no reader takes
   // records near that long, and a file without line ends (or a device that
   // never ends) must not fill the memory.
   int read_text_record(std::string& record);

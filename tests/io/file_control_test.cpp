@@ -130,6 +130,84 @@ TEST_F(FileControl, NamesAreTrimmedAndBadNamesRefused) {
   EXPECT_FALSE(is_connected(12));
 }
 
+TEST_F(FileControl, NoOpenForWritingReplacesAnInputOfTheRun) {
+  put("deck.txt", "MODE 1\n");
+  put("factors.txt", "1.0\n");
+  fs::create_symlink("deck.txt", "deck.nas");
+  fs::create_hard_link("factors.txt", "factors.neu");
+  int ierr = -1;
+  file_control("deck.txt", 11, 6, ierr);  // read: an input from now on
+  ASSERT_EQ(ierr, 0);
+  file_control("", 11, 1, ierr);
+  guard_input("  factors.txt  ");  // to be read later in the run
+  guard_input("absent.txt");       // nothing to lose
+  struct Case {
+    const char* name;
+    int kind;
+    int status;
+  } cases[] = {
+      {"deck.txt", 7, kCannotOverwrite},    {"./deck.txt", 4, kCannotOverwrite},
+      {"deck.nas", 7, kCannotOverwrite},    {"factors.neu", 12, kCannotOverwrite},
+      {"factors.txt", 6, kOk},              {"absent.txt", 7, kOk},
+      {"other.txt", 7, kOk},
+  };
+  for (const Case& c : cases) {
+    file_control(c.name, 7, c.kind, ierr);
+    EXPECT_EQ(ierr, c.status) << c.name;
+    if (ierr == kOk) {
+      EXPECT_TRUE(is_guarded_input(c.name) == (c.kind == 6)) << c.name;
+      file_control("", 7, 1, ierr);
+    } else {
+      EXPECT_FALSE(is_connected(7)) << c.name;
+    }
+  }
+  EXPECT_EQ(slurp("deck.txt"), "MODE 1\n");
+  EXPECT_EQ(slurp("factors.txt"), "1.0\n");
+  // A scratch file is no input, and the end of the run forgets the inputs.
+  fs::create_directory("tmp");
+  ASSERT_EQ(::setenv("TMPDIR", (dir_ / "tmp").c_str(), 1), 0);
+  file_control("deck.txt", 60, 10, ierr);
+  EXPECT_EQ(ierr, 0);
+  ::unsetenv("TMPDIR");
+  close_all_units();
+  EXPECT_FALSE(is_guarded_input("deck.txt"));
+  file_control("deck.txt", 7, 7, ierr);
+  EXPECT_EQ(ierr, 0);
+}
+
+TEST_F(FileControl, AReopenWhoseCloseFailsReportsItAndOpensNothing) {
+  // Unit 7 holds a file whose last records the disk refuses: reopening the
+  // unit on another file finishes the first and tells its failure.
+  int ierr = -1;
+  file_control("/dev/full", 7, 7, ierr);
+  ASSERT_EQ(ierr, 0);
+  ASSERT_EQ(write(7, Layout("(A)"), {"ENDDATA"}), kOk);  // still in the write-behind buffer
+  file_control("second.neu", 7, 7, ierr);
+  EXPECT_EQ(ierr, kCloseError);
+  EXPECT_FALSE(is_connected(7));
+  EXPECT_FALSE(fs::exists("second.neu"));
+  // Put to disk by hand, the refusal is a write error.
+  file_control("/dev/full", 7, 7, ierr);
+  ASSERT_EQ(write(7, Layout("(A)"), {"ENDDATA"}), kOk);
+  EXPECT_EQ(flush(7), kWriteError);
+}
+
+TEST_F(FileControl, ATextRecordBeyondTheLongestIsAReadError) {
+  put("long.txt", std::string(kMaxTextRecord - 1, 'a') + "\r\n" +
+                      std::string(kMaxTextRecord + 1, 'b') + "\nlast\n");
+  int ierr = -1;
+  file_control("long.txt", 10, 6, ierr);
+  ASSERT_EQ(ierr, 0);
+  Connection* c = find_unit(10);
+  std::string record;
+  ASSERT_EQ(c->read_text_record(record), kOk);
+  EXPECT_EQ(record.size(), kMaxTextRecord - 1);
+  EXPECT_EQ(c->read_text_record(record), kReadError);
+  // The reader that reads on gets past it.
+  EXPECT_EQ(c->read_text_record(record), kOk);
+  EXPECT_EQ(record, "last");
+}
+
 TEST(OpenStatus, OperatingSystemErrorsMapToOneStatusEach) {
   struct Case {
     int err, status;
