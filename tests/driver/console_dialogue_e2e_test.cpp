@@ -150,9 +150,9 @@ TEST_F(ConsoleDialogue, DxfInformationNamesThatDoNotOpenAreRefusedWithTheirReaso
       {"", head + kDxfPrompt + end_of_input + kDxfPrompt + end_of_input + kDxfPrompt +
                end_of_input + give_up + kEnd,
        1},
-      {"none.txt\n",
-       head + kDxfPrompt + kMiss + kDxfPrompt + end_of_input + kDxfPrompt + end_of_input +
-           give_up + kEnd,
+      {"''\nnone.txt\n",
+       head + kDxfPrompt + "        ** NO FILE NAME GIVEN !\r\n\r\n" + kDxfPrompt + kMiss +
+           kDxfPrompt + end_of_input + give_up + kEnd,
        1},
       // Empty lines are passed over; a name with a blank is taken in
       // quotes, at the third try.
