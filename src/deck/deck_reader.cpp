@@ -10,6 +10,7 @@
 #include "io/record_io.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/messages.hpp"
+#include "services/road_services.hpp"
 
 namespace rada {
 
@@ -73,11 +74,13 @@ void report_mode(std::string_view text) {
 
 constexpr std::string_view kModeNotFound = "*** CARD IS NOT FOUND!!!  CARD[MODE] *** ";
 constexpr std::string_view kModeNotOne = "*** ONLY MODE 1 CARD IS AVAILABLE !!!  CARD[MODE] *** ";
+constexpr std::string_view kModeUnreadable = "*** MODE CARD CANNOT BE READ!!!  CARD[MODE] *** ";
 
 enum class ModeProbe { NotFound, Found, Unreadable };
 
-// Looks for the MODE line (text) or record (binary) on unit 11.
-ModeProbe probe_mode(bool binary, std::int32_t& mode) {
+// Looks for the MODE line (text) or record (binary) on unit 11; `status` is
+// that of the read of the MODE value.
+ModeProbe probe_mode(bool binary, std::int32_t& mode, int& status) {
   std::string key(8, ' ');
   for (;;) {
     int st =
@@ -85,10 +88,26 @@ ModeProbe probe_mode(bool binary, std::int32_t& mode) {
     if (st != io::kOk) return ModeProbe::NotFound;
     if (key != "MODE    ") continue;
     (void)io::backspace(kUnitDeckProbe);
-    st = binary ? io::read_binary(kUnitDeckProbe, {key, mode})
-                : io::read(kUnitDeckProbe, kModeLine, {key, mode});
-    return st == io::kOk ? ModeProbe::Found : ModeProbe::Unreadable;
+    status = binary ? io::read_binary(kUnitDeckProbe, {key, mode})
+                    : io::read(kUnitDeckProbe, kModeLine, {key, mode});
+    return status == io::kOk ? ModeProbe::Found : ModeProbe::Unreadable;
   }
+}
+
+// The card loop could not read the record after the card `key` (all blank:
+// before any record). A binary record cut short by the end of the file is
+// said so: the card before it was read whole.
+void report_unreadable_record(std::string_view key, bool cut) {
+  static const Layout after("(20X,A,A,A,A,A)");
+  static const Layout first("(20X,A,A,A)");
+  const std::string_view what = cut ? "STREAM ENDS INSIDE " : "CANNOT READ ";
+  std::string text(256, ' ');
+  if (key.find_first_not_of(' ') == std::string_view::npos)
+    (void)io::write_text(text, first, {"*** READ ERROR!!!  ", what, "THE FIRST RECORD *** "});
+  else
+    (void)io::write_text(
+        text, after, {"*** READ ERROR!!!  ", what, "THE RECORD AFTER CARD[", key, "] *** "});
+  report_message(2700, text);
 }
 
 void copy_columns(std::span<const ColumnRef> to, std::span<const ColumnRef> from,
@@ -163,32 +182,47 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
   if (deck_binary == 1) {
     rs.mode_number = 1;  // a translated old deck: the stream waits on unit 15
   } else {
-    int st = 0;
+    int text_open = 0, binary_open = -1, stream_open = 0, st = 0, mode_read = 0;
     ModeProbe found = ModeProbe::NotFound;
-    io::file_control(deck_name, kUnitDeckProbe, 6, st);
-    if (st == 0) {
+    io::file_control(deck_name, kUnitDeckProbe, 6, text_open);
+    if (text_open == 0) {
       card_echo = 0;
-      found = probe_mode(false, rs.mode_number);
+      found = probe_mode(false, rs.mode_number, mode_read);
     }
     if (found == ModeProbe::NotFound) {
       // Not a text deck with a MODE line: perhaps a binary card stream.
       io::file_control(deck_name, kUnitDeckProbe, 1, st);
-      io::file_control(deck_name, kUnitDeckProbe, 3, st);
-      if (st == 0) {
+      io::file_control(deck_name, kUnitDeckProbe, 3, binary_open);
+      if (binary_open == 0) {
         card_echo = 1;
         deck_binary = 1;
-        found = probe_mode(true, rs.mode_number);
+        found = probe_mode(true, rs.mode_number, mode_read);
       }
     }
     io::file_control(deck_name, kUnitDeckProbe, 1, st);
-    if (card_echo == 1) io::file_control(deck_name, kUnitCardStream, 3, st);
+    if (card_echo == 1) io::file_control(deck_name, kUnitCardStream, 3, stream_open);
+    // A deck that opens in neither form was not looked at: its MODE card
+    // is not missing, the file cannot be read.
+    const int open_failure =
+        text_open != 0 && binary_open != 0 ? text_open : card_echo == 1 ? stream_open : 0;
+    if (open_failure != 0) {
+      ierr = open_failure;
+      report_file_error(kOpenFailureMessage, deck_name, open_failure);
+      return;
+    }
     if (found == ModeProbe::NotFound) {
       ierr = 2800;
       report_mode(kModeNotFound);
       return;
     }
-    // A MODE value that cannot be read is no mode 1 either.
-    if (found == ModeProbe::Unreadable || rs.mode_number != 1) {
+    // The read's own status, told as what it is: the value is not a mode
+    // other than 1, it is no value at all.
+    if (found == ModeProbe::Unreadable) {
+      ierr = mode_read;
+      report_mode(kModeUnreadable);
+      return;
+    }
+    if (rs.mode_number != 1) {
       ierr = 2800;
       report_mode(kModeNotOne);
       return;
@@ -206,15 +240,19 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
   }
 
   std::string key(8, ' ');
+  // The keyword of the last record the loop read whole: a short record
+  // passed over leaves its bytes in `key`.
+  std::string last_key(8, ' ');
   for (;;) {
     int st = deck_binary != 0 ? io::read_binary(unit, {key}) : io::read(unit, kKey, {key});
     if (st == io::kEndOfFile) break;
     if (st == io::kTooMuchData && deck_binary != 0) continue;  // shorter than a keyword
     if (st != io::kOk) {
       ierr = 2700;
-      report_read_error(key);
+      report_unreadable_record(last_key, deck_binary != 0 && st == io::kReadError);
       return;
     }
+    last_key = key;
     dispatch_control_card(key, unit, deck_binary, card_echo, ierr);
     if (ierr == 0) dispatch_model_card(key, unit, deck_binary, card_echo, ierr);
     if (ierr == 2710) report_card_repetition(key);

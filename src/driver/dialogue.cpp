@@ -88,19 +88,58 @@ void read_dxf_record(const std::string& name, const Layout& layout, io::InItem i
   io::require(io::note_failure(io::read_text(line, layout, {item}), kUnitDxfInfo, name));
 }
 
+// Why the name given at the DXF information prompt was not taken, said on
+// the console the way the other prompts say that a file does not exist.
+void say_dxf_name_refused(const DialogueState& d, bool answered, std::string_view line,
+                          int open_status) {
+  const std::string_view name = io::trim_name(d.file_dxf_info);
+  if (!answered) {
+    say(kTextThenBlank, "      ** NO FILE NAME: END OF INPUT !");
+  } else if (name.empty()) {
+    say(kTextThenBlank, "      ** NO FILE NAME GIVEN !");
+  } else if (open_status != io::kFileNotFound) {
+    static const Layout kCannotOpen("(2X,A,I0,/)");
+    io::require(
+        io::write(kConsoleOut, kCannotOpen, {"      ** FILE CANNOT BE OPENED ! IOSTAT = ",
+                                             open_status}));
+  } else if (io::trim_name(line) != name && line.find_first_of("'\"") == std::string_view::npos) {
+    // The name is the line's first item: it ends at a blank, a comma or a
+    // slash, so the rest of what was typed is not part of it.
+    static const Layout kCut("(2X,A,A,A,/)");
+    io::require(io::write(kConsoleOut, kCut,
+                          {"      ** FILE DOES NOT EXIST ! THE NAME WAS READ AS ", name,
+                           ": PUT A NAME WITH BLANKS, COMMAS OR SLASHES IN QUOTES."}));
+  } else {
+    say(kTextThenBlank, "      ** FILE DOES NOT EXIST !");
+  }
+}
+
 // Reads the DXF information file named at the console: the dialect, the
 // colour option and one or two further integers, each read without a
-// status.
-void read_dxf_information(DialogueState& d) {
-  for (;;) {
+// status. The name has three tries, as every file-name prompt has; a name
+// that does not open is asked for again with the reason, and is never
+// created empty. Returns 0, or -1 when the user gave up.
+std::int32_t read_dxf_information(DialogueState& d) {
+  for (int attempt = 1;; ++attempt) {
     io::require(io::write_free(kConsoleOut, {"INFORMATION FILE FOR DXF CONVERSION"}));
-    io::require(io::read_free(kConsoleIn, {d.file_dxf_info}));
-    // Opened for reading only: a mistyped name is asked for again instead
-    // of leaving an empty file behind.
-    int ierr = io::open_file(
+    // The name is the first item of the answer, read free-form; the whole
+    // line is kept to tell a name that was cut short. Empty lines are
+    // passed over, as a free-form read passes over them; at the end of the
+    // input the name keeps what it held.
+    std::string line(256, ' ');
+    int st = io::kOk;
+    do st = io::read(kConsoleIn, kWholeLine, {line});
+    while (st == io::kOk && io::trim_name(line).empty());
+    if (st == io::kOk) (void)io::read_free_text(line, {d.file_dxf_info});
+    const int open_status = io::open_file(
         d.file_dxf_info, kUnitDxfInfo,
         io::OpenSpec{io::Form::Text, io::Access::Read, io::Endian::Little, true, false});
-    if (ierr == io::kOk) break;
+    if (open_status == io::kOk) break;
+    say_dxf_name_refused(d, st == io::kOk, line, open_status);
+    if (attempt == 3) {
+      say(kTextThenBlank, "*** ERROR !!! NO INFORMATION FILE FOR DXF CONVERSION. ABORT.");
+      return kGaveUp;
+    }
   }
   const std::string name(io::trim_name(d.file_dxf_info));
   read_dxf_record(name, kWidthlessI, d.opt_dxf_dialect);
@@ -113,6 +152,7 @@ void read_dxf_information(DialogueState& d) {
   int ierr = 0;
   io::file_control(d.file_dxf_info, kUnitDxfInfo, 1, ierr);
   d.opt_dxf_info_read = 1;
+  return 0;
 }
 
 }  // namespace
@@ -254,10 +294,7 @@ void ask_conversion(std::int32_t& opt_conversion, std::int32_t& opt_tmp_deck,
     if (ierr != 0) return;
   }
 
-  if (d.opt_dxf == 1) {
-    read_dxf_information(d);
-    ierr = 0;
-  }
+  if (d.opt_dxf == 1) ierr = read_dxf_information(d);
 }
 
 }  // namespace rada

@@ -292,8 +292,12 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
     write_solid_vectors(out, solid_block ? &solids : nullptr, free_field);
   free_field = {};
 
-  // The joint blocks, from where the solid pass left the file (after the
-  // count record when there was none).
+  // The joint blocks, from where the solid pass left the file: after the
+  // count record when no solids were counted. The file is not read again
+  // from its first record then, as it would be for a pass that has to start
+  // over: the two leading records and the count record are no block
+  // headers, and read as such they would pass over the joint blocks (or
+  // take a leading record's numbers for a block), losing the joint vectors.
   if (!counted || (counts[11] < 0 && counts[12] < 0)) return 0;
   int converted = solid_block ? 1 : 0;
   for (;;) {

@@ -80,7 +80,11 @@ void write_side_points(NeutralFile& out, const Group& g, const ColumnSide& colum
 }
 
 // Links point i of the first run to point i of the second, for the pairs
-// that exist; a curve takes the id of its first point.
+// that exist; a curve takes the id of its first point. The ids follow the
+// points each group really has: a side whose boundary list does not hold
+// one node per column level is not numbered as if it did, which would join
+// levels to the points of another group (or to no point) and shift every
+// later link.
 void write_links(NeutralFile& out, const Group& g) {
   if (!g.written) return;
   const std::int32_t pairs = std::min(g.first_run, g.second_run);
@@ -155,7 +159,8 @@ void write_geometry_blocks(NeutralFile& out, const GeometryInput& in) {
   write_links(out, left);
   write_links(out, right);
   write_links(out, base);
-  // The outline curves are numbered after the links: edge s is curve n + s.
+  // The outline curves are numbered after the links: edge s is curve n + s,
+  // n counting the points the side groups really have.
   const std::int32_t n = left.points() + right.points() + base.first_run;
   // After the plane model's own edges come those of the three-dimensional
   // shells and beams, whose nodes are no points of this file, and then those

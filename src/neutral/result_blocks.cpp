@@ -121,8 +121,8 @@ std::int32_t ResultReader::nastran_id(IdFamily family, std::int32_t number) {
   return p > 0 && p <= f.nastran->size() ? (*f.nastran)(p) : number;
 }
 
-void ResultReader::translate(const ResultKind& row, std::int32_t sub_type, std::size_t first_line,
-                             ResultBlock& b) {
+void ResultReader::translate(const ResultKind& row, ResultSource source, std::int32_t sub_type,
+                             std::size_t first_line, ResultBlock& b) {
   if (sub_type == kMainModel) {
     if (row.family == IdFamily::None) return;
     for (std::int32_t& id : b.ids) id = nastran_id(row.family, id);
@@ -138,11 +138,12 @@ void ResultReader::translate(const ResultKind& row, std::int32_t sub_type, std::
     const bool second_line = i >= first_line;
     if (d.opt_ff_id_offset != 0) {
       // Answer 4: numbers counted within the column, offset by side and
-      // node line; a number that counts nothing names nothing.
+      // node line. The maxima file's numbers are offset whatever they are;
+      // in the snapshot file a number that counts nothing names nothing.
       const std::int64_t q = row.column_ids == ColumnIds::Elements
                                  ? (right ? 1 : 0)
                                  : (right ? 2 : 0) + (second_line ? 1 : 0);
-      id = id <= 0
+      id = id <= 0 && source == ResultSource::Snapshots
                ? kNoEntity
                : std::int32_t(std::int64_t(id) + d.opt_ff_id_offset + q * d.opt_ff_column_offset);
     } else if (row.column_ids == ColumnIds::Elements) {
@@ -216,7 +217,7 @@ ResultReader::Outcome ResultReader::read(const ResultFile& file, std::size_t r, 
     }
   }
 
-  translate(row, sub_type, n / 2, b);
+  translate(row, source, sub_type, n / 2, b);
 
   // Without a deck model, or for a side whose column was not generated,
   // there is nothing to hold an extreme.

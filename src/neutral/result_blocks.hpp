@@ -64,8 +64,8 @@ class ResultReader {
                std::int32_t sub_type, ResultBlock& block);
 
  private:
-  void translate(const ResultKind& row, std::int32_t sub_type, std::size_t first_line,
-                 ResultBlock& block);
+  void translate(const ResultKind& row, ResultSource source, std::int32_t sub_type,
+                 std::size_t first_line, ResultBlock& block);
   std::int32_t nastran_id(IdFamily family, std::int32_t number);
 
   std::array<std::optional<FirstIndex>, kIdFamilies> numbers_;

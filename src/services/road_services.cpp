@@ -19,10 +19,21 @@ std::string base_name_of(std::string_view file_work) {
 }
 
 void report_file_error(std::int32_t number, std::string_view name, std::int32_t status) {
-  static const Layout line("(20X,A,A,A,I5,A4)");
+  static const Layout line("(20X,A,A,A,A,I5,A4)");
+  // The line holds 256 characters, 56 of them around the name. A longer
+  // name would push the status out of the line and cut the name where it
+  // tells files apart, so it loses its beginning instead, marked by "...".
+  constexpr std::size_t kRoom = 256 - 56;
+  constexpr std::string_view kCut = "...";
+  std::string_view shown = trimmed(name);
+  std::string_view mark;
+  if (shown.size() > kRoom) {
+    shown = shown.substr(shown.size() - (kRoom - kCut.size()));
+    mark = kCut;
+  }
   std::string text(256, ' ');
   (void)io::write_text(text, line,
-                       {"*** FILE NAME = ", trimmed(name), "  IOSTAT = ", status, " *** "});
+                       {"*** FILE NAME = ", mark, shown, "  IOSTAT = ", status, " *** "});
   report_message(number, text);
 }
 

@@ -56,7 +56,8 @@ constexpr std::string_view kConversionCheckLine =
     "*** \x95\xcf\x8a\xb7\x8c\xe3\x82\xcc\x83\x66\x81\x5b\x83\x5e\x82\xcd\x95\x4b\x82\xb8"
     "\x93\xe0\x97\x65\x82\xf0\x82\xb2\x8a\x6d\x94\x46\x82\xad\x82\xbe\x82\xb3\x82\xa2\x81\x42***";
 
-// The file-error line of a failed open or close, reported as `number`.
+// The file-error line of a failed open or close, reported as `number`; a
+// name too long for the line shows "..." and its last 197 characters.
 void report_file_error(std::int32_t number, std::string_view name, std::int32_t status);
 
 }  // namespace rada

@@ -10,7 +10,9 @@
 
 #include "../support/deck_fixture.hpp"
 #include "deck/card_readers.hpp"
+#include "io/file_control.hpp"
 #include "io/units.hpp"
+#include "services/unit_numbers.hpp"
 
 namespace rada {
 namespace {
@@ -60,8 +62,9 @@ TEST_F(DeckReader, ModeCardDecidesWhetherTheDeckIsRead) {
        message("  **** ERROR NO. 2800", "*** CARD IS NOT FOUND!!!  CARD[MODE] ***")},
       {"MODE           2\n", 2800,
        message("  **** ERROR NO. 2800", "*** ONLY MODE 1 CARD IS AVAILABLE !!!  CARD[MODE] ***")},
-      {"MODE         abc\n", 2800,
-       message("  **** ERROR NO. 2800", "*** ONLY MODE 1 CARD IS AVAILABLE !!!  CARD[MODE] ***")},
+      // A value that cannot be read is no mode at all: the read's status.
+      {"MODE         abc\n", 64,
+       message("  **** ERROR NO. 2800", "*** MODE CARD CANNOT BE READ!!!  CARD[MODE] ***")},
       {"", 2800, message("  **** ERROR NO. 2800", "*** CARD IS NOT FOUND!!!  CARD[MODE] ***")},
   };
   for (const Case& c : cases) {
@@ -267,9 +270,21 @@ TEST_F(DeckReader, BinaryCardStreams) {
       {mode + record("") + record("abc") + nodes, 0, "", 2},
       {record("OTHER   " + le32(5)) + mode + nodes + record("TYPE    STATIC  " + f64(0.0)), 0, "",
        2},
-      // A record whose length runs past the end of the file.
+      // A record whose length runs past the end of the file: the card
+      // before it was read whole.
       {mode + nodes + le32(1000) + "NODE    ", 2700,
-       message("  **** ERROR NO. 2700", "*** READ ERROR!!!  CARD[NODE    ] ***"), 2},
+       message("  **** ERROR NO. 2700",
+               "*** READ ERROR!!!  STREAM ENDS INSIDE THE RECORD AFTER CARD[NODE    ] ***"),
+       2},
+      // A short record passed over between them does not change the card.
+      {mode + nodes + record("abc") + le32(12) + "TYPE", 2700,
+       message("  **** ERROR NO. 2700",
+               "*** READ ERROR!!!  STREAM ENDS INSIDE THE RECORD AFTER CARD[NODE    ] ***"),
+       2},
+      {mode + le32(12) + "NO", 2700,
+       message("  **** ERROR NO. 2700",
+               "*** READ ERROR!!!  STREAM ENDS INSIDE THE RECORD AFTER CARD[MODE    ] ***"),
+       0},
       // An item record shorter than its fields.
       {mode + record("NODE    " + le32(1)) + record(le32(1) + f64(0.0)), 2700,
        message("  **** ERROR NO. 2700", "*** READ ERROR!!!  CARD[NODE    ] ***"), 1},
@@ -277,6 +292,9 @@ TEST_F(DeckReader, BinaryCardStreams) {
       {record("MODE    " + le32(2)), 2800,
        message("  **** ERROR NO. 2800", "*** ONLY MODE 1 CARD IS AVAILABLE !!!  CARD[MODE] ***"),
        0},
+      // A MODE record too short for its value: the read's status 67.
+      {record("MODE    " + std::string("\x01\x00", 2)) + nodes, 67,
+       message("  **** ERROR NO. 2800", "*** MODE CARD CANNOT BE READ!!!  CARD[MODE] ***"), 0},
   };
   for (const Case& c : cases) {
     put("deck.bin", c.stream);
@@ -286,6 +304,37 @@ TEST_F(DeckReader, BinaryCardStreams) {
     EXPECT_EQ(model().ndpt, c.ndpt);
     io::close_all_units();
   }
+}
+
+// The stream the old-deck translator leaves on unit 15 has no MODE record:
+// a fault in its first record names no card.
+TEST_F(DeckReader, TranslatedStreamThatCannotBeReadFromItsFirstRecord) {
+  put("cut.bin", le32(40) + "NODE    ");
+  int st = -1;
+  io::file_control("cut.bin", kUnitCardStream, 3, st);
+  ASSERT_EQ(st, 0);
+  std::int32_t ierr = -1;
+  EXPECT_EQ(read_deck("cut.bin", ierr, 1),
+            message("  **** ERROR NO. 2700",
+                    "*** READ ERROR!!!  STREAM ENDS INSIDE THE FIRST RECORD ***"));
+  EXPECT_EQ(ierr, 2700);
+  io::close_all_units();
+  // A stream that is not there at all.
+  EXPECT_EQ(read_deck("cut.bin", ierr, 1),
+            message("  **** ERROR NO. 2700", "*** READ ERROR!!!  CANNOT READ THE FIRST RECORD ***"));
+  EXPECT_EQ(ierr, 2700);
+}
+
+TEST_F(DeckReader, ADeckThatOpensInNeitherFormIsAFileError) {
+  // A socket exists and is no directory, yet opens for no one, root
+  // included.
+  test::make_socket("deck.sock");
+  std::int32_t ierr = -1;
+  EXPECT_EQ(read_deck("deck.sock", ierr),
+            message("  **** ERROR NO.15002 **** FILE OPEN ERROR ****",
+                    "*** FILE NAME = deck.sock  IOSTAT =    42 ***"));
+  EXPECT_EQ(ierr, 42);
+  EXPECT_EQ(model().reader.mode_number, 0);
 }
 
 TEST_F(DeckReader, OneModelInThreeFormsReadsTheSame) {
@@ -370,6 +419,38 @@ TEST_F(DeckRoad, ModeOnlyDeckReadsSilentlyAndErrorsStopTheRoad) {
       std::string::npos);
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_FALSE(fs::exists("bad.nas"));
+}
+
+TEST_F(DeckRoad, DecksThatCannotBeReadSayWhy) {
+  const std::string tail =
+      "\r\n  * PLEASE SELECT OUTPUT FILE FORMAT. (DEFAULT:0)\r\n"
+      "           0 : LARGE FIELD FORMAT (16 DIGIT).\r\n"
+      "           1 : SMALL FIELD FORMAT (8 DIGIT).\r\n";
+  put("cut.bin", record("MODE    " + le32(1)) + record("NODE    " + le32(1)) +
+                     record(le32(1) + f64(0.0) + f64(1.0) + le32(0) + le32(0)) + le32(24) +
+                     "TYPE    ");
+  put("mode.txt", "MODE          1x\n");
+  test::make_socket("deck.sock");
+  struct Case {
+    const char* deck;
+    std::string console;
+  } cases[] = {
+      {"cut.bin", message("  **** ERROR NO. 2700", "*** READ ERROR!!!  STREAM ENDS INSIDE THE "
+                                                   "RECORD AFTER CARD[NODE    ] ***")},
+      {"mode.txt",
+       message("  **** ERROR NO. 2800", "*** MODE CARD CANNOT BE READ!!!  CARD[MODE] ***")},
+      {"deck.sock", message("  **** ERROR NO.15002 **** FILE OPEN ERROR ****",
+                            "*** FILE NAME = deck.sock  IOSTAT =    42 ***")},
+  };
+  for (const Case& c : cases) {
+    test::RunResult r = test::run_program(RADA_EXE, std::string("0\n") + c.deck + "\n0\n0\n");
+    EXPECT_TRUE(r.out.ends_with(tail + c.console + "***NORMAL END***\r\n")) << r.out;
+    EXPECT_EQ(r.err, "") << c.deck;
+    EXPECT_EQ(r.exit_status, 1) << c.deck;
+  }
+  EXPECT_FALSE(fs::exists("cut.nas"));
+  EXPECT_FALSE(fs::exists("mode.nas"));
+  EXPECT_FALSE(fs::exists("deck.nas"));
 }
 
 }  // namespace

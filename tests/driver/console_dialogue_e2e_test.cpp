@@ -114,14 +114,62 @@ TEST_F(ConsoleDialogue, HiddenNinetyNineReadsTheDxfInformationFile) {
   put("model.txt", "MODE           1\n");
   put("dxf.txt", "0\nN\n0\n");
   RunResult r = run("99\nmodel.txt\n0\n1\nmissing.txt\ndxf.txt\n");
-  // A mistyped information file is asked for again and is not created; the
-  // road writes the bulk data and goes on to the drawing, which prints the
-  // last line.
-  EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kFormat + kDxfPrompt + kDxfPrompt + kEnd);
+  // A mistyped information file is asked for again, with the reason, and is
+  // not created; the road writes the bulk data and goes on to the drawing,
+  // which prints the last line.
+  EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kFormat + kDxfPrompt + kMiss + kDxfPrompt +
+                       kEnd);
   EXPECT_FALSE(fs::exists("missing.txt"));
   EXPECT_TRUE(fs::exists("model_acad.nas"));
   EXPECT_TRUE(fs::exists("model_acad.dxf"));
   EXPECT_EQ(r.exit_status, 0);
+}
+
+TEST_F(ConsoleDialogue, DxfInformationNamesThatDoNotOpenAreRefusedWithTheirReason) {
+  put("model.txt", "MODE           1\n");
+  put("my dxf.txt", "0\nN\n0\n");
+  fs::create_directory("sub");
+  const std::string head = kBanner + kFilePrompt + kFreeField + kFormat;
+  const std::string cut =
+      "        ** FILE DOES NOT EXIST ! THE NAME WAS READ AS my: PUT A NAME WITH BLANKS, COMMAS "
+      "OR SLASHES IN QUOTES.\r\n\r\n";
+  const std::string directory = "        ** FILE CANNOT BE OPENED ! IOSTAT = 9\r\n\r\n";
+  const std::string end_of_input = "        ** NO FILE NAME: END OF INPUT !\r\n\r\n";
+  const std::string give_up =
+      "  *** ERROR !!! NO INFORMATION FILE FOR DXF CONVERSION. ABORT.\r\n\r\n";
+  struct Case {
+    const char* answers;
+    std::string expected;
+    int exit_status;
+  } cases[] = {
+      // Three names refused, each with its reason: the dialogue gives up
+      // and no road runs.
+      {"my dxf.txt\nsub\nnone.txt\n",
+       head + kDxfPrompt + cut + kDxfPrompt + directory + kDxfPrompt + kMiss + give_up + kEnd, 1},
+      // The end of the input ends the dialogue the same way.
+      {"", head + kDxfPrompt + end_of_input + kDxfPrompt + end_of_input + kDxfPrompt +
+               end_of_input + give_up + kEnd,
+       1},
+      {"''\nnone.txt\n",
+       head + kDxfPrompt + "        ** NO FILE NAME GIVEN !\r\n\r\n" + kDxfPrompt + kMiss +
+           kDxfPrompt + end_of_input + give_up + kEnd,
+       1},
+      // Empty lines are passed over; a name with a blank is taken in
+      // quotes, at the third try.
+      {"\n\nsub\n\"my\"\n'my dxf.txt'\n",
+       head + kDxfPrompt + directory + kDxfPrompt + kMiss + kDxfPrompt + kEnd, 0},
+  };
+  for (const Case& c : cases) {
+    RunResult r = run(std::string("99\nmodel.txt\n0\n1\n") + c.answers);
+    EXPECT_EQ(r.out, c.expected) << c.answers;
+    EXPECT_EQ(r.err, "") << c.answers;
+    EXPECT_EQ(r.exit_status, c.exit_status) << c.answers;
+    EXPECT_EQ(fs::exists("model_acad.dxf"), c.exit_status == 0) << c.answers;
+    fs::remove("model_acad.nas");
+    fs::remove("model_acad.dxf");
+  }
+  EXPECT_FALSE(fs::exists("none.txt"));
+  EXPECT_FALSE(fs::exists("my"));
 }
 
 TEST_F(ConsoleDialogue, DxfInformationThatEndsEarlyStopsTheRun) {
@@ -212,6 +260,22 @@ TEST_F(ConsoleDialogue, AnOutputThatIsTheInputItselfIsRefused) {
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_EQ(slurp("job.neu"), "keep me\n");
   EXPECT_FALSE(fs::exists("geometry.neu"));
+}
+
+TEST_F(ConsoleDialogue, AFileErrorOfANameTooLongForTheLineShowsItsEndAndTheStatus) {
+  // Answer 4 takes a typed name of 256 characters without a dot as the base
+  // name: the result neutral file's name of 260 characters does not open.
+  // The file-error line shows "..." and the last 197 characters of that
+  // name, then the status.
+  const std::string typed = std::string(200, 'a') + std::string(52, 'b') + "_end";
+  const std::string output = typed + ".neu";
+  RunResult r = run("4\n" + typed + "\n\n\n");
+  EXPECT_EQ(r.out, kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss +
+                       "  **** ERROR NO.15002 **** FILE OPEN ERROR ****\r\n"
+                       "                    *** FILE NAME = ..." +
+                       std::string(137, 'a') + std::string(52, 'b') + "_end.neu" +
+                       "  IOSTAT =    43 ***\r\n" + kEnd);
+  EXPECT_EQ(r.exit_status, 1);
 }
 
 }  // namespace

@@ -76,6 +76,25 @@ TEST_F(MaximaConversion, AnswerFourOffsetsTheFreeFieldLevelsAndKeepsSigns) {
   EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), list_section({"run.TP18"}));
 }
 
+TEST_F(MaximaConversion, AnswerFourOffsetsFreeFieldNumbersOfZeroAndBelowAsWell) {
+  // A left column whose levels are numbered 0 and -2 (X 1 and 2).
+  put("run.TP18", maxr_header(101, 4) + data_record({0, -2}, entities({motion(1, 0, 0),
+                                                                       motion(2, 0, 0)})));
+  test::RunResult r = test::run_program(RADA_EXE, "4\nrun.txt\n\n\n");
+  EXPECT_EQ(r.exit_status, 0) << r.out;
+  // 0 + 100000 and -2 + 100000 on the first node line, 10000 more on the
+  // second.
+  const std::string zeros_at = "0,0,0,7,";
+  auto lines = [](const std::string& l0, const std::string& l2) {
+    return "100000," + l0 + ",\r\n99998," + l2 + ",\r\n110000," + l0 + ",\r\n109998," + l2 +
+           ",\r\n";
+  };
+  const Component zero{kZeroExtremes, zeros_at, lines(Z4, Z4)};
+  const Component x{kZeroExtremes, zeros_at, lines("1.000000", "2.000000")};
+  EXPECT_EQ(slurp("run.neu"),
+            neutral_file(acceleration_vectors({x, zero, zero, zero, zero, zero, x})));
+}
+
 TEST_F(MaximaConversion, AnswerThreeKeepsSignsAndMergesTheColumnsIntoTheExtremes) {
   put("soil.txt", test::soil_deck(3, test::kLeftLayers));
   // Nodes 1 (3, -4, 0) and 2 (-6, 0, 0); the left column's three levels

@@ -252,13 +252,15 @@ TEST_F(ResultReading, ColumnEntitiesBecomeColumnElementsAndNodes) {
       {"snapshot forces", Snapshots, 104, kLeftColumn, {1, 3, 1, 3}, {8, 10, 11, 13}},
       {"left layers", Maxima, 105, kLeftColumn, {2, 1, 3, 0}, {6, 5, -1, -1}},
       {"right layers", Snapshots, 109, kRightColumn, {1, 2}, {7, -1}},
-      // Answer 4: counted within the column and offset by side and line.
+      // Answer 4: counted within the column and offset by side and line;
+      // the maxima file's numbers whatever they are, the snapshot file's
+      // only above 0.
       {"offset left levels",
        Maxima,
        102,
        kLeftColumn,
-       {1, 3, 0},
-       {100001, 100003, -1, 110001, 110003, -1},
+       {1, 3, 0, -4},
+       {100001, 100003, 100000, 99996, 110001, 110003, 110000, 109996},
        true},
       {"offset right levels",
        Snapshots,
@@ -267,8 +269,8 @@ TEST_F(ResultReading, ColumnEntitiesBecomeColumnElementsAndNodes) {
        {2, -1},
        {120002, -1, 130002, -1},
        true},
-      {"offset layers", Maxima, 113, kRightColumn, {4, 0}, {110004, -1}, true},
-      {"offset left layers", Snapshots, 105, kLeftColumn, {4}, {100004}, true},
+      {"offset layers", Maxima, 113, kRightColumn, {4, 0, -7}, {110004, 110000, 109993}, true},
+      {"offset left layers", Snapshots, 105, kLeftColumn, {4, 0, -7}, {100004, -1, -1}, true},
   };
   for (const Case& c : cases) {
     dialogue().opt_ff_id_offset = c.offsets ? 100000 : 0;

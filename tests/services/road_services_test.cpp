@@ -28,6 +28,34 @@ TEST(BaseName, LastDotAndWhatFollowsIsDropped) {
   }
 }
 
+class FileErrorLine : public test::ScratchDirTest {};
+
+// The name and the status both stay inside the 256-character line: a name of
+// up to 200 characters is shown whole, a longer one by "..." and its last
+// 197 characters.
+TEST_F(FileErrorLine, ALongNameLosesItsBeginningAndTheStatusStays) {
+  const std::string n200 = std::string(190, 'a') + "/dir/x.neu";
+  const std::string tail197 = n200.substr(3);
+  struct Case {
+    std::string name;
+    std::string shown;
+  } cases[] = {
+      {"x.neu", "x.neu"},
+      {"", ""},
+      {n200, n200},
+      {n200 + std::string(56, ' '), n200},
+      {"b" + n200, "..." + tail197},
+      {std::string(300, 'c') + n200, "..." + tail197},
+  };
+  for (const Case& c : cases) {
+    const std::string out =
+        output_of(stdout, [&] { report_file_error(kOpenFailureMessage, c.name, 43); });
+    EXPECT_EQ(out, "  **** ERROR NO.15002 **** FILE OPEN ERROR ****\r\n" + std::string(20, ' ') +
+                       "*** FILE NAME = " + c.shown + "  IOSTAT =    43 ***\r\n")
+        << c.name.size();
+  }
+}
+
 class ListHeading : public test::ScratchDirTest {};
 
 TEST_F(ListHeading, TitleVersionInputsAndEmptyLine) {
