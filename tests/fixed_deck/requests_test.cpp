@@ -131,8 +131,7 @@ TEST_F(Requests, AListEndedEarlyByAnotherKindLeavesThatSectionWhole) {
       if (kind == 3)
         r.push_back(stress(n, {}, 0));
       else if (kind == 4)
-        r.insert(r.end(), {ints({n, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
-                           ""});
+        r.insert(r.end(), {ints({n, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), ""});
       else
         r.push_back(motion(n, 0));
     }
@@ -144,8 +143,8 @@ TEST_F(Requests, AListEndedEarlyByAnotherKindLeavesThatSectionWhole) {
   for (std::size_t first = 0; first < 4; ++first) {
     for (std::size_t second = 0; second < 5; ++second) {
       if (second == first) continue;
-      const std::string cards = kinds[first] + "\n" + entry(first, "    3") + kinds[second] +
-                                "\n" + entry(second, "    7");
+      const std::string cards = kinds[first] + "\n" + entry(first, "    3") + kinds[second] + "\n" +
+                                entry(second, "    7");
       const std::string what = kinds[first] + " ended by " + kinds[second];
       {
         Translation t;
@@ -155,15 +154,13 @@ TEST_F(Requests, AListEndedEarlyByAnotherKindLeavesThatSectionWhole) {
         EXPECT_EQ(model_loop(t, cards + "MATERIAL\n", counts), "") << what;
         EXPECT_EQ(t.ierr, 0) << what;
         Records expected = section(model_header[first], first, 2, 3);
-        for (std::string& r : section(model_header[second], second, 1, 7))
-          expected.push_back(r);
+        for (std::string& r : section(model_header[second], second, 1, 7)) expected.push_back(r);
         EXPECT_EQ(requests(), expected) << what;
         std::vector<std::int32_t> stressed;
         for (const StressEntry& e : t.model_stress) stressed.push_back(e.number);
-        const std::vector<std::int32_t> read_stresses =
-            first == 3 ? std::vector<std::int32_t>{3, 0}
-            : second == 3 ? std::vector<std::int32_t>{7}
-                          : std::vector<std::int32_t>{};
+        const std::vector<std::int32_t> read_stresses = first == 3 ? std::vector<std::int32_t>{3, 0}
+                                                        : second == 3 ? std::vector<std::int32_t>{7}
+                                                                      : std::vector<std::int32_t>{};
         EXPECT_EQ(stressed, read_stresses) << what;
         EXPECT_EQ(t.deck.next().substr(0, 8), "MATERIAL") << what;
         io::close_all_units();
