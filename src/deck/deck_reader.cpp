@@ -224,8 +224,8 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
   // Every later step takes a side's layer count as the number of records of
   // its layer table. A count beyond the records the deck gave (FFCTRL after
   // the layer card, or a side with layers and no layer card) would make them
-  // read past them. A side built as a copy of the other below has the
-  // records of the other's card.
+  // read beyond those records. A side built below as a copy of the other has
+  // the records of the other's card.
   struct LayerSide {
     bool short_of_records;
     std::string_view card;  // the card that gave its records
