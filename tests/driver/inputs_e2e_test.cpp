@@ -63,28 +63,29 @@ TEST_F(Inputs, AnInputWithoutANodeEndsTheRoadWithAMessage) {
   struct Case {
     const char* what;
     std::string content;
-    const char* answers;  // for the input "in.dat"
+    const char* answers;
     const char* output;   // the file the road would have written the model to
     bool output_opened;   // conversion 1 opens its deck before it reads the bulk data
   } cases[] = {
-      {"conversion 0, a keyword deck with lines ending in CR", cr_only(deck), "0\n%s\n0\n0\n",
+      {"conversion 0, a keyword deck with lines ending in CR", cr_only(deck), "0\nin.dat\n0\n0\n",
        "in.nas", false},
       {"conversion 0, a keyword deck of materials only",
        "MODE           1\nMSOLID         1\n       1             0.3            18.0\n",
-       "0\n%s\n0\n0\n", "in.nas", false},
-      {"conversion 0, an old deck without node table", old_deck, "0\n%s\n0\n1\n", "in.nas", false},
-      {"conversion 2, a keyword deck with lines ending in CR", cr_only(deck), "2\n%s\n1\n\n",
+       "0\nin.dat\n0\n0\n", "in.nas", false},
+      {"conversion 0, an old deck without node table", old_deck, "0\nin.dat\n0\n1\n", "in.nas",
+       false},
+      {"conversion 2, a keyword deck with lines ending in CR", cr_only(deck), "2\nin.dat\n1\n\n",
        "in.nas", false},
       {"answer 99, a keyword deck with lines ending in CR", cr_only(deck),
-       "99\n%s\n0\n0\ninfo.txt\n", "in_acad.nas", false},
-      {"conversion 1, an empty file", "", "1\n%s\n0\n1\n", "in.inp", true},
-      {"conversion 1, blank lines", "\n  \n\r\n\n", "1\n%s\n0\n1\n", "in.inp", true},
-      {"conversion 1, a binary file", binary, "1\n%s\n0\n1\n", "in.inp", true},
-      {"conversion 1, a keyword deck", one_node_deck, "1\n%s\n0\n1\n", "in.inp", true},
+       "99\nin.dat\n0\n0\ninfo.txt\n", "in_acad.nas", false},
+      {"conversion 1, an empty file", "", "1\nin.dat\n0\n1\n", "in.inp", true},
+      {"conversion 1, blank lines", "\n  \n\r\n\n", "1\nin.dat\n0\n1\n", "in.inp", true},
+      {"conversion 1, a binary file", binary, "1\nin.dat\n0\n1\n", "in.inp", true},
+      {"conversion 1, a keyword deck", one_node_deck, "1\nin.dat\n0\n1\n", "in.inp", true},
       {"conversion 1, bulk data with lines ending in CR",
-       cr_only("$ comment\nGRID           1               0.0     0.0     0.0\n"), "1\n%s\n0\n1\n",
-       "in.inp", true},
-      {"answer 9, blank lines", "\n\n", "9\n%s\n0\n1\n", "in.tmp", true},
+       cr_only("$ comment\nGRID           1               0.0     0.0     0.0\n"),
+       "1\nin.dat\n0\n1\n", "in.inp", true},
+      {"answer 9, blank lines", "\n\n", "9\nin.dat\n0\n1\n", "in.tmp", true},
   };
   put("info.txt", "0\nN\n1\n1\n");
   const std::string message = "  **** ERROR NO.    1\r\n" + std::string(20, ' ') +
@@ -92,9 +93,7 @@ TEST_F(Inputs, AnInputWithoutANodeEndsTheRoadWithAMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     put("in.dat", c.content);
-    std::string answers = c.answers;
-    answers.replace(answers.find("%s"), 2, "in.dat");
-    const RunResult r = test::run_program(RADA_EXE, answers);
+    const RunResult r = test::run_program(RADA_EXE, c.answers);
     EXPECT_TRUE(ends_with(r.out, message + kEnd)) << r.out;
     EXPECT_EQ(r.exit_status, 1);
     EXPECT_EQ(r.err, "");
