@@ -259,6 +259,28 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
     if (ierr != 0) return;
   }
 
+  // Every later step takes a side's layer count as the number of records of
+  // its layer table. A count beyond the records the deck gave (FFCTRL after
+  // the layer card, or a side with layers and no layer card) would make them
+  // read beyond those records. A side built below as a copy of the other has
+  // the records of the other's card.
+  struct LayerSide {
+    bool short_of_records;
+    std::string_view card;  // the card that gave its records
+  };
+  auto side = [](std::int32_t layers, std::span<const ColumnRef> table, std::string_view card) {
+    std::int32_t rows = layers;
+    for (const ColumnRef& c : table) {
+      std::int32_t size = c.kind == ColumnKind::Int
+                              ? static_cast<const Column<std::int32_t>*>(c.column)->size()
+                              : static_cast<const Column<double>*>(c.column)->size();
+      rows = std::min(rows, size);
+    }
+    return LayerSide{layers > rows, card};
+  };
+  LayerSide left = side(m.ffctrl.layer1, table_columns<&DeckModel::ffleft_table>(m), "FFLEFT  ");
+  LayerSide right = side(m.ffctrl.layer2, table_columns<&DeckModel::ffright_table>(m), "FFRIGHT ");
+
   // One side of the free field given, and both sides alike: build the other.
   if (m.ffctrl.layer1 == m.ffctrl.layer2) {
     auto& count = rs.card_read_count;
@@ -270,35 +292,35 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
       mirror(1, 52);
     else if (count[52] != 0 && count[53] == 0)
       mirror(2, 53);
-    if (count[54] == 0 && count[55] != 0)
+    if (count[54] == 0 && count[55] != 0) {
       mirror(3, 54);
-    else if (count[54] != 0 && count[55] == 0)
+      left = right;
+    } else if (count[54] != 0 && count[55] == 0) {
       mirror(4, 55);
+      right = left;
+    }
   }
 
-  // Every later step takes a side's layer count as the number of records of
-  // its layer table. A count beyond the table (FFCTRL after the layer card,
-  // or a side with layers and no layer card) would make them read past it:
-  // the deck is refused, with one message for each such side.
-  auto check_layers = [&](std::int32_t layers, std::span<const ColumnRef> table,
-                          std::string_view key) {
-    std::int32_t rows = layers;
-    for (const ColumnRef& c : table) {
-      std::int32_t size = c.kind == ColumnKind::Int
-                              ? static_cast<const Column<std::int32_t>*>(c.column)->size()
-                              : static_cast<const Column<double>*>(c.column)->size();
-      rows = std::min(rows, size);
+  // Only a side that is exported counts: the road sets a side that the
+  // free-field answer leaves out to no layers before anything reads its
+  // table. The deck is refused with one message for each card that gave an
+  // exported side too few records.
+  const std::int32_t answer = dialogue().opt_free_field;
+  const bool exported[] = {answer == 0 || answer == 1, answer == 0 || answer == 2};
+  for (std::string_view card : {"FFLEFT  ", "FFRIGHT "}) {
+    bool refused = false;
+    for (int k = 0; k < 2; ++k) {
+      const LayerSide& s = k == 0 ? left : right;
+      refused = refused || (exported[k] && s.short_of_records && s.card == card);
     }
-    if (layers <= rows) return;
+    if (!refused) continue;
     static const Layout line("(20X,A,A,A)");
     std::string text(256, ' ');
     (void)io::write_text(text, line,
-                         {"*** FEWER RECORDS THAN FFCTRL LAYERS!!!  CARD[", key, "] *** "});
+                         {"*** FEWER RECORDS THAN FFCTRL LAYERS!!!  CARD[", card, "] *** "});
     report_message(2700, text);
     ierr = 2700;
-  };
-  check_layers(m.ffctrl.layer1, table_columns<&DeckModel::ffleft_table>(m), "FFLEFT  ");
-  check_layers(m.ffctrl.layer2, table_columns<&DeckModel::ffright_table>(m), "FFRIGHT ");
+  }
 }
 
 }  // namespace rada

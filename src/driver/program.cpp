@@ -29,6 +29,26 @@ std::string nastran_output_name(const DialogueState& d) {
                     264);
 }
 
+// The catalogue's error 1, which has no fixed text of its own: a refusal of
+// the input as a whole, whichever road read it.
+constexpr std::int32_t kNoNodeMessage = 1;
+
+// A model without a node, plane or three-dimensional, has nothing to convert
+// (an empty file, blank lines, a file that is no deck, or lines that end in
+// a carriage return alone and so read as one line): the road ends with a
+// message naming the input instead of writing an empty model.
+bool refuse_model_without_nodes(std::string_view input, std::int32_t& ierr) {
+  const DeckModel& m = model();
+  if (m.ndpt > 0 || m.ndpt3 > 0) return false;
+  std::string text(256, ' ');
+  (void)io::write_text(
+      text, Layout("(20X,A,A,A)"),
+      {"*** NO NODE IS FOUND!!!  NOTHING TO CONVERT IN ( ", trimmed(input), " ) *** "});
+  report_message(kNoNodeMessage, text);
+  ierr = kNoNodeMessage;
+  return true;
+}
+
 }  // namespace
 
 void read_deck_if_mode1(std::string_view deck_name, std::string_view stream_name,
@@ -120,7 +140,7 @@ void run_deck_to_nastran(const std::string& file_input, std::int32_t opt_free_fi
   read_deck_if_mode1(d.file_work, no_name, no_name, deck_binary, card_echo, ierr);
   if (ierr != 0) return;
   read_card_deck(d.file_work, deck_binary, card_echo, ierr);
-  if (ierr != 0) return;
+  if (ierr != 0 || refuse_model_without_nodes(d.file_work, ierr)) return;
 
   // Every output follows the typed name from here on.
   d.file_work = fixed_text(file_input, 512);
@@ -169,7 +189,7 @@ void run_nastran_to_deck(const std::string& file_input, std::int32_t opt_free_fi
   open_nastran_conversion_files(0, file_input, opt_tmp_deck, ierr);
   if (ierr != 0) return;
   read_nastran_bulk_data(opt_coord_system, ierr);
-  if (ierr != 0) return;
+  if (ierr != 0 || refuse_model_without_nodes(file_input, ierr)) return;
   if (d.opt_3d_mode != 0)
     build_free_field_boundary_3d(opt_free_field, ierr);
   else

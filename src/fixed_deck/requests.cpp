@@ -262,7 +262,8 @@ void run_main_request_loop(Translation& t) {
   bool taken[std::size(kKinds)] = {};
   std::string_view card;
   while (t.deck.try_next(card)) {
-    const std::string_view key = card.substr(0, 4);
+    // A copy: the section readers refill the deck's card buffer.
+    const std::string key(card.substr(0, 4));
     bool request = false;
     for (std::size_t k = 0; k < std::size(kKinds); ++k) {
       if (key != kKinds[k].first) continue;
@@ -273,6 +274,7 @@ void run_main_request_loop(Translation& t) {
       }
       taken[k] = request = true;
       if (!read_model_section(t, key, count)) return;
+      break;
     }
     if (request) continue;
     for (std::string_view section : kModelSections) {
@@ -324,7 +326,8 @@ void run_free_field_request_loop(Translation& t, int side_index, const OldFreeFi
   bool taken[4] = {};
   std::string_view card;
   while (t.deck.try_next(card)) {
-    const std::string_view key = card.substr(0, 4);
+    // A copy: the section readers refill the deck's card buffer.
+    const std::string key(card.substr(0, 4));
     if (key == "FREE") {
       t.deck.back();
       return;
@@ -354,6 +357,7 @@ void run_free_field_request_loop(Translation& t, int side_index, const OldFreeFi
         fits = read_free_field_stresses(t, side, count, layers);
       }
       if (!fits) return;
+      break;
     }
   }
 }

@@ -181,6 +181,9 @@ int Connection::read_text_record(std::string& record) {
     return kEndOfFile;
   }
   if (line_end && !record.empty() && record.back() == '\r') record.pop_back();
+  // The UTF-8 byte-order mark some editors put before a text's first line
+  // is no part of that line.
+  if (pos_ == 0 && record.starts_with("\xEF\xBB\xBF")) record.erase(0, 3);
   pos_ = p;
   after_eof_ = false;
   truncate_on_write_ = true;

@@ -403,15 +403,23 @@ TEST_F(DeckReader, MirroringBuildsTheMissingSide) {
 // The road of conversion 0 with the real deck reader in it.
 class DeckRoad : public test::ScratchDirTest {};
 
-TEST_F(DeckRoad, ModeOnlyDeckReadsSilentlyAndErrorsStopTheRoad) {
+TEST_F(DeckRoad, ModeOnlyDeckHasNothingToConvertAndErrorsStopTheRoad) {
   const std::string tail =
       "\r\n  * PLEASE SELECT OUTPUT FILE FORMAT. (DEFAULT:0)\r\n"
       "           0 : LARGE FIELD FORMAT (16 DIGIT).\r\n"
       "           1 : SMALL FIELD FORMAT (8 DIGIT).\r\n";
   put("good.txt", kMode);
   put("bad.txt", kMode + header("NODE", 1) + "\n" + node_line(1, "abc", "0.") + "\n");
+  // The deck reads without a word, and holds no node to convert.
   test::RunResult r = test::run_program(RADA_EXE, "0\ngood.txt\n0\n1\n");
-  EXPECT_NE(r.out.find(tail + "***NORMAL END***\r\n"), std::string::npos);
+  EXPECT_NE(r.out.find(tail +
+                       message("  **** ERROR NO.    1",
+                               "*** NO NODE IS FOUND!!!  NOTHING TO CONVERT IN ( good.txt ) ***") +
+                       "***NORMAL END***\r\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_FALSE(fs::exists("good.nas"));
   r = test::run_program(RADA_EXE, "0\nbad.txt\n0\n1\n");
   EXPECT_NE(
       r.out.find(tail + message("  **** ERROR NO. 2700", "*** READ ERROR!!!  CARD[NODE    ] ***") +

@@ -12,6 +12,7 @@
 
 #include "../support/deck_fixture.hpp"
 #include "io/units.hpp"
+#include "services/dialogue_state.hpp"
 #include "services/unit_numbers.hpp"
 
 namespace rada {
@@ -469,6 +470,42 @@ TEST_F(FreeFieldCards, LayerCountBeyondItsTableRefusesTheDeck) {
     EXPECT_EQ(model().ffleft_table.ffleft_no.size(), c.left_rows) << c.deck;
     EXPECT_EQ(model().ffright_table.ffright_no.size(), c.right_rows) << c.deck;
   }
+}
+
+// A side that the free-field answer drops is never read: its layer count
+// beyond its records refuses the deck only when the answer exports it. A
+// side built as a copy of the other has the other card's records, and names
+// that card.
+TEST_F(FreeFieldCards, LayerCountBeyondTheRecordsOfASideTheAnswerDrops) {
+  put("layers.txt", "FFLEFT\n" + kLeftLayerLines);
+  const std::string left = too_few_layers("FFLEFT  "), right = too_few_layers("FFRIGHT ");
+  struct Case {
+    std::string what, deck;
+    std::string console[4];  // free-field answers 0 (both), 1 (left), 2 (right), 10 (none)
+  } cases[] = {
+      {"right side with layers and no card",
+       kMode + ffctrl(2, 3) + header("FFLEFT", 0) + layer(1, 0, 1, "1.", 0, 0) +
+           layer(2, -100, 1, "0.", 0, 0),
+       {right, "", right, ""}},
+      {"left card read before FFCTRL gave its layers",
+       kMode + header("FFLEFT", 0, "layers.txt") + ffctrl(2, 0),
+       {left, left, "", ""}},
+      {"right side copied from the short left card",
+       kMode + header("FFLEFT", 0, "layers.txt") + ffctrl(2, 2),
+       {left, left, left, ""}},
+      {"both sides with layers and no card", kMode + ffctrl(1, 1), {left + right, left, right, ""}},
+  };
+  const std::int32_t answers[] = {0, 1, 2, 10};
+  for (const Case& c : cases) {
+    for (std::size_t a = 0; a < 4; ++a) {
+      dialogue().opt_free_field = answers[a];
+      std::int32_t ierr;
+      EXPECT_EQ(read("deck.txt", c.deck, ierr), c.console[a])
+          << c.what << ", answer " << answers[a];
+      EXPECT_EQ(ierr, c.console[a].empty() ? 0 : 2700) << c.what << ", answer " << answers[a];
+    }
+  }
+  dialogue().opt_free_field = 0;
 }
 
 TEST_F(FreeFieldCards, CompleteFreeFieldReadsTheSameInlineFromFilesAndAsAStream) {

@@ -61,6 +61,12 @@ const std::string kModeNotFound =
     "  **** ERROR NO. 2800\r\n"
     "                    *** CARD IS NOT FOUND!!!  CARD[MODE] ***\r\n";
 
+// A deck of one node: the least a road converts.
+const std::string kOneNodeDeck =
+    "MODE           1\r\n"
+    "NODE           1\r\n"
+    "       1             0.0             0.0\r\n";
+
 class ConsoleDialogue : public test::ScratchDirTest {
  protected:
   RunResult run(const std::string& input) { return test::run_program(RADA_EXE, input); }
@@ -82,7 +88,7 @@ TEST_F(ConsoleDialogue, EndOfInputAtTheNamePromptCountsAsMisses) {
 }
 
 TEST_F(ConsoleDialogue, UnreadableAnswersTakeTheDefaults) {
-  put("model.txt", "MODE           1\r\n");
+  put("model.txt", kOneNodeDeck);
   // Conversion answers "", abc, 5 and -1 all mean conversion 0; free field
   // 3 and format 2 fall back as well: the questions stay those of answer 0.
   for (const char* answer : {"", "abc", "5", "-1", "0"}) {
@@ -111,7 +117,7 @@ TEST_F(ConsoleDialogue, ConversionOneAndHiddenNineAskTheCoordinateQuestion) {
 }
 
 TEST_F(ConsoleDialogue, HiddenNinetyNineReadsTheDxfInformationFile) {
-  put("model.txt", "MODE           1\n");
+  put("model.txt", kOneNodeDeck);
   put("dxf.txt", "0\nN\n0\n");
   RunResult r = run("99\nmodel.txt\n0\n1\nmissing.txt\ndxf.txt\n");
   // A mistyped information file is asked for again, with the reason, and is
@@ -184,12 +190,14 @@ TEST_F(ConsoleDialogue, DxfInformationThatEndsEarlyStopsTheRun) {
 
 TEST_F(ConsoleDialogue, ConversionTwoAsksForTheModeOneDeckOnlyWhenNeeded) {
   put("mode1.txt", "MODE    \n");
-  put("mode1.txt", std::string("MODE           1\r\nTYPE\r\n"));
+  put("mode1.txt", kOneNodeDeck + "TYPE\r\n");
   put("mode2.txt", std::string("TYPE\nMODE           2\n"));
   put("plain.txt", "TYPE\n");
   put("old2.txt", "TITLE\nCONTROL\n    2\n");
-  // An old deck of blank cards from the TYPE card to the property values.
-  put("old1.txt", "CONTROL   \n    1\n" + std::string(14, '\n') + "MOTION\n\nFREEFIELD\n");
+  // An old deck of blank cards from the TYPE card to the property values,
+  // but for one node on the BOUND card and in the node table.
+  put("old1.txt", "CONTROL   \n    1\n\n\n    1\n" + std::string(11, '\n') +
+                      "NODAL POINTS\n    1       0.0       0.0\nMOTION\n\nFREEFIELD\n");
   // Nine lines, as a factors file has at least.
   put("factors.txt", "1.0\n" + std::string(8, '\n'));
   const std::string head = kBanner + kFilePrompt + kDataNo + kFactors;

@@ -55,5 +55,26 @@ TEST_F(OldDeckGolden, KeywordCardDecksOfTheSameModelsGiveTheSameBulkData) {
   }
 }
 
+// The ACCE lists of the model and of both free-field sides announced with
+// two entries and given one: each list ends at the next section's keyword
+// card (VELO, VELO on the left, DISP on the right), which is then read as
+// its own section. Nothing in the bulk data changes.
+TEST_F(OldDeckGolden, RequestListsEndedEarlyByTheNextSection) {
+  std::string deck = fixture("old_ff_model.txt");
+  for (const auto& [counts, early] :
+       {std::pair{"    1    0    0    0    1", "    2    0    0    0    1"},
+        std::pair{"    1    1    2    2    0    1", "    2    1    2    2    0    1"}}) {
+    const std::size_t at = deck.find(counts);
+    ASSERT_NE(at, std::string::npos) << counts;
+    deck.replace(at, std::string(counts).size(), early);
+  }
+  put("early.txt", deck);
+  test::RunResult r = test::run_program(RADA_EXE, "0\nearly.txt\n0\n0\n");
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_EQ(r.out.substr(r.out.size() - 18), "***NORMAL END***\r\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(slurp("early.nas"), fixture("old_ff_model_large.nas"));
+}
+
 }  // namespace
 }  // namespace rada

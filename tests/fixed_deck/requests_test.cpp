@@ -106,6 +106,85 @@ TEST_F(Requests, MotionListsRangesAndWhereTheyEnd) {
   }
 }
 
+// A list whose count is 2 and which has one card, ended early by the keyword
+// card of another section: that section is read from its own keyword card on,
+// in the model's loop and in each free-field side's loop, whichever kind ends
+// the list.
+TEST_F(Requests, AListEndedEarlyByAnotherKindLeavesThatSectionWhole) {
+  const std::string kinds[] = {"ACCE", "VELO", "DISP", "STRE", "FORC"};
+  // Where each kind's count is, in the model's request counts and in the
+  // left and right free-field request counts (-1: no such section).
+  const int model_count[] = {0, 1, 2, 3, 5};
+  const int side_count[2][5] = {{1, 4, 7, 10, -1}, {2, 5, 8, 11, -1}};
+  const std::string model_header[] = {"ACCELE  ", "VELOCI  ", "DISPLA  ", "", "FORCE   "};
+  const std::string side_header[2][4] = {{"FFACCL  ", "FFVELL  ", "FFDSPL  ", "FFSTRL  "},
+                                         {"FFACCR  ", "FFVELR  ", "FFDSPR  ", "FFSTRR  "}};
+  // The records of a section of `count` entries whose first card is entry
+  // `no`, the others left unfilled. The model's stresses are written later.
+  auto section = [](const std::string& header, std::size_t kind, std::int32_t count,
+                    std::int32_t no) {
+    Records r;
+    if (header.empty()) return r;
+    r.push_back(header + ints({count}));
+    for (std::int32_t k = 0; k < count; ++k) {
+      const std::int32_t n = k == 0 ? no : 0;
+      if (kind == 3)
+        r.push_back(stress(n, {}, 0));
+      else if (kind == 4)
+        r.insert(r.end(), {ints({n, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), ""});
+      else
+        r.push_back(motion(n, 0));
+    }
+    return r;
+  };
+  auto entry = [](std::size_t kind, const std::string& no) {
+    return kind == 4 ? no + "\n\n" : no + "\n";
+  };
+  for (std::size_t first = 0; first < 4; ++first) {
+    for (std::size_t second = 0; second < 5; ++second) {
+      if (second == first) continue;
+      const std::string cards = kinds[first] + "\n" + entry(first, "    3") + kinds[second] + "\n" +
+                                entry(second, "    7");
+      const std::string what = kinds[first] + " ended by " + kinds[second];
+      {
+        Translation t;
+        std::array<std::int32_t, 6> counts{};
+        counts[std::size_t(model_count[first])] = 2;
+        counts[std::size_t(model_count[second])] = 1;
+        EXPECT_EQ(model_loop(t, cards + "MATERIAL\n", counts), "") << what;
+        EXPECT_EQ(t.ierr, 0) << what;
+        Records expected = section(model_header[first], first, 2, 3);
+        for (std::string& r : section(model_header[second], second, 1, 7)) expected.push_back(r);
+        EXPECT_EQ(requests(), expected) << what;
+        std::vector<std::int32_t> stressed;
+        for (const StressEntry& e : t.model_stress) stressed.push_back(e.number);
+        const std::vector<std::int32_t> read_stresses = first == 3 ? std::vector<std::int32_t>{3, 0}
+                                                        : second == 3 ? std::vector<std::int32_t>{7}
+                                                                      : std::vector<std::int32_t>{};
+        EXPECT_EQ(stressed, read_stresses) << what;
+        EXPECT_EQ(t.deck.next().substr(0, 8), "MATERIAL") << what;
+        io::close_all_units();
+      }
+      if (second == 4) continue;  // a free field has no force section
+      for (int side = 0; side < 2; ++side) {
+        Translation t;
+        prepare(t, cards + "FREEFIELD\n");
+        t.ctl.ff_request_counts[std::size_t(side_count[side][first])] = 2;
+        t.ctl.ff_request_counts[std::size_t(side_count[side][second])] = 1;
+        EXPECT_EQ(console_of([&] { run_free_field_request_loop(t, side, {}); }), "")
+            << what << " on side " << side;
+        EXPECT_EQ(t.ierr, 0) << what << " on side " << side;
+        Records expected = section(side_header[side][first], first, 2, 3);
+        for (std::string& r : section(side_header[side][second], second, 1, 7))
+          expected.push_back(r);
+        EXPECT_EQ(requests(), expected) << what << " on side " << side;
+        EXPECT_EQ(t.deck.next().substr(0, 9), "FREEFIELD") << what << " on side " << side;
+        io::close_all_units();
+      }
+    }
+  }
+}
+
 TEST_F(Requests, Zq2dshMovesTheFirstGroupToBlockTwo) {
   Translation t;
   t.opt.zq2dsh = 1;

@@ -173,6 +173,45 @@ TEST_F(LayoutRead, LineEndsAndTheLastLineWithoutOne) {
   EXPECT_EQ(read(30, Layout("(A)"), {t}), kEndOfFile);  // the end of file is met again
 }
 
+// A UTF-8 byte-order mark is passed over at the very start of a text file
+// only, also when the first line is read again; anywhere else it is text.
+TEST_F(LayoutRead, AByteOrderMarkAtTheStartOfTheFileIsNoPartOfTheFirstLine) {
+  const std::string mark = "\xEF\xBB\xBF";
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {mark + "MODE 1\r\nNODE\n", {"MODE 1", "NODE"}},
+      {"MODE 1\n" + mark + "NODE\n", {"MODE 1", mark + "NODE"}},
+      {mark + mark + "MODE\n", {mark + "MODE"}},
+      {mark + "\nMODE\n", {"", "MODE"}},
+      {mark, {""}},
+      {"\xEF\xBBMODE\n", {"\xEF\xBBMODE"}},
+      {" " + mark + "MODE\n", {" " + mark + "MODE"}},
+  };
+  for (const Case& c : cases) {
+    open_input(c.bytes);
+    std::vector<std::string> lines;
+    std::string line;
+    for (int k = 0; k < 4 && read(30, Layout("(A)"), {line = std::string(12, ' ')}) == kOk; ++k)
+      lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+    EXPECT_EQ(lines, c.lines) << c.bytes;
+    EXPECT_EQ(close_file(30), kOk);
+  }
+  // The first line read again after a step back or a rewind.
+  open_input(mark + "A\nB\n");
+  std::string a(1, ' '), b(1, ' ');
+  EXPECT_EQ(read(30, Layout("(A)"), {a}), kOk);
+  EXPECT_EQ(backspace(30), kOk);
+  EXPECT_EQ(read(30, Layout("(A)"), {a = "?"}), kOk);
+  EXPECT_EQ(a, "A");
+  EXPECT_EQ(read(30, Layout("(A)"), {b}), kOk);
+  EXPECT_EQ(rewind(30), kOk);
+  EXPECT_EQ(read(30, Layout("(A)"), {a = "?"}), kOk);
+  EXPECT_EQ(a, "A");
+  EXPECT_EQ(b, "B");
+}
+
 TEST_F(LayoutRead, FailingFieldKeepsEarlierItemsZeroesItselfAndSparesLaterOnes) {
   open_input("   12  x.y    7\n   99\n");
   std::int32_t a = -5, b = -5, c = -5;

@@ -4,6 +4,7 @@
 // the list file's renumbering report at its end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "../support/scratch_dir.hpp"
@@ -136,6 +137,37 @@ TEST_F(ExportRun, FreeFieldReportFollowsTheLayersOfTheColumn) {
   const std::string list = slurp("rada_ra2ri6_vor.lst");
   ASSERT_GE(list.size(), table.size());
   EXPECT_EQ(list.substr(list.size() - table.size()), table);
+}
+
+// FFCTRL counts three right layers and the deck gives no FFRIGHT card: the
+// answers that export the right side refuse the deck before any output is
+// opened; the left-only answer drops the right side and converts the deck as
+// it converts the deck with both sides given.
+TEST_F(ExportRun, ARightSideWithoutItsRecordsIsRefusedOnlyWhenExported) {
+  std::string deck = kDeck;
+  deck.replace(deck.find("FFCTRL         2       2"), 24, "FFCTRL         2       3");
+  deck.erase(deck.find("FFRIGHT "));
+  put("model.txt", deck);
+  const std::string refused =
+      "  **** ERROR NO. 2700\r\n" + std::string(20, ' ') +
+      "*** FEWER RECORDS THAN FFCTRL LAYERS!!!  CARD[FFRIGHT ] ***\r\n***NORMAL END***\r\n";
+  const std::string question = "(8 DIGIT).\r\n";
+  for (const char* answer : {"0", "2"}) {
+    test::RunResult r =
+        test::run_program(RADA_EXE, std::string("0\nmodel.txt\n") + answer + "\n1\n");
+    ASSERT_NE(r.out.find(question), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.substr(r.out.find(question) + question.size()), refused) << answer;
+    EXPECT_EQ(r.exit_status, 1) << answer;
+    EXPECT_FALSE(std::filesystem::exists("model.nas")) << answer;
+  }
+  test::RunResult r = test::run_program(RADA_EXE, "0\nmodel.txt\n1\n1\n");
+  EXPECT_EQ(r.exit_status, 0) << r.out;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out.find("ERROR NO."), std::string::npos) << r.out;
+  const std::string bulk = slurp("model.nas");
+  const std::size_t grid = bulk.find("GRID ");
+  ASSERT_NE(grid, std::string::npos);
+  EXPECT_EQ(bulk.substr(grid), kNodesAndElements);
 }
 
 }  // namespace
