@@ -132,7 +132,7 @@ TEST_F(ConsoleDialogue, HiddenNinetyNineReadsTheDxfInformationFile) {
 }
 
 TEST_F(ConsoleDialogue, DxfInformationNamesThatDoNotOpenAreRefusedWithTheirReason) {
-  put("model.txt", "MODE           1\n");
+  put("model.txt", kOneNodeDeck);
   put("my dxf.txt", "0\nN\n0\n");
   fs::create_directory("sub");
   const std::string head = kBanner + kFilePrompt + kFreeField + kFormat;
