@@ -308,6 +308,88 @@ TEST(NumberFormatOutput, ExponentFieldDigitsAreTheCorrectlyRoundedDigits) {
   }
 }
 
+// Next to the largest finite double (1.7976931348623157E+308): a rounding
+// that would go past it goes towards zero instead, so that every text reads
+// back as a finite number; roundings below it are as ever.
+constexpr double kMax = std::numeric_limits<double>::max();
+const RealOutputCase kLargestOutput[] = {
+    {"1P,E8.1 of the largest double", Form::Exponent, kMax, 8, 1, 0, 1, " 1.7+308"},
+    {"1P,E8.1 of its negative", Form::Exponent, -kMax, 8, 1, 0, 1, "-1.7+308"},
+    {"1P,E8.1 of 1.76e308", Form::Exponent, 1.76e308, 8, 1, 0, 1, " 1.7+308"},
+    {"1P,E8.1 of 1.74e308", Form::Exponent, 1.74e308, 8, 1, 0, 1, " 1.7+308"},
+    {"1P,E8.1 of 1.66e308 rounds up below it", Form::Exponent, 1.66e308, 8, 1, 0, 1, " 1.7+308"},
+    {"1P,E8.1 of 9.96e307 carries as ever", Form::Exponent, 9.96e307, 8, 1, 0, 1, " 1.0+308"},
+    {"E10.3 of the largest double", Form::Exponent, kMax, 10, 3, 0, 0, " 0.179+309"},
+    {"1P,E11.4 of the largest double", Form::Exponent, kMax, 11, 4, 0, 1, " 1.7976+308"},
+    {"ES14.7 of the largest double rounds down anyway", Form::Scientific, kMax, 14, 7, 0, 0,
+     " 1.7976931+308"},
+    {"G10.3 of the largest double", Form::General, kMax, 10, 3, 0, 0, " 0.179+309"},
+};
+
+TEST(NumberFormatOutput, NeverRoundedPastTheLargestDouble) {
+  for (const auto& c : kLargestOutput) {
+    EXPECT_EQ(format(c), std::string(kMarker) + c.expected) << c.what;
+  }
+  std::string out;
+  fmt::put_free_real8(out, kMax);
+  EXPECT_EQ(out, "  1.797693134862315E+308");
+  double back = 0.0;
+  EXPECT_EQ(fmt::parse_real(out, 0, back), 0);
+  EXPECT_EQ(back, 1.797693134862315E+308);
+}
+
+// The exponent form with the most digits in w columns: one digit before
+// the point where that keeps as many digits as any layout, the point moved
+// where that saves an exponent digit for one more significant digit.
+struct PackedCase {
+  double value;
+  int width;
+  const char* expected;
+};
+
+const PackedCase kPacked[] = {
+    {12345678.0, 8, "1.2346+7"},
+    {-1234567.0, 8, "-1.235+6"},
+    {9999999.5, 8, "1.0000+7"},  // 9.9999995E6 carries into the next decade
+    {99999999.0, 8, "1.0000+8"},
+    {-2.5e7, 8, "-2.500+7"},
+    {3.0e-12, 8, "3.000-12"},
+    {9.99e-10, 8, "9.990-10"},
+    {1.0e-100, 8, "1.00-100"},
+    // Two or three digits, which any layout holds: one digit before the
+    // point, though a moved point would hold one digit more.
+    {1.5e10, 8, "1.500+10"},
+    {-9.99e-10, 8, "-9.99-10"},
+    // Five digits in place of four (or four in place of three): the point
+    // moved right gives the exponent one digit less, moved left the same
+    // for a negative exponent.
+    {1.2345e10, 8, "12.345+9"},
+    {-1.23456e10, 8, "-12.35+9"},
+    {123456789012.0, 8, "123.46+9"},
+    {9.9994e-10, 8, ".99994-9"},
+    {-9.9876e-10, 8, "-.9988-9"},
+    {1.2346e-100, 8, ".1235-99"},
+    // Never past the largest double: 1.797693E308 would round to 1.80+308.
+    {1.797693e308, 8, "1.79+308"},
+    {kMax, 8, "1.79+308"},
+    {-kMax, 8, "-1.7+308"},
+    {std::numeric_limits<double>::denorm_min(), 8, "4.94-324"},
+    // Other widths, right-justified; asterisks where no layout fits.
+    {12345678.0, 12, "1.23456780+7"},
+    {1.0, 4, "1.+0"},
+    {-1.0, 4, "****"},
+    {0.0, 8, "0.0000+0"},
+    {kInf, 8, "Infinity"},
+};
+
+TEST(NumberFormatOutput, PackedExponentKeepsTheMostDigits) {
+  for (const auto& c : kPacked) {
+    std::string out = kMarker;
+    fmt::put_packed_exponent(out, c.value, c.width);
+    EXPECT_EQ(out, std::string(kMarker) + c.expected) << c.value << " in " << c.width;
+  }
+}
+
 // Values without digits are written as words, asterisks when too narrow.
 const RealOutputCase kNonFiniteOutput[] = {
     {"F10.3 of +inf", Form::Fixed, kInf, 10, 3, 0, 0, "  Infinity"},
