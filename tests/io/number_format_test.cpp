@@ -390,6 +390,44 @@ TEST(NumberFormatOutput, PackedExponentKeepsTheMostDigits) {
   }
 }
 
+// Any finite double in 8 columns: the text holds 8 characters, reads back
+// as a finite number within half a unit of its last digit (a whole unit
+// where the largest double stopped the rounding), and keeps at least the
+// digits of the layout with one digit before the point.
+TEST(NumberFormatOutput, PackedExponentReadsBackWithinHalfItsLastDigit) {
+  std::mt19937_64 random(32);
+  for (int round = 0; round < 200000; ++round) {
+    std::uint64_t bits = random();
+    double v;
+    std::memcpy(&v, &bits, 8);
+    if (!std::isfinite(v) || v == 0.0 || std::fabs(v) < std::numeric_limits<double>::min())
+      continue;
+    std::string text;
+    fmt::put_packed_exponent(text, v, 8);
+    ASSERT_EQ(text.size(), 8u) << v;
+    double back = 0.0;
+    ASSERT_EQ(fmt::parse_real(text, 0, back), 0) << v << " " << text;
+    ASSERT_TRUE(std::isfinite(back)) << v << " " << text;
+    // The digits shown, those after the point, and the exponent.
+    const std::size_t point = text.find('.');
+    const std::size_t sign = text.find_first_of("+-", point);
+    ASSERT_NE(point, std::string::npos) << text;
+    ASSERT_NE(sign, std::string::npos) << text;
+    int digits = 0;
+    for (std::size_t k = 0; k < sign; ++k) digits += text[k] >= '0' && text[k] <= '9';
+    const int after = int(sign - point - 1);
+    const int exponent = std::atoi(text.c_str() + sign);
+    const double unit = std::pow(10.0, double(exponent - after));
+    const bool stopped = std::fabs(v) >= std::numeric_limits<double>::max() - 0.5 * unit;
+    EXPECT_LE(std::fabs(back - v), (stopped ? 1.0 : 0.5) * unit * (1 + 1e-9)) << v << " " << text;
+    // One digit before the point: 8 columns less the sign, the point and
+    // the exponent's sign and digits.
+    const int e10 = int(std::floor(std::log10(std::fabs(v))));
+    const int plain = 8 - (v < 0 ? 1 : 0) - 2 - (std::abs(e10) + 1 >= 100 ? 3 : std::abs(e10) + 1 >= 10 ? 2 : 1);
+    EXPECT_GE(digits, plain - 1) << v << " " << text;  // a carry may take the exponent a digit
+  }
+}
+
 // Values without digits are written as words, asterisks when too narrow.
 const RealOutputCase kNonFiniteOutput[] = {
     {"F10.3 of +inf", Form::Fixed, kInf, 10, 3, 0, 0, "  Infinity"},
