@@ -245,8 +245,8 @@ void write_dimensions(DxfDocument& doc, const DrawingRun& run) {
     const std::string h = doc.next_handle();
     doc.lines({"  0", "DIMENSION", "  5", h, "100", "AcDbEntity", "  8", "MEASURE", "100",
                "AcDbDimension", "280", "     0", "  2", d.block});
-    doc.put(kPoints, {doc.general(b.x_first), doc.general(b.z_first), doc.general(d.tx),
-                      doc.general(d.ty)});
+    doc.put(kPoints,
+            {doc.general(b.x_first), doc.general(b.z_first), doc.general(d.tx), doc.general(d.ty)});
     doc.lines({" 70", "    32",
                " 71", "     5",
                " 42", "-1.0",

@@ -56,7 +56,8 @@ class DxfDocument {
   // The kind of the entity that was to hold it ("TEXT", "LINE", ...).
   std::string_view refused_entity() const {
     return !refused_entity_.empty() ? std::string_view(refused_entity_)
-                                    : entity_.empty() ? std::string_view("?") : entity_;
+           : entity_.empty()        ? std::string_view("?")
+                                    : entity_;
   }
 
   // Sets the counter to the handle of layer "0" and returns its text.

@@ -158,9 +158,9 @@ void write_abort(const OutputNames& names, AbortCause cause, const DrawingInput&
                              "A SIZE OF THE MODEL IS NOT A FINITE NUMBER"}));
       break;
     case AbortCause::ValueNotFinite:
-      io::require(io::write(u, Layout("(A/'ENTITY: ',A)"),
-                            {"ERROR :   A VALUE OF THE DRAWING IS NOT A FINITE NUMBER",
-                             refused_entity}));
+      io::require(
+          io::write(u, Layout("(A/'ENTITY: ',A)"),
+                    {"ERROR :   A VALUE OF THE DRAWING IS NOT A FINITE NUMBER", refused_entity}));
       break;
     default:
       for (const CardErrorText& t : kCardErrors) {
@@ -252,8 +252,8 @@ void resolve_colours(std::string_view option, const DrawingRun& run, ColourState
 // Why a drawing could not be finished, and what the abort names.
 struct Unfinished {
   AbortCause cause;
-  MissingEdge missing;    // an outline edge without coordinates
-  std::string entity;     // the entity of a value that is not finite
+  MissingEdge missing;  // an outline edge without coordinates
+  std::string entity;   // the entity of a value that is not finite
 };
 
 // The drawing, section by section; what kept it from being finished, the

@@ -111,8 +111,9 @@ bool BulkWriter::reals_finite(CardName name, std::span<const Field> fields) {
                            {"*** A VALUE OF CARD[", width_.name(name), "] ID ", fields[0].i,
                             " IS NOT A FINITE NUMBER *** "});
     else
-      (void)io::write_text(text, without_id,
-                           {"*** A VALUE OF CARD[", width_.name(name), "] IS NOT A FINITE NUMBER *** "});
+      (void)io::write_text(
+          text, without_id,
+          {"*** A VALUE OF CARD[", width_.name(name), "] IS NOT A FINITE NUMBER *** "});
     report_message(kValueNotFinite, text);
     fail(kValueNotFinite);
     return false;

@@ -186,10 +186,8 @@ void write_vector_header(NeutralFile& out, const VectorHeader& h) {
   // An extreme that is not finite belongs to the entity at the smallest or
   // the largest value.
   const io::OutItem extremes[] = {h.smallest, h.largest, h.largest_magnitude};
-  if (!vector_value_writable(out,
-                             io::all_finite({h.smallest}) ? h.entity_at_largest
-                                                          : h.entity_at_smallest,
-                             extremes))
+  if (!vector_value_writable(
+          out, io::all_finite({h.smallest}) ? h.entity_at_largest : h.entity_at_smallest, extremes))
     return;
   out.record(kIds, {h.set_id, ",", h.vector_id, ",", std::int32_t{1}, ","});
   out.line(title_text(h.title));

@@ -94,13 +94,13 @@ TEST_F(DrawingRoad, AMissingMaterialAbortsTheDrawing) {
 // is still drawn.
 TEST_F(DrawingRoad, AModelWiderThanTheLargestDoubleRefusesThe2010Drawing) {
   std::string deck = slurp("small_model.txt");
-  for (const char* node : {"       1             0.0             0.0",
-                           "       4             0.0           -10.0"}) {
+  for (const char* node :
+       {"       1             0.0             0.0", "       4             0.0           -10.0"}) {
     const std::string n(node);
     deck.replace(deck.find(n), n.size(), n.substr(0, 8) + "        -1.0E308" + n.substr(24));
   }
-  for (const char* node : {"       3            20.0             0.0",
-                           "       6            20.0           -10.0"}) {
+  for (const char* node :
+       {"       3            20.0             0.0", "       6            20.0           -10.0"}) {
     const std::string n(node);
     deck.replace(deck.find(n), n.size(), n.substr(0, 8) + "         1.0E308" + n.substr(24));
   }

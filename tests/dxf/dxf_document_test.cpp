@@ -127,25 +127,29 @@ TEST_F(Frame, AValueThatIsNotFiniteStopsTheDrawingNamingItsEntity) {
     std::string file;
     const char* entity;
   } cases[] = {
-      {"a point", [](DxfDocument& d) {
+      {"a point",
+       [](DxfDocument& d) {
          d.lines({"  0", "TEXT", "  8", "NODE"});
          d.point(10, 1.0, -inf, 0.0);
          d.lines({"  0", "LINE"});
        },
        crlf({"  0", "TEXT", "  8", "NODE"}), "TEXT"},
-      {"a layout", [](DxfDocument& d) {
+      {"a layout",
+       [](DxfDocument& d) {
          d.lines({"  0", "INSERT"});
          d.put(io::Layout("(' 10'/G13.6)"), {nan});
          d.point(10, 1.0, 2.0, 0.0);
        },
        crlf({"  0", "INSERT"}), "INSERT"},
-      {"a general text within the entity's first lines", [](DxfDocument& d) {
+      {"a general text within the entity's first lines",
+       [](DxfDocument& d) {
          d.lines({"  0", "POINT"});
          d.lines({"  0", "MTEXT", " 10", d.general(inf)});
          d.lines({" 40", "1.0"});
        },
        crlf({"  0", "POINT"}), "MTEXT"},
-      {"a general text after them", [](DxfDocument& d) {
+      {"a general text after them",
+       [](DxfDocument& d) {
          d.lines({"  0", "DIMENSION"});
          const std::string x = d.general(1.5), y = d.general(-inf);
          d.put(io::Layout("(' 10'/A/' 20'/A)"), {x, y});

@@ -422,8 +422,8 @@ TEST(NumberFormatOutput, PackedExponentReadsBackWithinHalfItsLastDigit) {
     EXPECT_LE(std::fabs(back - v), (stopped ? 1.0 : 0.5) * unit * (1 + 1e-9)) << v << " " << text;
     // One digit before the point: 8 columns less the sign, the point and
     // the exponent's sign and digits.
-    const int e10 = int(std::floor(std::log10(std::fabs(v))));
-    const int plain = 8 - (v < 0 ? 1 : 0) - 2 - (std::abs(e10) + 1 >= 100 ? 3 : std::abs(e10) + 1 >= 10 ? 2 : 1);
+    const int e10 = std::abs(int(std::floor(std::log10(std::fabs(v)))));
+    const int plain = 8 - (v < 0 ? 1 : 0) - 2 - (e10 >= 100 ? 3 : e10 >= 10 ? 2 : 1);
     EXPECT_GE(digits, plain - 1) << v << " " << text;  // a carry may take the exponent a digit
   }
 }

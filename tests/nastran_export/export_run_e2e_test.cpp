@@ -169,11 +169,13 @@ TEST_F(ExportRun, AColumnAtAnInfiniteXEndsTheRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
-    test::RunResult r = test::run_program(RADA_EXE, std::string("0\nmodel.txt\n0\n") + c.answer + "\n");
+    test::RunResult r =
+        test::run_program(RADA_EXE, std::string("0\nmodel.txt\n0\n") + c.answer + "\n");
     EXPECT_EQ(r.exit_status, 1);
     EXPECT_EQ(r.err, "");
-    const std::string end = "  **** ERROR NO.UNKNOWN\r\n" + std::string(20, ' ') + "*** A VALUE OF CARD[" +
-                            c.card + "] ID 5 IS NOT A FINITE NUMBER ***\r\n***NORMAL END***\r\n";
+    const std::string end = "  **** ERROR NO.UNKNOWN\r\n" + std::string(20, ' ') +
+                            "*** A VALUE OF CARD[" + c.card +
+                            "] ID 5 IS NOT A FINITE NUMBER ***\r\n***NORMAL END***\r\n";
     ASSERT_GE(r.out.size(), end.size());
     EXPECT_EQ(r.out.substr(r.out.size() - end.size()), end) << r.out;
     const std::string bulk = slurp("model.nas");

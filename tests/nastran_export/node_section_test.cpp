@@ -381,8 +381,8 @@ TEST_F(NodeSection, ANodeThatIsNotANumberIsRefusedAmongMany) {
   for (const BulkWidth* width : {&large_field(), &small_field()}) {
     Output o = run(*width, false, false, false);
     EXPECT_EQ(o.bulk_status, kValueNotFinite);
-    EXPECT_EQ(o.console, "  **** ERROR NO.UNKNOWN\r\n" + std::string(20, ' ') + "*** A VALUE OF CARD[" +
-                             std::string(width->name(CardName::Grid)) +
+    EXPECT_EQ(o.console, "  **** ERROR NO.UNKNOWN\r\n" + std::string(20, ' ') +
+                             "*** A VALUE OF CARD[" + std::string(width->name(CardName::Grid)) +
                              "] ID 20001 IS NOT A FINITE NUMBER ***\r\n");
     const std::string last =
         width->large

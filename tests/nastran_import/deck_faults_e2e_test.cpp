@@ -1,7 +1,7 @@
 // Conversion 1 where it cannot write a sound deck: the deck would be the
 // NASTRAN input itself, the bulk data cannot be read, a number does not fit
-// its field or is not a finite number, or the file refuses the deck's lines. Each ends the run with a
-// message and exit status 1 instead of a deck reported as written.
+// its field or is not a finite number, or the file refuses the deck's lines. Each ends the run with
+// a message and exit status 1 instead of a deck reported as written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
