@@ -245,8 +245,8 @@ void write_dimensions(DxfDocument& doc, const DrawingRun& run) {
     const std::string h = doc.next_handle();
     doc.lines({"  0", "DIMENSION", "  5", h, "100", "AcDbEntity", "  8", "MEASURE", "100",
                "AcDbDimension", "280", "     0", "  2", d.block});
-    doc.put(kPoints, {general_20_10(b.x_first), general_20_10(b.z_first), general_20_10(d.tx),
-                      general_20_10(d.ty)});
+    doc.put(kPoints,
+            {doc.general(b.x_first), doc.general(b.z_first), doc.general(d.tx), doc.general(d.ty)});
     doc.lines({" 70", "    32",
                " 71", "     5",
                " 42", "-1.0",
@@ -311,8 +311,8 @@ void write_legend(DxfDocument& doc, const DrawingRun& run) {
              "  6", "Continuous",
              "100", "AcDbBlockReference",
              "  2", "*T1",
-             " 10", general_20_10(run.scale.right_x + 60000.0 * run.scale.drawing_unit),
-             " 20", general_20_10(run.scale.top_z),
+             " 10", doc.general(run.scale.right_x + 60000.0 * run.scale.drawing_unit),
+             " 20", doc.general(run.scale.top_z),
              " 30", "0.0",
              "100", "AcDbTable",
              "280", "     0",
@@ -322,7 +322,7 @@ void write_legend(DxfDocument& doc, const DrawingRun& run) {
              " 90", "       22"});
   doc.put(kSizes, {rows, 6});
   doc.lines({" 93", "        0", " 94", "        0", " 95", "        0", " 96", "        0"});
-  const std::string row_height = general_20_10(r), column_width = general_20_10(d);
+  const std::string row_height = doc.general(r), column_width = doc.general(d);
   for (std::int32_t k = 0; k < rows; ++k) doc.lines({"141", row_height});
   for (int k = 0; k < 6; ++k) doc.lines({"142", column_width});
 

@@ -109,6 +109,10 @@ DrawingScale compute_drawing_scale(const DeckModel& m) {
   s.block_scale = 6000.0 * s.drawing_unit;
   s.number_height = s.model_width / segments * 0.1;
   s.usable = s.model_width > 0.0;
+  for (double q :
+       {s.base_z, s.top_z, s.model_height, s.left_rise, s.right_rise, s.right_x, s.model_width,
+        s.base_spacing, s.drawing_unit_raw, s.drawing_unit, s.block_scale, s.number_height})
+    s.finite = s.finite && std::isfinite(q);
   return s;
 }
 

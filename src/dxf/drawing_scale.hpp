@@ -27,6 +27,9 @@ struct DrawingScale {
   // listed node without a NODE card, or both ends at one x. The quantities
   // are then not to be drawn with.
   bool usable = false;
+  // False when a quantity came out an infinity or a NaN: coordinates so
+  // large that their extents overflow. Nothing is to be drawn with them.
+  bool finite = true;
 };
 
 DrawingScale compute_drawing_scale(const DeckModel& m);

@@ -133,11 +133,11 @@ std::string ruler_label(double v) {
 
 class Ruler {
  public:
-  Ruler(DxfDocument& doc, double text_height) : doc_(doc), height_(general_20_10(text_height)) {}
+  Ruler(DxfDocument& doc, double text_height) : doc_(doc), height_(doc.general(text_height)) {}
 
   void line(double x1, double y1, double x2, double y2) {
-    line_entity(doc_, "MEASURE", general_20_10(x1), general_20_10(y1), general_20_10(x2),
-                general_20_10(y2));
+    line_entity(doc_, "MEASURE", doc_.general(x1), doc_.general(y1), doc_.general(x2),
+                doc_.general(y2));
   }
   void text(double x, double y, std::string_view attachment, const std::string& label) {
     const std::string h = doc_.next_handle();
@@ -147,8 +147,8 @@ class Ruler {
                 "100", "AcDbEntity",
                 "  8", "MEASURE",
                 "100", "AcDbMText",
-                " 10", general_20_10(x),
-                "20",  general_20_10(y),
+                " 10", doc_.general(x),
+                "20",  doc_.general(y),
                 "30",  "0.0",
                 " 40", height_,
                 " 41", "0.0",
@@ -162,7 +162,7 @@ class Ruler {
   void point(double x, double y) {
     const std::string h = doc_.next_handle();
     doc_.lines({"  0", "POINT", "  5", h, "100", "AcDbEntity", "  8", "Defpoints", "100",
-                "AcDbPoint", " 10", general_20_10(x), "20", general_20_10(y), "30", "0.0"});
+                "AcDbPoint", " 10", doc_.general(x), "20", doc_.general(y), "30", "0.0"});
   }
 
  private:
@@ -233,13 +233,6 @@ void elevation_ruler(Ruler& r, const BaseEnds& b, const DrawingScale& s) {
 }
 
 }  // namespace
-
-std::string general_20_10(double value) {
-  static const Layout kForm("(G20.10)");
-  std::string text(20, ' ');
-  io::require(io::write_text(text, kForm, {value}));
-  return text;
-}
 
 BaseEnds base_ends(const DeckModel& m) {
   BaseEnds b;

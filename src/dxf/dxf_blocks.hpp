@@ -11,10 +11,6 @@ namespace rada::dxf {
 
 void write_blocks(DxfDocument& doc, const DrawingRun& run);
 
-// A real in the general form of 20 columns with 10 significant digits, as
-// the rulers, symbols and dimensions write their computed numbers.
-std::string general_20_10(double value);
-
 // The two ends of the bottom boundary, left one first, from the deck's
 // node table.
 struct BaseEnds {

@@ -1,5 +1,6 @@
 #include "dxf/dxf_document.hpp"
 
+#include <cmath>
 #include <vector>
 
 namespace rada::dxf {
@@ -32,7 +33,18 @@ void DxfDocument::lines(std::initializer_list<std::string_view> texts) {
   lines(std::span<const std::string_view>(texts.begin(), texts.size()));
 }
 
+template <class Text>
+void DxfDocument::note_entity(std::span<const Text> texts) {
+  if (texts.size() >= 2 && texts[0] == "  0") entity_.assign(texts[1]);
+  if (pending_ && refused_entity_.empty()) refuse();
+  pending_ = false;
+}
+
+void DxfDocument::refuse() { refused_entity_ = entity_.empty() ? "?" : entity_; }
+
 void DxfDocument::lines(std::span<const std::string_view> texts) {
+  note_entity(texts);
+  if (!ok()) return;
   // Kept between calls, so that writing a record allocates nothing.
   static std::vector<io::OutItem> items;
   items.assign(texts.begin(), texts.end());
@@ -40,11 +52,33 @@ void DxfDocument::lines(std::span<const std::string_view> texts) {
 }
 
 void DxfDocument::lines(std::span<const std::string> texts) {
+  note_entity(texts);
+  if (!ok()) return;
   io::require(io::write(unit_, kLine, {texts}));
 }
 
 void DxfDocument::put(const Layout& layout, std::initializer_list<io::OutItem> items) {
+  if (!writable(io::OutItems(items.begin(), items.size()))) return;
   io::require(io::write(unit_, layout, items));
+}
+
+bool DxfDocument::writable(io::OutItems items) {
+  note_entity(std::span<const std::string_view>());
+  if (!ok()) return false;
+  if (io::all_finite(items)) return true;
+  refuse();
+  return false;
+}
+
+std::string DxfDocument::general(double value) {
+  static const Layout kForm("(G20.10)");
+  std::string text(20, ' ');
+  if (!std::isfinite(value)) {
+    pending_ = true;
+    return text;
+  }
+  io::require(io::write_text(text, kForm, {value}));
+  return text;
 }
 
 void DxfDocument::point(int first_code, double x, double y, double z) {
@@ -59,6 +93,8 @@ void DxfDocument::point(int first_code, double x, double y, double z) {
     forms[which] = &Layout::cached("(X,'" + a + "'/" + kNumberForm + "/X,'" + b + "'/" +
                                    kNumberForm + "/X,'" + c + "'/" + kNumberForm + ")");
   }
+  const io::OutItem items[] = {x, y, z};
+  if (!writable(items)) return;
   io::require(io::write(unit_, *forms[which], {x, y, z}));
 }
 

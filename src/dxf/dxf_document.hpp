@@ -45,6 +45,20 @@ class DxfDocument {
   // A point as three code lines (" 10", " 20", " 30" for `first_code` 10)
   // each followed by its coordinate in scientific form in 14 columns.
   void point(int first_code, double x, double y, double z);
+  // A real in the general form of 20 columns with 10 significant digits, as
+  // the rulers, symbols, dimensions and legend write their computed numbers.
+  std::string general(double value);
+
+  // False once a computed value that is not a finite number was to be
+  // written (no reader takes Infinity or NaN as a number): nothing more is
+  // written, and the drawing is to be given up.
+  bool ok() const { return refused_entity_.empty() && !pending_; }
+  // The kind of the entity that was to hold it ("TEXT", "LINE", ...).
+  std::string_view refused_entity() const {
+    return !refused_entity_.empty() ? std::string_view(refused_entity_)
+           : entity_.empty()        ? std::string_view("?")
+                                    : entity_;
+  }
 
   // Sets the counter to the handle of layer "0" and returns its text.
   std::string first_handle();
@@ -53,9 +67,22 @@ class DxfDocument {
   std::int32_t handle_counter() const { return handle_counter_; }
 
  private:
+  // Keeps the kind of the entity whose first lines `texts` are.
+  template <class Text>
+  void note_entity(std::span<const Text> texts);
+  void refuse();
+  // True when every real of `items` is finite and nothing was refused
+  // before; otherwise the drawing stops.
+  bool writable(io::OutItems items);
+
   int unit_;
   Dialect dialect_;
   std::int32_t handle_counter_ = kFirstCountedHandle;
+  std::string entity_;          // the kind of the entity being written
+  std::string refused_entity_;  // the entity whose value was not finite
+  // A text of general() that was not finite: it belongs to the entity of
+  // the next lines written (which may begin it).
+  bool pending_ = false;
 };
 
 // The HEADER section; `element_count` gives the 2010 dialect's $HANDSEED.

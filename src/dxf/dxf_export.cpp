@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "deck/deck_model.hpp"
 #include "dxf/annotations.hpp"
@@ -79,7 +81,16 @@ void close_unit(int unit) {
 void write_version(int unit) { io::require(io::write(unit, kVersion, {2.1f, "2020.02.20"})); }
 
 // Why the run gave up, in the order in which the error file names it.
-enum class AbortCause { Read, NoCoordinates, NodeNumber, ElementNumber, MaterialNumber, Scale };
+enum class AbortCause {
+  Read,
+  NoCoordinates,
+  NodeNumber,
+  ElementNumber,
+  MaterialNumber,
+  Scale,
+  ScaleNotFinite,
+  ValueNotFinite,
+};
 
 AbortCause cause_of(InputError e) {
   switch (e) {
@@ -111,8 +122,8 @@ constexpr CardErrorText kCardErrors[] = {
 };
 
 void write_abort(const OutputNames& names, AbortCause cause, const DrawingInput& input,
-                 MissingEdge missing) {
-  if (cause == AbortCause::NoCoordinates) {
+                 MissingEdge missing, std::string_view refused_entity = {}) {
+  if (cause == AbortCause::NoCoordinates || cause == AbortCause::ValueNotFinite) {
     // The unfinished drawing goes; no other file is touched, since nothing
     // else was written by this run.
     close_unit(kUnitDrawing);
@@ -135,6 +146,16 @@ void write_abort(const OutputNames& names, AbortCause cause, const DrawingInput&
       io::require(io::write(u, Layout("(A/A)"),
                             {"ERROR :   NO DRAWING SCALE FROM THE BOTTOM BOUNDARY NODES",
                              "THE LIST NEEDS TWO OR MORE NODES WITH COORDINATES, AT DIFFERENT X"}));
+      break;
+    case AbortCause::ScaleNotFinite:
+      io::require(io::write(u, Layout("(A/A)"),
+                            {"ERROR :   NO DRAWING SCALE FROM THE BOTTOM BOUNDARY NODES",
+                             "A SIZE OF THE MODEL IS NOT A FINITE NUMBER"}));
+      break;
+    case AbortCause::ValueNotFinite:
+      io::require(
+          io::write(u, Layout("(A/'ENTITY: ',A)"),
+                    {"ERROR :   A VALUE OF THE DRAWING IS NOT A FINITE NUMBER", refused_entity}));
       break;
     default:
       for (const CardErrorText& t : kCardErrors) {
@@ -223,9 +244,16 @@ void resolve_colours(std::string_view option, const DrawingRun& run, ColourState
   close_unit(kUnitColourTable);
 }
 
-// The drawing, section by section. False when an outline edge has no
-// coordinates; the drawing is then left open for the abort.
-bool write_drawing(const OutputNames& names, DrawingRun& run, MissingEdge& missing) {
+// Why a drawing could not be finished, and what the abort names.
+struct Unfinished {
+  AbortCause cause;
+  MissingEdge missing;  // an outline edge without coordinates
+  std::string entity;   // the entity of a value that is not finite
+};
+
+// The drawing, section by section; what kept it from being finished, the
+// drawing then being left open for the abort.
+std::optional<Unfinished> write_drawing(const OutputNames& names, DrawingRun& run) {
   // The automatic colour file is written while the layers are: opened only
   // now, so that a run that stops on its input leaves an earlier one alone.
   if (run.colours.automatic) {
@@ -239,18 +267,24 @@ bool write_drawing(const OutputNames& names, DrawingRun& run, MissingEdge& missi
   write_tables(doc, run, kUnitAutomaticColours);
   if (!doc.r12()) write_blocks(doc, run);
   open_entities(doc);
+  MissingEdge missing;
   const bool complete = write_outline_entities(doc, run, missing);
   if (run.colours.automatic) close_unit(kUnitAutomaticColours);
-  if (!complete) return false;
+  auto refused = [&doc] {
+    return Unfinished{AbortCause::ValueNotFinite, {}, std::string(doc.refused_entity())};
+  };
+  if (!doc.ok()) return refused();
+  if (!complete) return Unfinished{AbortCause::NoCoordinates, missing, {}};
   if (!doc.r12()) {
     write_numbers(doc, run);
     write_boundary_symbols(doc, run);
     write_dimensions(doc, run);
     write_legend(doc, run);
   }
+  if (!doc.ok()) return refused();
   close_drawing(doc);
   close_unit(kUnitDrawing);
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -300,9 +334,10 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
   // The 2010 drawing sizes its symbols, numbers and rulers from the bottom
   // boundary; a deck whose bottom list cannot give a scale is refused
   // before anything is written.
-  if (run.sw.dialect == Dialect::R2010 && !run.scale.usable) {
+  if (run.sw.dialect == Dialect::R2010 && (!run.scale.usable || !run.scale.finite)) {
     close_unit(kUnitInput);
-    write_abort(names, AbortCause::Scale, run.input, {});
+    write_abort(names, run.scale.usable ? AbortCause::ScaleNotFinite : AbortCause::Scale, run.input,
+                {});
     return 1;
   }
 
@@ -320,9 +355,8 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
   run.clockwise_elements = check_clockwise_elements(nodes, *run.index, run.input.elements);
   group_elements_by_material(run.input.elements, run.groups);
 
-  MissingEdge missing;
-  if (!write_drawing(names, run, missing)) {
-    write_abort(names, AbortCause::NoCoordinates, run.input, missing);
+  if (const std::optional<Unfinished> u = write_drawing(names, run)) {
+    write_abort(names, u->cause, run.input, u->missing, u->entity);
     return 1;
   }
   write_list_file(names.lst, run);

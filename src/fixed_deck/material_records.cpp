@@ -37,10 +37,7 @@ struct Source {
 // Writes one item record to the scratch file; false, and nothing written,
 // when a real is not a finite number.
 bool scratch(std::initializer_list<io::OutItem> items) {
-  for (const io::OutItem& it : items)
-    if (it.type() == io::ItemType::Real8)
-      for (std::size_t k = 0; k < it.count(); ++k)
-        if (!std::isfinite(it.real_at(k))) return false;
+  if (!io::all_finite(items)) return false;
   io::require(io::write_binary(kUnitMaterialScratch, items));
   return true;
 }

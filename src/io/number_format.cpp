@@ -18,6 +18,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -87,7 +89,7 @@ double power_of_ten_value(int k) {
   return table[std::size_t(k - kLow)];
 }
 
-// significant_digits by the general conversion.
+// rounded_digits by the general conversion.
 int exact_digits(double magnitude, int sig, char* digits) {
   Scratch scratch;
   const std::size_t size = static_cast<std::size_t>(sig) + 16;
@@ -120,8 +122,8 @@ int exact_digits(double magnitude, int sig, char* digits) {
 //    it (the finer step below it, when it is a power of ten), which a bound
 //    on the distance between them (half a unit in the last place of the
 //    value) shows in all but a few cases.
-// Where neither decides, the exact conversion is made.
-// significant_digits from the shortest form of the value as a 4-byte real
+// Where neither decides, the exact conversion is made (rounded_digits).
+// rounded_digits from the shortest form of the value as a 4-byte real
 // (`single`, when it is one) or as a double: true when that form decides
 // the digits, which are then in `digits` and their exponent in `exp10`.
 bool digits_from_shortest(double magnitude, bool single, std::size_t wanted, char* digits,
@@ -174,7 +176,7 @@ bool digits_from_shortest(double magnitude, bool single, std::size_t wanted, cha
   return true;
 }
 
-int significant_digits(double magnitude, int sig, char* digits) {
+int rounded_digits(double magnitude, int sig, char* digits) {
   // Beyond the 17 digits that tell every double apart the digits are exact
   // decimal expansions: the general conversion makes them.
   if (sig < 1 || sig > 17) return exact_digits(magnitude, std::max(sig, 1), digits);
@@ -187,6 +189,36 @@ int significant_digits(double magnitude, int sig, char* digits) {
     return exp10;
   if (digits_from_shortest(magnitude, false, wanted, digits, exp10)) return exp10;
   return exact_digits(magnitude, sig, digits);
+}
+
+// The decimal digits of the largest finite double, an integer of 309
+// digits.
+constexpr int kLargestDoubleExponent = 308;
+const char* largest_double_digits() {
+  static const auto digits = [] {
+    std::array<char, 400> d{};
+    std::to_chars(d.data(), d.data() + d.size(), std::numeric_limits<double>::max(),
+                  std::chars_format::fixed, 0);
+    return d;
+  }();
+  return digits.data();
+}
+
+// The digits of every number form: those of rounded_digits, except that a
+// finite value is never rounded up past the largest finite double, as no
+// reader could take such a text back. A value whose rounding would go past
+// it takes its digits rounded towards zero, which are then those of the
+// largest double itself.
+int significant_digits(double magnitude, int sig, char* digits) {
+  const int exp10 = rounded_digits(magnitude, sig, digits);
+  if (exp10 < kLargestDoubleExponent) return exp10;
+  // Past its 309 digits the largest double's expansion is all zeros, and
+  // so are those of every value up to it: they round exactly.
+  const std::size_t n = std::size_t(std::max(sig, 1));
+  if (n <= std::size_t(kLargestDoubleExponent + 1) &&
+      std::memcmp(digits, largest_double_digits(), n) > 0)
+    std::memcpy(digits, largest_double_digits(), n);
+  return exp10;
 }
 
 // Writes round(magnitude * 10**power) as a string of decimal digits (possibly
@@ -630,6 +662,78 @@ void put_general(std::string& out, double value, int width, int decimals, int ex
   } else {
     put_stars(out, width);
   }
+}
+
+void put_packed_exponent(std::string& out, double value, int width) {
+  if (width <= 0) return;
+  if (put_non_finite(out, value, width)) return;
+  const bool zero = value == 0.0;
+  const bool minus = std::signbit(value) && !zero;
+  const double magnitude = std::fabs(value);
+  // Beside the digits: the sign, the point, the exponent's sign and at
+  // least one exponent digit. More than 17 digits tell no double apart.
+  constexpr int kMostDigits = 17;
+  const int room = width - (minus ? 1 : 0) - 3;
+  if (room < 1) {
+    put_stars(out, width);
+    return;
+  }
+  const int most = std::min(kMostDigits, room);
+  auto exponent_length = [](int e) {
+    const unsigned m = static_cast<unsigned>(e < 0 ? -e : e);
+    return m < 10 ? 1 : m < 100 ? 2 : 3;
+  };
+  // The value's digits rounded to k significant digits, and the exponent
+  // of the first one (which a carry may raise).
+  char digits[kMostDigits];
+  auto round_to = [&](int k) {
+    if (zero) {
+      std::fill(digits, digits + k, '0');
+      return 0;
+    }
+    return significant_digits(magnitude, k, digits);
+  };
+  // For each count p of digits before the point (0 to the digits there
+  // are), the most digits that fit: the exponent is the first digit's less
+  // p - 1.
+  std::array<int, kMostDigits + 1> fitting{};
+  for (int k = most; k >= 1; --k) {
+    const int exp10 = round_to(k);
+    for (int p = 0; p <= k; ++p)
+      if (fitting[std::size_t(p)] == 0 && exponent_length(exp10 - p + 1) <= room + 1 - k)
+        fitting[std::size_t(p)] = k;
+  }
+  const int best = *std::max_element(fitting.begin(), fitting.end());
+  if (best == 0) {
+    put_stars(out, width);
+    return;
+  }
+  // The digits the best layout keeps, without the zeros that end them:
+  // one digit before the point holds them too, unless it holds fewer.
+  round_to(best);
+  int kept = best;
+  while (kept > 1 && digits[kept - 1] == '0') --kept;
+  int p = 1;
+  if (fitting[1] < kept) {
+    // Else the best layout nearest to one digit before the point.
+    p = -1;
+    for (int q = 0; q <= kMostDigits; ++q)
+      if (fitting[std::size_t(q)] == best && (p < 0 || std::abs(q - 1) < std::abs(p - 1))) p = q;
+  }
+  const int k = fitting[std::size_t(p)];
+  const int exp10 = round_to(k);
+  const int exponent = exp10 - p + 1;
+  const unsigned e = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+  std::array<char, 12> e_text{};
+  const auto e_end = std::to_chars(e_text.data(), e_text.data() + e_text.size(), e).ptr;
+  const int used = (minus ? 1 : 0) + k + 2 + static_cast<int>(e_end - e_text.data());
+  put_blanks(out, width - used);
+  if (minus) out.push_back('-');
+  out.append(digits, static_cast<std::size_t>(p));
+  out.push_back('.');
+  out.append(digits + p, static_cast<std::size_t>(k - p));
+  out.push_back(exponent < 0 ? '-' : '+');
+  out.append(e_text.data(), e_end);
 }
 
 void put_free_real4(std::string& out, float value) {

@@ -6,7 +6,9 @@
 // Output functions append exactly the characters of one field to `out`
 // (w characters, or the natural width for I0). A value that does not fit its
 // field is written as w asterisks. Reals are rounded from their exact binary
-// value to the digits shown, an exact tie going to the even digit.
+// value to the digits shown, an exact tie going to the even digit; a finite
+// value whose rounding would go past the largest finite double is rounded
+// towards zero instead, so that every text reads back as a finite number.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +37,17 @@ void put_scientific(std::string& out, double value, int width, int decimals, int
 // (with the scale factor) otherwise.
 void put_general(std::string& out, double value, int width, int decimals, int exp_digits = 0,
                  int scale = 0);
+
+// The exponent form that keeps the most significant digits of a real in w
+// columns: a minus sign for negative values, the digits with the point
+// among them or at either end, then the exponent as its sign and digits
+// without a letter, as NASTRAN and Fortran input take it (1.2346+7,
+// -1.235+6, 12.345+9, .99994-9). Where one digit before the point holds
+// every digit the best layout keeps, short of the zeros that end them, that
+// layout is taken (-9.99-10, not -.9990-9), with as many digits as it
+// holds. Right-justified; w asterisks when no layout fits. For values whose
+// fixed form does not fit: the exponent is always written.
+void put_packed_exponent(std::string& out, double value, int width);
 
 // The fields of free-form output: a 4-byte real as 1P,G15.7E2 and an 8-byte
 // real as 1P,G24.15E3; an integer as I12.

@@ -1,6 +1,7 @@
 #include "io/record_io.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +28,14 @@ float OutItem::real4_at(std::size_t k) const {
 }
 std::string_view OutItem::text_at(std::size_t k) const {
   return array_ == nullptr ? text_ : std::string_view(static_cast<const std::string*>(array_)[k]);
+}
+
+bool all_finite(OutItems items) {
+  for (const OutItem& it : items)
+    if (it.type() == ItemType::Real8 || it.type() == ItemType::Real4)
+      for (std::size_t k = 0; k < it.count(); ++k)
+        if (!std::isfinite(it.real_at(k))) return false;
+  return true;
 }
 
 namespace {

@@ -108,6 +108,14 @@ class InItem {
 using OutItems = std::span<const OutItem>;
 using InItems = std::span<const InItem>;
 
+// Whether every real among `items` is a finite number: an infinity or a NaN
+// has no text that a reader takes back, so writers that must not leave one
+// behind ask before they write.
+bool all_finite(OutItems items);
+inline bool all_finite(std::initializer_list<OutItem> items) {
+  return all_finite(OutItems(items.begin(), items.size()));
+}
+
 // ---- layout (fixed-column) operations ------------------------------------
 
 [[nodiscard]] int write(int unit, const Layout& layout, OutItems items);

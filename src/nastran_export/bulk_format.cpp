@@ -1,5 +1,6 @@
 #include "nastran_export/bulk_format.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -79,7 +80,7 @@ void BulkWriter::put_field(std::string& out, const Field& f, CardName card) {
       if (width_.large)
         io::fmt::put_exponent(out, f.r, 16, 8, 0, 1);
       else
-        out.append(format_small_field_real(f.r));
+        put_small_field_real(out, f.r);
       break;
     case Field::Kind::Text:
       out.append(std::size_t(w) > f.t.size() ? std::size_t(w) - f.t.size() : 0, ' ');
@@ -91,7 +92,37 @@ void BulkWriter::put_field(std::string& out, const Field& f, CardName card) {
   }
 }
 
+bool BulkWriter::reals_finite(CardName name, std::span<const Field> fields) {
+  for (const Field& f : fields) {
+    const bool real = f.kind == Field::Kind::Real || f.kind == Field::Kind::PlainReal ||
+                      f.kind == Field::Kind::Coordinate;
+    if (!real || std::isfinite(f.r)) continue;
+    if (capturing()) {
+      decline();
+      return false;
+    }
+    // An infinity or a NaN has no text that a reader takes as a number:
+    // the export stops before the card, naming it by its identifier.
+    static const io::Layout with_id("(20X,A,A,A,I0,A)");
+    static const io::Layout without_id("(20X,A,A,A)");
+    std::string text(256, ' ');
+    if (!fields.empty() && fields[0].kind == Field::Kind::Int)
+      (void)io::write_text(text, with_id,
+                           {"*** A VALUE OF CARD[", width_.name(name), "] ID ", fields[0].i,
+                            " IS NOT A FINITE NUMBER *** "});
+    else
+      (void)io::write_text(
+          text, without_id,
+          {"*** A VALUE OF CARD[", width_.name(name), "] IS NOT A FINITE NUMBER *** "});
+    report_message(kValueNotFinite, text);
+    fail(kValueNotFinite);
+    return false;
+  }
+  return true;
+}
+
 void BulkWriter::card(CardName name, const CardShape& shape, std::span<const Field> fields) {
+  if (!ok() || !reals_finite(name, fields)) return;
   const std::initializer_list<int>& lines = width_.large ? shape.large : shape.small;
   std::size_t next = 0;
   bool first = true;
@@ -131,44 +162,45 @@ std::string femap_comment(std::string_view prefix, std::int64_t id, std::string_
   return line;
 }
 
-std::string format_small_field_real(double value) {
+void put_small_field_real(std::string& out, double value) {
+  const std::size_t at = out.size();
+  // Every blank taken out of what was appended: the forms put blanks only
+  // before and after the number.
+  auto squeezed = [&out, at] {
+    out.erase(std::remove(out.begin() + std::ptrdiff_t(at), out.end(), ' '), out.end());
+    return std::string_view(out).substr(at);
+  };
   const double a = std::fabs(value);
   const bool negative = value < 0.0;
-  std::string work;
   if (a < 0.1) {
     if (negative)
-      io::fmt::put_exponent(work, value, 8, 2, 1, 1);
+      io::fmt::put_exponent(out, value, 8, 2, 1, 1);
     else
-      io::fmt::put_exponent(work, value, 9, 3, 1, 1);
+      io::fmt::put_exponent(out, value, 9, 3, 1, 1);
   } else if (a < 1.0) {
-    io::fmt::put_fixed(work, value, negative ? 8 : 9, negative ? 5 : 6);
+    io::fmt::put_fixed(out, value, negative ? 8 : 9, negative ? 5 : 6);
   } else {
     if (negative)
-      io::fmt::put_general(work, value, 12, 6, 1);
+      io::fmt::put_general(out, value, 12, 6, 1);
     else
-      io::fmt::put_general(work, value, 13, 7, 1);
+      io::fmt::put_general(out, value, 13, 7, 1);
   }
-  work.resize(16, ' ');
-  std::int32_t st = 0;
-  squeeze_blanks(work, st);
-  std::string_view text = trimmed(work);
+  std::string_view text = squeezed();
   if (text.size() > 8 || text.find('*') != std::string_view::npos ||
       (a >= 1.0 && text.find('E') != std::string_view::npos)) {
-    // Beyond what those forms hold: an exponent form with one digit before
-    // the point, as many after it as eight columns leave, and the exponent
-    // digits it needs.
-    for (int exp_digits = 1; exp_digits <= 3; ++exp_digits) {
-      int decimals = 8 - (negative ? 1 : 0) - 2 - 2 - exp_digits;
-      if (decimals < 0) break;
-      work.clear();
-      io::fmt::put_exponent(work, value, 16, decimals, exp_digits, 1);
-      if (work.find('*') == std::string::npos) break;
-    }
-    work.resize(16, ' ');
-    squeeze_blanks(work, st);
-    text = trimmed(work);
+    // Beyond what those forms hold: the exponent form that keeps the most
+    // digits in eight columns, never rounded past the largest double.
+    out.resize(at);
+    io::fmt::put_packed_exponent(out, value, 8);
+    (void)squeezed();
   }
-  return fixed_text(text, 8);
+  out.resize(at + 8, ' ');
+}
+
+std::string format_small_field_real(double value) {
+  std::string text;
+  put_small_field_real(text, value);
+  return text;
 }
 
 }  // namespace rada

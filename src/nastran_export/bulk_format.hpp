@@ -71,12 +71,15 @@ struct CardShape {
   std::initializer_list<int> small;
 };
 
-// The status of a failed write, reported and returned by the export.
-constexpr std::int32_t kFieldOverflow = 4200;  // an identifier that does not fit its field
+// The statuses of cards the writer refuses, reported and returned by the
+// export.
+constexpr std::int32_t kFieldOverflow = 4200;   // an identifier that does not fit its field
+constexpr std::int32_t kValueNotFinite = 4201;  // a real that is an infinity or a NaN
 
 // Appends lines to the NASTRAN file and keeps the first failure: a write
-// that failed, or an integer that does not fit its field or a 32-bit
-// identifier (reported naming the card).
+// that failed, or a refused card (reported naming it): an integer that
+// does not fit its field or a 32-bit identifier (its line is not written),
+// or a real that is not a finite number (no line of the card is written).
 class BulkWriter {
  public:
   BulkWriter(int unit, const BulkWidth& width) : unit_(unit), width_(width) {}
@@ -88,6 +91,9 @@ class BulkWriter {
   const BulkWidth& width() const { return width_; }
   std::int32_t status() const { return status_; }
   bool ok() const { return status_ == 0; }
+  // The failure is a refused card, already reported; any other is a write
+  // that failed, which the caller reports.
+  bool refused() const { return status_ == kFieldOverflow || status_ == kValueNotFinite; }
   bool capturing() const { return block_ != nullptr; }
   // Stops a capturing writer: what comes next has to be reported.
   void decline() { fail(kDeclined); }
@@ -113,6 +119,7 @@ class BulkWriter {
 
  private:
   void put_field(std::string& out, const Field& f, CardName card);
+  bool reals_finite(CardName name, std::span<const Field> fields);
   void fail(std::int32_t status);
 
   static constexpr std::int32_t kDeclined = -2;
@@ -161,7 +168,9 @@ std::string femap_comment(std::string_view prefix, std::int64_t id, std::string_
 constexpr std::string_view kRulerLine =
     "$--1---#---2---#---3---#---4---#---5---#---6---#---7---#---8---#---9---#--10---#";
 
-// One coordinate as the 8-character text of a small-field real.
+// One coordinate as the 8-character text of a small-field real, appended
+// to `out`; format_small_field_real returns it.
+void put_small_field_real(std::string& out, double value);
 std::string format_small_field_real(double value);
 
 }  // namespace rada

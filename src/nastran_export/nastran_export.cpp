@@ -111,7 +111,7 @@ void write_nastran(const BulkWidth& width, std::int32_t opt_free_field, std::int
   write_material_cards(out, ctx);
   auto bulk_failed = [&]() {
     if (out.ok()) return false;
-    if (out.status() != kFieldOverflow)
+    if (!out.refused())
       report_file_error(kWriteFailureMessage, dialogue().file_nastran, out.status());
     ierr = out.status();
     return true;

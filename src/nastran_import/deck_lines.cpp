@@ -1,7 +1,5 @@
 #include "nastran_import/deck_lines.hpp"
 
-#include <cmath>
-
 #include "io/units.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/messages.hpp"
@@ -14,19 +12,19 @@ namespace {
 // Longer than the longest deck line (96 columns).
 constexpr std::size_t kLineRoom = 128;
 
-// Lays `items` out in `text` and tells whether every value fits its field:
-// no asterisks, and no real that is not a number.
-bool fits(const io::Layout& layout, io::OutItems items, std::string& text) {
+// Lays `items` out in `text`: the line as the deck gets it, or why it
+// cannot.
+enum class Fit { Fits, TooWide, NotFinite };
+
+Fit lay_out(const io::Layout& layout, io::OutItems items, std::string& text) {
+  // An infinity or a NaN would be written as a word no reader takes.
+  if (!io::all_finite(items)) return Fit::NotFinite;
   text.assign(kLineRoom, ' ');
-  if (io::write_text(text, layout, items) != io::kOk) return false;
+  if (io::write_text(text, layout, items) != io::kOk) return Fit::TooWide;
   // Every deck line ends with a value, so the blanks after it are only the
   // rest of the room.
   text.resize(trimmed(text).size());
-  for (const io::OutItem& it : items)
-    if (it.type() == io::ItemType::Real8 || it.type() == io::ItemType::Real4)
-      for (std::size_t k = 0; k < it.count(); ++k)
-        if (!std::isfinite(it.real_at(k))) return false;
-  return text.find('*') == std::string::npos;
+  return text.find('*') == std::string::npos ? Fit::Fits : Fit::TooWide;
 }
 
 }  // namespace
@@ -34,23 +32,23 @@ bool fits(const io::Layout& layout, io::OutItems items, std::string& text) {
 void DeckLines::line(const io::Layout& layout, io::OutItems items, std::string_view card,
                      std::int32_t item) {
   if (!ok()) return;
-  if (!fits(layout, items, text_)) {
+  if (const Fit fit = lay_out(layout, items, text_); fit != Fit::Fits) {
     if (block_ != nullptr) {  // the message belongs to the writer of the deck
       status_ = kDeclined;
       return;
     }
-    static const io::Layout kText(
-        "(20X,'*** A VALUE OF CARD[',A,'] ITEM ',I0,"
-        "' DOES NOT FIT ITS FIELD *** ')");
-    static const io::Layout kTextNoItem(
-        "(20X,'*** A VALUE OF CARD[',A,'] DOES NOT FIT ITS FIELD *** ')");
+    static const io::Layout kText("(20X,'*** A VALUE OF CARD[',A,'] ITEM ',I0,A)");
+    static const io::Layout kTextNoItem("(20X,'*** A VALUE OF CARD[',A,']',A)");
+    const bool too_wide = fit == Fit::TooWide;
+    const std::string_view why =
+        too_wide ? " DOES NOT FIT ITS FIELD *** " : " IS NOT A FINITE NUMBER *** ";
     std::string message(256, ' ');
     if (item > 0)
-      (void)io::write_text(message, kText, {card, item});
+      (void)io::write_text(message, kText, {card, item, why});
     else
-      (void)io::write_text(message, kTextNoItem, {card});
-    report_message(kDeckFieldOverflow, message);
-    status_ = kDeckFieldOverflow;
+      (void)io::write_text(message, kTextNoItem, {card, why});
+    status_ = too_wide ? kDeckFieldOverflow : kDeckValueNotFinite;
+    report_message(status_, message);
     return;
   }
   static const io::Layout kWhole("(A)");

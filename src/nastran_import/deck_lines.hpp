@@ -1,7 +1,8 @@
 // The lines of the analysis deck that conversion 1 writes, each laid out by
 // the record engine and checked before it is written: a value that does not
-// fit its field, or a write that fails, ends the deck with a failing status
-// instead of leaving asterisks or a short deck behind a success.
+// fit its field or is not a finite number, or a write that fails, ends the
+// deck with a failing status instead of leaving asterisks, a word such as
+// Infinity or a short deck behind a success.
 #pragma once
 
 #include <cstdint>
@@ -15,14 +16,16 @@
 
 namespace rada {
 
-// The message of a deck value too wide for its field.
+// The messages of a deck value too wide for its field, and of one that is
+// an infinity or a NaN.
 constexpr std::int32_t kDeckFieldOverflow = 5200;
+constexpr std::int32_t kDeckValueNotFinite = 5201;
 
 class DeckLines {
  public:
   DeckLines(int unit, std::string deck_name) : unit_(unit), deck_name_(std::move(deck_name)) {}
   // Lines kept in `block`, each ending with CR LF, instead of written; a
-  // value that does not fit its field stops these lines without a message.
+  // value that cannot be written stops these lines without a message.
   explicit DeckLines(std::string& block) : unit_(-1), block_(&block) {}
 
   bool ok() const { return status_ == 0; }

@@ -4,6 +4,7 @@
 
 #include "services/dialogue_state.hpp"
 #include "services/helpers.hpp"
+#include "services/messages.hpp"
 #include "services/unit_numbers.hpp"
 
 namespace rada::neutral {
@@ -15,6 +16,30 @@ using io::Layout;
 const Layout kBlockLine("(3X,I0)");
 const Layout kText("(A)");
 const Layout kEmpty("()");
+
+// Whether `values` can be written; when one is an infinity or a NaN the
+// file stops, and the entry is reported with `layout` and `names` (after
+// 20 blanks, ending with the text that says why), unless the file only
+// captures lines.
+bool writable(NeutralFile& out, io::OutItems values, const Layout& layout,
+              std::initializer_list<io::OutItem> names) {
+  if (!out.ok()) return false;
+  if (io::all_finite(values)) return true;
+  if (!out.capturing()) {
+    std::string text(256, ' ');
+    (void)io::write_text(text, layout, names);
+    report_message(kNeutralValueNotFinite, text);
+  }
+  out.fail(kNeutralValueNotFinite);
+  return false;
+}
+
+// An entity line whose value is not finite, named by its vector.
+bool vector_value_writable(NeutralFile& out, std::int32_t entity, io::OutItems values) {
+  static const Layout kVector(
+      "(20X,'*** A VALUE OF VECTOR[',A,'] SET ',I0,' ENTITY ',I0,' IS NOT A FINITE NUMBER *** ')");
+  return writable(out, values, kVector, {out.vector_title(), out.vector_set(), entity});
+}
 
 }  // namespace
 
@@ -108,6 +133,10 @@ void write_output_set(NeutralFile& out, std::int32_t id, std::string_view title,
   static const Layout kValue("(E15.8)");
   static const Layout kValueRecord("(A,A1)");
   static const Layout kLast("(3X,I0,A1)");
+  static const Layout kNotFinite(
+      "(20X,'*** A VALUE OF OUTPUT SET ',I0,' IS NOT A FINITE NUMBER *** ')");
+  const io::OutItem values[] = {value};
+  if (!writable(out, values, kNotFinite, {id})) return;
   out.record(kId, {id, ","});
   out.line(title_text(title));
   out.record(kKinds, {std::int32_t{1}, ",", std::int32_t{3}, ","});
@@ -123,6 +152,11 @@ void write_output_set(NeutralFile& out, std::int32_t id, std::string_view title,
 void write_point(NeutralFile& out, std::int64_t id, std::int32_t layer, std::int32_t colour,
                  std::optional<PointXZ> at) {
   static const Layout kPoint("(I0,A,I0,A1,I0,A)");
+  static const Layout kNotFinite("(20X,'*** A VALUE OF POINT ',I0,' IS NOT A FINITE NUMBER *** ')");
+  if (at) {
+    const io::OutItem values[] = {at->x, at->z};
+    if (!writable(out, values, kNotFinite, {id})) return;
+  }
   out.record(kPoint, {id, ",0,0,0,", layer, ",", colour, ",0.,0,0,0,"});
   if (at)
     out.squeezed({at->x, ",", "0.", ",", at->z, ","});
@@ -147,6 +181,13 @@ void write_vector_header(NeutralFile& out, const VectorHeader& h) {
   static const Layout kTen("(10(I0,A1))");
   static const Layout kZeroRecord("(A2)");
   const std::int32_t zero = 0;
+  out.set_vector(h.set_id, title_text(h.title));
+  // An extreme that is not finite belongs to the entity at the smallest or
+  // the largest value.
+  const io::OutItem extremes[] = {h.smallest, h.largest, h.largest_magnitude};
+  if (!vector_value_writable(
+          out, io::all_finite({h.smallest}) ? h.entity_at_largest : h.entity_at_smallest, extremes))
+    return;
   out.record(kIds, {h.set_id, ",", h.vector_id, ",", std::int32_t{1}, ","});
   out.line(title_text(h.title));
   out.squeezed({h.smallest, ",", h.largest, ",", h.largest_magnitude, ","});
@@ -171,6 +212,7 @@ void write_vector_header(NeutralFile& out, const VectorHeader& h) {
 }
 
 void write_vector_value(NeutralFile& out, std::int32_t entity, const io::OutItem& value) {
+  if (!vector_value_writable(out, entity, {&value, 1})) return;
   out.squeezed({entity, ",", value, ","});
 }
 

@@ -34,6 +34,11 @@ inline int squeeze_items(std::initializer_list<io::OutItem> items, std::string& 
 // `title` cut to 79 characters and without its trailing blanks.
 std::string_view title_text(std::string_view title);
 
+// The status of a file that stopped at a real that is an infinity or a NaN,
+// which no reader of the file takes as a number. Reported as it happens,
+// naming the entry (output set, point, or vector and entity).
+constexpr int kNeutralValueNotFinite = 6200;
+
 // One neutral file open for writing on its unit. The first failing write is
 // kept as the file's status and every later write is skipped, so that a
 // full disk or a lost file is reported once, by whoever owns the file.
@@ -46,6 +51,12 @@ class NeutralFile {
   int unit() const { return unit_; }
   int status() const { return status_; }
   bool ok() const { return status_ == 0; }
+  // A capturing file reports nothing: what it stopped at is written again,
+  // and reported, by the file it captures for.
+  bool capturing() const { return block_ != nullptr; }
+  // The failure was reported where it happened (a value that is not
+  // finite); any other is a write that failed, which the owner reports.
+  bool reported() const { return status_ == kNeutralValueNotFinite; }
   // Forgets an earlier failure: for the start of a run.
   void clear_status() { status_ = 0; }
   // Keeps a failure met outside its writes (an open that failed, already
@@ -77,6 +88,15 @@ class NeutralFile {
     squeezed(io::OutItems(items.begin(), items.size()));
   }
 
+  // The vector whose entity lines follow, for naming an entity whose value
+  // cannot be written.
+  void set_vector(std::int32_t set_id, std::string_view title) {
+    vector_set_ = set_id;
+    vector_title_.assign(title);
+  }
+  std::int32_t vector_set() const { return vector_set_; }
+  std::string_view vector_title() const { return vector_title_; }
+
  private:
   void take(int status) {
     if (status_ == 0) status_ = status;
@@ -86,6 +106,8 @@ class NeutralFile {
   std::string* block_ = nullptr;  // the kept records of a capturing file
   int status_ = 0;
   std::string squeeze_buffer_;  // one line's text, kept from line to line
+  std::int32_t vector_set_ = 0;
+  std::string vector_title_;
 };
 
 template <class Item>
@@ -109,6 +131,10 @@ void write_header_block(NeutralFile& out);
 
 // Block 413: "<id>,<colour>," and the name.
 void write_layer(NeutralFile& out, std::int32_t id, std::int32_t colour, std::string_view name);
+
+// Every entry below that carries reals is written only when they are finite
+// numbers: otherwise the file stops before the entry's first record, with
+// the status kNeutralValueNotFinite and a message naming the entry.
 
 // Block 450: id, title, "1,3,", the value as E15.8 squeezed ("0.00000000E+00,"),
 // "   1," and an empty line.

@@ -23,11 +23,12 @@ std::string maximum_set_title(std::int32_t id) {
   return "C: " + std::string(trimmed(digits)) + " Maxmum Value";
 }
 
-// Reports a file whose writing failed and returns its status.
+// Reports a file whose writing failed (unless its failure was reported
+// where it happened) and returns its status.
 std::int32_t check_written(neutral::NeutralFile& file, std::string_view name) {
   file.flush();
   if (file.ok()) return 0;
-  report_file_error(kWriteFailureMessage, name, file.status());
+  if (!file.reported()) report_file_error(kWriteFailureMessage, name, file.status());
   return file.status();
 }
 

@@ -86,6 +86,45 @@ TEST_F(DrawingRoad, AMissingMaterialAbortsTheDrawing) {
   EXPECT_FALSE(fs::exists("small_model_acad.lst"));
 }
 
+// Nodes at x = -1.0E308 and 1.0E308 on both ends of the bottom: the
+// model's width, and with it the drawing's scale, overflows to an infinity.
+// The 2010 drawing, which sizes everything from that scale, is refused
+// before anything is drawn (its ruler would have run without end, writing
+// Infinity); the R12 drawing, which draws only the coordinates read back,
+// is still drawn.
+TEST_F(DrawingRoad, AModelWiderThanTheLargestDoubleRefusesThe2010Drawing) {
+  std::string deck = slurp("small_model.txt");
+  for (const char* node :
+       {"       1             0.0             0.0", "       4             0.0           -10.0"}) {
+    const std::string n(node);
+    deck.replace(deck.find(n), n.size(), n.substr(0, 8) + "        -1.0E308" + n.substr(24));
+  }
+  for (const char* node :
+       {"       3            20.0             0.0", "       6            20.0           -10.0"}) {
+    const std::string n(node);
+    deck.replace(deck.find(n), n.size(), n.substr(0, 8) + "         1.0E308" + n.substr(24));
+  }
+  put("small_model.txt", deck);
+  RunResult r = draw("1\nN\n0\n");
+  EXPECT_TRUE(ends_with(r.out, "***ABORT***\r\n")) << r.out;
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_EQ(slurp("small_model_acad.err"),
+            crlf({"VER:2.1 UPDATE:2020.02.20",
+                  "ERROR :   NO DRAWING SCALE FROM THE BOTTOM BOUNDARY NODES",
+                  "A SIZE OF THE MODEL IS NOT A FINITE NUMBER"}));
+  EXPECT_FALSE(fs::exists("small_model_acad.dxf"));
+  EXPECT_FALSE(fs::exists("small_model_acad.lst"));
+
+  fs::remove("small_model_acad.err");
+  r = draw("0\nN\n0\n");
+  EXPECT_EQ(r.exit_status, 0) << r.out;
+  EXPECT_TRUE(ends_with(r.out, "***NORMAL END***\r\n")) << r.out;
+  const std::string drawing = slurp("small_model_acad.dxf");
+  EXPECT_NE(drawing.find("-1.0000000+308"), std::string::npos);
+  EXPECT_EQ(drawing.find("Inf"), std::string::npos);
+  EXPECT_EQ(drawing.find("NaN"), std::string::npos);
+}
+
 TEST_F(DrawingRoad, CarriageReturnsEndingInformationLinesAreNotValues) {
   // CR LF line ends, and a last line ending in a carriage return alone.
   RunResult r = draw("0\r\nN\r\n1\r\n1\r");

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "../support/scratch_dir.hpp"
 #include "drawing_fixture.hpp"
 #include "io/file_control.hpp"
@@ -109,6 +112,68 @@ TEST_F(Frame, ObjectsTakeTheThreeHandlesAfterTheLastEntity) {
 TEST_F(Frame, PointsInScientificFormOfFourteenColumns) {
   EXPECT_EQ(written(Dialect::R12, [](DxfDocument& d) { d.point(11, 12.345, -0.5, 0.0); }),
             crlf({" 11", " 1.2345000E+01", " 21", "-5.0000000E-01", " 31", " 0.0000000E+00"}));
+}
+
+// A computed value that is an infinity or a NaN is never written: the
+// drawing stops before the record that would hold it, nothing is written
+// after it, and the document names the entity it belonged to, also when
+// the general form's text was made before the entity's first lines.
+TEST_F(Frame, AValueThatIsNotFiniteStopsTheDrawingNamingItsEntity) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    void (*write)(DxfDocument&);
+    std::string file;
+    const char* entity;
+  } cases[] = {
+      {"a point",
+       [](DxfDocument& d) {
+         d.lines({"  0", "TEXT", "  8", "NODE"});
+         d.point(10, 1.0, -inf, 0.0);
+         d.lines({"  0", "LINE"});
+       },
+       crlf({"  0", "TEXT", "  8", "NODE"}), "TEXT"},
+      {"a layout",
+       [](DxfDocument& d) {
+         d.lines({"  0", "INSERT"});
+         d.put(io::Layout("(' 10'/G13.6)"), {nan});
+         d.point(10, 1.0, 2.0, 0.0);
+       },
+       crlf({"  0", "INSERT"}), "INSERT"},
+      {"a general text within the entity's first lines",
+       [](DxfDocument& d) {
+         d.lines({"  0", "POINT"});
+         d.lines({"  0", "MTEXT", " 10", d.general(inf)});
+         d.lines({" 40", "1.0"});
+       },
+       crlf({"  0", "POINT"}), "MTEXT"},
+      {"a general text after them",
+       [](DxfDocument& d) {
+         d.lines({"  0", "DIMENSION"});
+         const std::string x = d.general(1.5), y = d.general(-inf);
+         d.put(io::Layout("(' 10'/A/' 20'/A)"), {x, y});
+       },
+       crlf({"  0", "DIMENSION"}), "DIMENSION"},
+  };
+  for (const Case& c : cases) {
+    std::string entity;
+    bool ok = true;
+    EXPECT_EQ(written(Dialect::R2010,
+                      [&](DxfDocument& d) {
+                        c.write(d);
+                        ok = d.ok();
+                        entity = std::string(d.refused_entity());
+                      }),
+              c.file)
+        << c.what;
+    EXPECT_FALSE(ok) << c.what;
+    EXPECT_EQ(entity, c.entity) << c.what;
+  }
+  // Finite values as ever: G20.10 is F16.6 and four blanks for -1234.5.
+  DxfDocument doc(2, Dialect::R2010);
+  EXPECT_EQ(doc.general(-1234.5), "    -1234.500000    ");
+  EXPECT_TRUE(doc.ok());
 }
 
 }  // namespace

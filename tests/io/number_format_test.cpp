@@ -308,6 +308,126 @@ TEST(NumberFormatOutput, ExponentFieldDigitsAreTheCorrectlyRoundedDigits) {
   }
 }
 
+// Next to the largest finite double (1.7976931348623157E+308): a rounding
+// that would go past it goes towards zero instead, so that every text reads
+// back as a finite number; roundings below it are as ever.
+constexpr double kMax = std::numeric_limits<double>::max();
+const RealOutputCase kLargestOutput[] = {
+    {"1P,E8.1 of the largest double", Form::Exponent, kMax, 8, 1, 0, 1, " 1.7+308"},
+    {"1P,E8.1 of its negative", Form::Exponent, -kMax, 8, 1, 0, 1, "-1.7+308"},
+    {"1P,E8.1 of 1.76e308", Form::Exponent, 1.76e308, 8, 1, 0, 1, " 1.7+308"},
+    {"1P,E8.1 of 1.74e308", Form::Exponent, 1.74e308, 8, 1, 0, 1, " 1.7+308"},
+    {"1P,E8.1 of 1.66e308 rounds up below it", Form::Exponent, 1.66e308, 8, 1, 0, 1, " 1.7+308"},
+    {"1P,E8.1 of 9.96e307 carries as ever", Form::Exponent, 9.96e307, 8, 1, 0, 1, " 1.0+308"},
+    {"E10.3 of the largest double", Form::Exponent, kMax, 10, 3, 0, 0, " 0.179+309"},
+    {"1P,E11.4 of the largest double", Form::Exponent, kMax, 11, 4, 0, 1, " 1.7976+308"},
+    {"ES14.7 of the largest double rounds down anyway", Form::Scientific, kMax, 14, 7, 0, 0,
+     " 1.7976931+308"},
+    {"G10.3 of the largest double", Form::General, kMax, 10, 3, 0, 0, " 0.179+309"},
+};
+
+TEST(NumberFormatOutput, NeverRoundedPastTheLargestDouble) {
+  for (const auto& c : kLargestOutput) {
+    EXPECT_EQ(format(c), std::string(kMarker) + c.expected) << c.what;
+  }
+  std::string out;
+  fmt::put_free_real8(out, kMax);
+  EXPECT_EQ(out, "  1.797693134862315E+308");
+  double back = 0.0;
+  EXPECT_EQ(fmt::parse_real(out, 0, back), 0);
+  EXPECT_EQ(back, 1.797693134862315E+308);
+}
+
+// The exponent form with the most digits in w columns: one digit before
+// the point where that keeps as many digits as any layout, the point moved
+// where that saves an exponent digit for one more significant digit.
+struct PackedCase {
+  double value;
+  int width;
+  const char* expected;
+};
+
+const PackedCase kPacked[] = {
+    {12345678.0, 8, "1.2346+7"},
+    {-1234567.0, 8, "-1.235+6"},
+    {9999999.5, 8, "1.0000+7"},  // 9.9999995E6 carries into the next decade
+    {99999999.0, 8, "1.0000+8"},
+    {-2.5e7, 8, "-2.500+7"},
+    {3.0e-12, 8, "3.000-12"},
+    {9.99e-10, 8, "9.990-10"},
+    {1.0e-100, 8, "1.00-100"},
+    // Two or three digits, which any layout holds: one digit before the
+    // point, though a moved point would hold one digit more.
+    {1.5e10, 8, "1.500+10"},
+    {-9.99e-10, 8, "-9.99-10"},
+    // Five digits in place of four (or four in place of three): the point
+    // moved right gives the exponent one digit less, moved left the same
+    // for a negative exponent.
+    {1.2345e10, 8, "12.345+9"},
+    {-1.23456e10, 8, "-12.35+9"},
+    {123456789012.0, 8, "123.46+9"},
+    {9.9994e-10, 8, ".99994-9"},
+    {-9.9876e-10, 8, "-.9988-9"},
+    {1.2346e-100, 8, ".1235-99"},
+    // Never past the largest double: 1.797693E308 would round to 1.80+308.
+    {1.797693e308, 8, "1.79+308"},
+    {kMax, 8, "1.79+308"},
+    {-kMax, 8, "-1.7+308"},
+    {std::numeric_limits<double>::denorm_min(), 8, "4.94-324"},
+    // Other widths, right-justified; asterisks where no layout fits.
+    {12345678.0, 12, "1.23456780+7"},
+    {1.0, 4, "1.+0"},
+    {-1.0, 4, "****"},
+    {0.0, 8, "0.0000+0"},
+    {kInf, 8, "Infinity"},
+};
+
+TEST(NumberFormatOutput, PackedExponentKeepsTheMostDigits) {
+  for (const auto& c : kPacked) {
+    std::string out = kMarker;
+    fmt::put_packed_exponent(out, c.value, c.width);
+    EXPECT_EQ(out, std::string(kMarker) + c.expected) << c.value << " in " << c.width;
+  }
+}
+
+// Any finite double in 8 columns: the text holds 8 characters, reads back
+// as a finite number within half a unit of its last digit (a whole unit
+// where the largest double stopped the rounding), and keeps at least the
+// digits of the layout with one digit before the point.
+TEST(NumberFormatOutput, PackedExponentReadsBackWithinHalfItsLastDigit) {
+  std::mt19937_64 random(32);
+  for (int round = 0; round < 200000; ++round) {
+    std::uint64_t bits = random();
+    double v;
+    std::memcpy(&v, &bits, 8);
+    if (!std::isfinite(v) || v == 0.0 || std::fabs(v) < std::numeric_limits<double>::min())
+      continue;
+    std::string text;
+    fmt::put_packed_exponent(text, v, 8);
+    ASSERT_EQ(text.size(), 8u) << v;
+    double back = 0.0;
+    ASSERT_EQ(fmt::parse_real(text, 0, back), 0) << v << " " << text;
+    ASSERT_TRUE(std::isfinite(back)) << v << " " << text;
+    // The digits shown, those after the point, and the exponent.
+    const std::size_t point = text.find('.');
+    const std::size_t sign = text.find_first_of("+-", point);
+    ASSERT_NE(point, std::string::npos) << text;
+    ASSERT_NE(sign, std::string::npos) << text;
+    int digits = 0;
+    for (std::size_t k = 0; k < sign; ++k) digits += text[k] >= '0' && text[k] <= '9';
+    const int after = int(sign - point - 1);
+    const int exponent = std::atoi(text.c_str() + sign);
+    const double unit = std::pow(10.0, double(exponent - after));
+    const bool stopped = std::fabs(v) >= std::numeric_limits<double>::max() - 0.5 * unit;
+    EXPECT_LE(std::fabs(back - v), (stopped ? 1.0 : 0.5) * unit * (1 + 1e-9)) << v << " " << text;
+    // One digit before the point: 8 columns less the sign, the point and
+    // the exponent's sign and digits.
+    const int e10 = std::abs(int(std::floor(std::log10(std::fabs(v)))));
+    const int plain = 8 - (v < 0 ? 1 : 0) - 2 - (e10 >= 100 ? 3 : e10 >= 10 ? 2 : 1);
+    EXPECT_GE(digits, plain - 1) << v << " " << text;  // a carry may take the exponent a digit
+  }
+}
+
 // Values without digits are written as words, asterisks when too narrow.
 const RealOutputCase kNonFiniteOutput[] = {
     {"F10.3 of +inf", Form::Fixed, kInf, 10, 3, 0, 0, "  Infinity"},

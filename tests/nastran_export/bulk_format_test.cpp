@@ -10,6 +10,7 @@
 #include "../support/scratch_dir.hpp"
 #include "deck/deck_model.hpp"
 #include "io/file_control.hpp"
+#include "io/record_io.hpp"
 #include "nastran_export/export_tables.hpp"
 #include "nastran_export/property_cards.hpp"
 #include "services/unit_numbers.hpp"
@@ -39,12 +40,55 @@ TEST(SmallFieldReal, FormsByMagnitudeAndSign) {
       {-123456.7, "-123457."},
       {9999999.0, "9999999."},
       {0.99999999, "1.000000"},
-      // Beyond the usual forms: an exponent of two digits, still 8 columns.
-      {1.5E10, "1.50E+10"},
-      {-2.5E7, "-2.50E+7"},
-      {3.0E-12, "3.00E-12"},
+      // The edges of the forms' reach, still theirs.
+      {9999999.4, "9999999."},
+      {-999999.4, "-999999."},
+      {1.0E-9, "1.000E-9"},
+      {9.9996E-10, "1.000E-9"},
+      {-1.0E-9, "-1.00E-9"},
+      {-9.996E-10, "-1.00E-9"},
+      // Beyond them: the exponent form with the most digits in 8 columns,
+      // the exponent's letter left out, one digit before the point where
+      // that keeps as many digits as any layout.
+      {12345678.0, "1.2346+7"},
+      {9999999.5, "1.0000+7"},
+      {-1234567.0, "-1.235+6"},
+      {-999999.5, "-1.000+6"},
+      {1.5E10, "1.500+10"},
+      {-2.5E7, "-2.500+7"},
+      {3.0E-12, "3.000-12"},
+      {-9.99E-10, "-9.99-10"},
+      {9.9994E-10, ".99994-9"},
+      {-9.9876E-10, "-.9988-9"},
+      {1.2345E10, "12.345+9"},
+      {-1.0E308, "-1.0+308"},
+      {1.0E308, "1.00+308"},
+      {1.797693E308, "1.79+308"},
+      {-1.797693E308, "-1.7+308"},
   };
   for (const Case& c : cases) EXPECT_EQ(format_small_field_real(c.value), c.text) << c.value;
+}
+
+// Every text beyond the forms' reach reads back, through the real read of
+// the NASTRAN import (E8.0), as the number it shows, with or without the
+// exponent's letter.
+TEST(SmallFieldReal, TextsBeyondTheFormsReadBackAsTheirNumbers) {
+  struct Case {
+    double value;
+    double shown;
+  } cases[] = {
+      {12345678.0, 12346000.0},  {-1234567.0, -1235000.0}, {9999999.5, 1.0E7},
+      {-9.99E-10, -9.99E-10},    {9.9994E-10, 9.9994E-10}, {-9.9876E-10, -9.988E-10},
+      {1.2345E10, 1.2345E10},    {-1.0E308, -1.0E308},     {1.797693E308, 1.79E308},
+      {-1.797693E308, -1.7E308}, {3.0E-12, 3.0E-12},       {123456789012.0, 1.2346E11},
+  };
+  static const io::Layout kRead("(E8.0)");
+  for (const Case& c : cases) {
+    const std::string text = format_small_field_real(c.value);
+    double back = 0.0;
+    EXPECT_EQ(io::read_text(text, kRead, {back}), 0) << text;
+    EXPECT_EQ(back, c.shown) << c.value << " written " << text;
+  }
 }
 
 // Pieces of the expected lines, each worked out from the field forms.

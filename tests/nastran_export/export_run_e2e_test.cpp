@@ -170,5 +170,53 @@ TEST_F(ExportRun, ARightSideWithoutItsRecordsIsRefusedOnlyWhenExported) {
   EXPECT_EQ(bulk.substr(grid), kNodesAndElements);
 }
 
+// Nodes at -1.0E308 and 1.0E308: the free-field columns beside them would
+// stand at an infinite x. The run stops at the first generated GRID with a
+// message naming it and exit status 1; the bulk data ends after the last
+// card written, without ENDDATA, and no neutral file is made.
+TEST_F(ExportRun, AColumnAtAnInfiniteXEndsTheRun) {
+  std::string deck = kDeck;
+  const std::string nodes =
+      "       1             0.0             0.0\n"
+      "       2            10.0             0.0\n"
+      "       3            10.0           -10.0\n"
+      "       4             0.0           -10.0\n";
+  ASSERT_NE(deck.find(nodes), std::string::npos);
+  deck.replace(deck.find(nodes), nodes.size(),
+               "       1        -1.0E308             0.0\n"
+               "       2         1.0E308             0.0\n"
+               "       3         1.0E308           -10.0\n"
+               "       4        -1.0E308           -10.0\n");
+  put("model.txt", deck);
+  struct Case {
+    const char* answer;
+    std::string card, last_node;
+  } cases[] = {
+      {"0", "GRID*   ",
+       "GRID*                  4                 -1.00000000+308  0.00000000E+00\r\n"
+       "*        -1.00000000E+01                                                \r\n"},
+      {"1", "GRID    ",
+       "GRID           4        -1.0+308 0.0E+00-10.0000                        \r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    test::RunResult r =
+        test::run_program(RADA_EXE, std::string("0\nmodel.txt\n0\n") + c.answer + "\n");
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.err, "");
+    const std::string end = "  **** ERROR NO.UNKNOWN\r\n" + std::string(20, ' ') +
+                            "*** A VALUE OF CARD[" + c.card +
+                            "] ID 5 IS NOT A FINITE NUMBER ***\r\n***NORMAL END***\r\n";
+    ASSERT_GE(r.out.size(), end.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - end.size()), end) << r.out;
+    const std::string bulk = slurp("model.nas");
+    ASSERT_GE(bulk.size(), c.last_node.size());
+    EXPECT_EQ(bulk.substr(bulk.size() - c.last_node.size()), c.last_node);
+    EXPECT_EQ(bulk.find("ENDDATA"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists("geometry.neu"));
+    EXPECT_FALSE(std::filesystem::exists("model.neu"));
+  }
+}
+
 }  // namespace
 }  // namespace rada

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -325,6 +326,74 @@ TEST_F(Columns, GeneratedNumberBeyond32Bits) {
   // The plane nodes are written; nothing after the refused card.
   EXPECT_EQ(o.bulk.find("GRID*   " + i16(2147483648LL)), std::string::npos);
   EXPECT_NE(o.bulk.find("GRID*   " + i16(2147483647)), std::string::npos);
+}
+
+// Columns beside nodes at -1.0E308 and 1.0E308: the model's width, and
+// with it the x of every column, overflows to an infinity. The first
+// generated GRID is refused before any of its lines, naming it, and nothing
+// is written after it; the plane nodes keep the packed texts of the small
+// field.
+TEST_F(Columns, AColumnBeyondTheLargestDoubleIsRefused) {
+  plane_nodes({1, 2}, {-1.0e308, 1.0e308}, {0.0, -30.0});
+  const std::string refused = "  **** ERROR NO.UNKNOWN\r\n" + std::string(20, ' ') +
+                              "*** A VALUE OF CARD[%s] ID 3 IS NOT A FINITE NUMBER ***\r\n";
+  struct Case {
+    const BulkWidth& width;
+    std::string plane_nodes;
+    std::string card;
+  } cases[] = {
+      {large_field(),
+       lines({"GRID*   " + i16(1) + kB16 + " -1.00000000+308" + "  0.00000000E+00",
+              "*       " + std::string("  0.00000000E+00") + rep(kB16, 3),
+              "GRID*   " + i16(2) + kB16 + "  1.00000000+308" + "  0.00000000E+00",
+              "*       " + std::string(" -3.00000000E+01") + rep(kB16, 3)}),
+       "GRID*   "},
+      {small_field(),
+       lines({"GRID    " + i8(1) + kB8 + "-1.0+308" + " 0.0E+00" + "0.000E+0" + rep(kB8, 3),
+              "GRID    " + i8(2) + kB8 + "1.00+308" + " 0.0E+00" + "-30.0000" + rep(kB8, 3)}),
+       "GRID    "},
+  };
+  for (const Case& c : cases) {
+    Output o = run(c.width, true);
+    EXPECT_EQ(o.bulk_status, kValueNotFinite);
+    std::string message = refused;
+    message.replace(message.find("%s"), 2, c.card);
+    EXPECT_EQ(o.console, message);
+    EXPECT_EQ(o.bulk, c.plane_nodes);
+  }
+}
+
+// A coordinate that came in as a NaN among many nodes, whose GRID cards are
+// formatted in blocks on several threads: the file, the one message and the
+// status are those of the cards written one by one.
+TEST_F(NodeSection, ANodeThatIsNotANumberIsRefusedAmongMany) {
+  constexpr std::int32_t kNodes = 30000, kBad = 20001;
+  DeckModel& m = model();
+  m.ndpt = kNodes;
+  m.node_table.node_no.allocate(kNodes);
+  m.node_table.node_x.allocate(kNodes);
+  m.node_table.node_z.allocate(kNodes);
+  for (std::int32_t i = 1; i <= kNodes; ++i) {
+    m.node_table.node_no(i) = i;
+    m.node_table.node_x(i) = i == kBad ? std::numeric_limits<double>::quiet_NaN() : 1.0;
+    m.node_table.node_z(i) = -1.0;
+  }
+  for (const BulkWidth* width : {&large_field(), &small_field()}) {
+    Output o = run(*width, false, false, false);
+    EXPECT_EQ(o.bulk_status, kValueNotFinite);
+    EXPECT_EQ(o.console, "  **** ERROR NO.UNKNOWN\r\n" + std::string(20, ' ') +
+                             "*** A VALUE OF CARD[" + std::string(width->name(CardName::Grid)) +
+                             "] ID 20001 IS NOT A FINITE NUMBER ***\r\n");
+    const std::string last =
+        width->large
+            ? lines({"GRID*   " + i16(kBad - 1) + kB16 + "  1.00000000E+00" + "  0.00000000E+00",
+                     "*       " + std::string(" -1.00000000E+00") + rep(kB16, 3)})
+            : lines({"GRID    " + i8(kBad - 1) + kB8 + "1.000000" + " 0.0E+00" + "-1.00000" +
+                     rep(kB8, 3)});
+    ASSERT_GE(o.bulk.size(), last.size());
+    EXPECT_EQ(o.bulk.substr(o.bulk.size() - last.size()), last);
+    EXPECT_EQ(o.bulk.size(), std::size_t(kBad - 1) * last.size());
+  }
 }
 
 TEST_F(NodeSection, BaseLine) {

@@ -1,7 +1,7 @@
 // Conversion 1 where it cannot write a sound deck: the deck would be the
 // NASTRAN input itself, the bulk data cannot be read, a number does not fit
-// its field, or the file refuses the deck's lines. Each ends the run with a
-// message and exit status 1 instead of a deck reported as written.
+// its field or is not a finite number, or the file refuses the deck's lines. Each ends the run with
+// a message and exit status 1 instead of a deck reported as written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -80,6 +80,33 @@ TEST_F(Conversion1Faults, EndsWithAFailingStatusAndSaysWhy) {
     EXPECT_NE(r.out.find(c.message + "***NORMAL END***\r\n"), std::string::npos) << r.out;
     EXPECT_EQ(slurp("model.inp"), c.deck);
   }
+}
+
+// Two node columns from z = 1.0E308 down to -1.0E308: the layer between
+// the two nodes of each column is thicker than the largest double. The deck
+// stops before the first layer's line, naming it, instead of writing
+// Infinity there.
+TEST_F(Conversion1Faults, ALayerThickerThanTheLargestDoubleEndsTheDeck) {
+  put("model.nas", small("GRID", {"1", "0", "0.0", "0.0", "1.0+308"}) +
+                       small("GRID", {"2", "0", "0.0", "0.0", "-1.0+308"}) +
+                       small("GRID", {"3", "0", "10.0", "0.0", "1.0+308"}) +
+                       small("GRID", {"4", "0", "10.0", "0.0", "-1.0+308"}));
+  const test::RunResult r = run("1\nmodel.nas\n0\n1\n");
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_NE(r.out.find("  **** ERROR NO.UNKNOWN\r\n" + kIndent +
+                       "*** A VALUE OF CARD[FFLEFT  ] ITEM 1 IS NOT A FINITE NUMBER ***\r\n"
+                       "***NORMAL END***\r\n"),
+            std::string::npos)
+      << r.out;
+  const std::string deck = slurp("model.inp");
+  EXPECT_NE(deck.find("NODE           4\r\n"
+                      "       1  0.00000000E+00  1.00000000+308       0       0\r\n"
+                      "       2  0.00000000E+00 -1.00000000+308       0       0\r\n"),
+            std::string::npos)
+      << deck;
+  const std::string last = "FFLEFT         2\r\n";
+  ASSERT_GE(deck.size(), last.size());
+  EXPECT_EQ(deck.substr(deck.size() - last.size()), last);
 }
 
 TEST_F(Conversion1Faults, SaysSoWhenTheFileRefusesTheDeck) {

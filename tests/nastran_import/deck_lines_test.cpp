@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "../support/scratch_dir.hpp"
@@ -22,15 +23,17 @@ class DeckLinesTest : public test::ScratchDirTest {
     std::int32_t status = 0;
   };
 
-  // Item i: a NODE line whose number has nine digits at `too_wide`.
-  Outcome write(bool blocks, std::int32_t n, std::int32_t too_wide) {
+  // Item i: a NODE line whose number has nine digits at `too_wide`, and
+  // whose z is an infinity at `infinite`.
+  Outcome write(bool blocks, std::int32_t n, std::int32_t too_wide, std::int32_t infinite = 0) {
     static const io::Layout kNode("(I8,1P,2E16.8,0P,2I8)");
     int ierr = 0;
     io::file_control("model.inp", kUnitOutput, 7, ierr);
     DeckLines out(kUnitOutput, "model.inp");
-    auto item = [too_wide](DeckLines& lines, std::int32_t i) {
+    auto item = [too_wide, infinite](DeckLines& lines, std::int32_t i) {
       const std::int32_t number = i == too_wide ? 123456789 : i;
-      lines.line(kNode, {number, i * 0.5, -i * 0.25, i % 7, 0}, "NODE    ", i);
+      const double z = i == infinite ? -std::numeric_limits<double>::infinity() : -i * 0.25;
+      lines.line(kNode, {number, i * 0.5, z, i % 7, 0}, "NODE    ", i);
     };
     Outcome o;
     o.console = console_of([&] {
@@ -62,6 +65,20 @@ TEST_F(DeckLinesTest, BlocksWriteWhatTheItemsWriteOneByOne) {
     // are written.
     EXPECT_EQ(plain.deck.size(), std::size_t(too_wide == 0 ? n : too_wide - 1) * 58);
   }
+}
+
+TEST_F(DeckLinesTest, AValueThatIsNotFiniteStopsTheDeckNamingItsItem) {
+  constexpr std::int32_t n = 80000, infinite = 50001;
+  const Outcome plain = write(false, n, 0, infinite);
+  const Outcome blocks = write(true, n, 0, infinite);
+  EXPECT_EQ(blocks.deck, plain.deck);
+  EXPECT_EQ(blocks.console, plain.console);
+  EXPECT_EQ(blocks.status, plain.status);
+  EXPECT_EQ(plain.status, kDeckValueNotFinite);
+  EXPECT_EQ(plain.console, "  **** ERROR NO.UNKNOWN\r\n" + std::string(20, ' ') +
+                               "*** A VALUE OF CARD[NODE    ] ITEM 50001 IS NOT A FINITE NUMBER "
+                               "***\r\n");
+  EXPECT_EQ(plain.deck.size(), std::size_t(infinite - 1) * 58);
 }
 
 }  // namespace

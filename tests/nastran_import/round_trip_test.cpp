@@ -128,5 +128,37 @@ TEST_F(RoundTrip, ReadsTheDeckOfConversion1BackThroughTheCardReader) {
   EXPECT_EQ(m.ffrms_table.ffrms_no.storage(), (Ints{2}));
 }
 
+// Coordinates beyond the reach of the small field's fixed forms go out in
+// the exponent form that keeps the most digits (no letter E, the point
+// moved where that saves an exponent digit), and conversion 1 reads each
+// back as the number it shows.
+TEST_F(RoundTrip, SmallFieldTextsBeyondTheFixedFormsComeBackAsWritten) {
+  put("far.txt",
+      "MODE           1\n"
+      "NODE           3\n"
+      "       1      12345678.0      -1234567.0\n"
+      "       2       -9.99E-10       1.2345E10\n"
+      "       3    1.797693E308      9.9994E-10\n");
+  test::RunResult r = run("0\nfar.txt\n10\n1\n");
+  ASSERT_EQ(r.exit_status, 0) << r.out << r.err;
+  const std::string grids =
+      "GRID           1        1.2346+7 0.0E+00-1.235+6                        \r\n"
+      "GRID           2        -9.99-10 0.0E+0012.345+9                        \r\n"
+      "GRID           3        1.79+308 0.0E+00.99994-9                        \r\n"
+      "ENDDATA\r\n\r\n";
+  const std::string bulk = slurp("far.nas");
+  ASSERT_GE(bulk.size(), grids.size());
+  EXPECT_EQ(bulk.substr(bulk.size() - grids.size()), grids);
+
+  r = run("1\nfar.nas\n10\n1\n");
+  ASSERT_EQ(r.exit_status, 0) << r.out << r.err;
+  EXPECT_NE(slurp("far.inp").find("NODE           3\r\n"
+                                  "       1  1.23460000E+07 -1.23500000E+06       0       0\r\n"
+                                  "       2 -9.99000000E-10  1.23450000E+10       0       0\r\n"
+                                  "       3  1.79000000+308  9.99940000E-10       0       0\r\n"),
+            std::string::npos)
+      << slurp("far.inp");
+}
+
 }  // namespace
 }  // namespace rada

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -187,6 +188,51 @@ TEST_F(MaximaConversion, AnswerTwoTranslatesBeamsScalesThemAndWritesBothEnds) {
       list_section({"beams.TP18", "factors.txt"}, {{7, " 3.00000E+00"}, {8, " 2.00000E+00"}});
   EXPECT_TRUE(list.find("NASTRAN(*.NAS)") < list.size() - section.size()) << list;
   EXPECT_TRUE(list.ends_with(section)) << list;
+}
+
+// A result value that is an infinity or a NaN has no text a reader of the
+// neutral file takes: the run stops before the first record that would hold
+// it, naming the vector and the entity, with exit status 1; the file is left
+// without the lines that close it.
+TEST_F(MaximaConversion, AValueThatIsNotFiniteEndsTheRunNamingItsEntity) {
+  const float kNaN = std::numeric_limits<float>::quiet_NaN();
+  const float kInf = std::numeric_limits<float>::infinity();
+  const std::string message = "  **** ERROR NO.UNKNOWN\r\n" + std::string(20, ' ') +
+                              "*** A VALUE OF VECTOR[%s] SET 1 ENTITY %d IS NOT A FINITE NUMBER "
+                              "***\r\n***NORMAL END***\r\n";
+  auto said = [&message](const std::string& title, int entity) {
+    std::string m = message;
+    m.replace(m.find("%s"), 2, title);
+    m.replace(m.find("%d"), 2, std::to_string(entity));
+    return m;
+  };
+
+  // Answer 4, no deck, so no extremes: node 5's Y is a NaN. The X vector
+  // is whole; the Y vector stops before node 5's line.
+  put("run.TP18", maxr_header(101, 1) +
+                      data_record({5, 7}, entities({motion(3, kNaN, 0), motion(0, 1.5f, -2)})));
+  test::RunResult r = test::run_program(RADA_EXE, "4\nrun.txt\n\n\n");
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_TRUE(r.out.ends_with(said("Y Acceleration", 5))) << r.out;
+  EXPECT_EQ(slurp("run.neu"), kHeaderBlock + test::output_sets() + "   -1\r\n   451\r\n" +
+                                  vectors({{"2", "X Acceleration", "2,0,0,", kZeroExtremes,
+                                            "0,0,0,7,", "5,3.000000,\r\n7," + Z4 + ",\r\n"}},
+                                          "1") +
+                                  result_vector_header("1", "3", "Y Acceleration", kZeroExtremes,
+                                                       "0,3,0,", "0,0,0,7,", "1"));
+
+  // Answer 3 with a deck: node 2's X is an infinity, the largest X, so the
+  // X vector's header cannot be written; the material vectors before it
+  // are whole.
+  put("soil.txt", test::soil_deck(3, test::kLeftLayers));
+  put("soil.TP18",
+      maxr_header(101, 1) + data_record({1, 2}, entities({motion(3, -4, 0), motion(kInf, 0, 0)})));
+  r = test::run_program(RADA_EXE, "3\nsoil.txt\n\n\n");
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_TRUE(r.out.ends_with(said("X Acceleration", 2))) << r.out;
+  EXPECT_EQ(slurp("soil.neu"), kHeaderBlock + test::output_sets() + "   -1\r\n   451\r\n" +
+                                   test::soil_material_vectors("5,11,\r\n6,13,\r\n7,21,\r\n",
+                                                               "5,12,\r\n6,14,\r\n7,22,\r\n"));
 }
 
 TEST_F(MaximaConversion, ARecordThatCannotBeReadIsLeftOutWithAWarning) {

@@ -4,6 +4,7 @@
 // merged into one vector per component; expected files worked out by hand.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,23 @@ std::string real(int n) {
 }
 
 class SnapshotConversion : public test::ScratchDirTest {};
+
+// A snapshot step whose time is an infinity: its output set would show
+// it in its title and as its value. The run stops before the set, naming
+// it, with exit status 1.
+TEST_F(SnapshotConversion, AStepAtAnInfiniteTimeEndsTheRun) {
+  put("run.TP20", snap_header(103, 1, 10, std::numeric_limits<double>::infinity()) +
+                      data_record({1}, motion(1, 2, 2)));
+  test::RunResult r = test::run_program(RADA_EXE, "4\nrun.txt\n\n\n");
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_TRUE(r.out.ends_with("  **** ERROR NO.UNKNOWN\r\n" + std::string(20, ' ') +
+                              "*** A VALUE OF OUTPUT SET 2 IS NOT A FINITE NUMBER ***\r\n"
+                              "***NORMAL END***\r\n"))
+      << r.out;
+  EXPECT_EQ(slurp("run.neu"), test::kHeaderBlock +
+                                  "   -1\r\n   450\r\n1,\r\nC: 1 Maxmum Value\r\n1,3,\r\n"
+                                  "0.00000000E+00,\r\n   1,\r\n\r\n");
+}
 
 TEST_F(SnapshotConversion, EachStepGetsTheVectorsOfItsNodeAndElementKinds) {
   put("soil.txt", test::soil_deck(3, test::kLeftLayers));
