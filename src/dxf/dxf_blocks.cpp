@@ -254,6 +254,16 @@ BaseEnds base_ends(const DeckModel& m) {
   return b;
 }
 
+bool rulers_fit(const DeckModel& m, const DrawingScale& s) {
+  const BaseEnds b = base_ends(m);
+  const double width = b.x_right - b.x_left;
+  const double width_ticks = width / tick_step(width).step;
+  // Below 100 the elevation ruler stops after ten steps.
+  const TickStep t = tick_step(s.model_height);
+  const double elevation_ticks = t.step == 10.0 ? 10.0 : std::max(s.top_z, -s.base_z) / t.step;
+  return width_ticks <= kMostRulerTicks && elevation_ticks <= kMostRulerTicks;
+}
+
 void write_blocks(DxfDocument& doc, const DrawingRun& run) {
   doc.lines({"  0", "SECTION", "  2", "BLOCKS"});
   for (std::string_view name : {"*Model_Space", "*Paper_Space"}) {

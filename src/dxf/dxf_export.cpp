@@ -89,6 +89,7 @@ enum class AbortCause {
   MaterialNumber,
   Scale,
   ScaleNotFinite,
+  RulersTooLong,
   ValueNotFinite,
 };
 
@@ -151,6 +152,12 @@ void write_abort(const OutputNames& names, AbortCause cause, const DrawingInput&
       io::require(io::write(u, Layout("(A/A)"),
                             {"ERROR :   NO DRAWING SCALE FROM THE BOTTOM BOUNDARY NODES",
                              "A SIZE OF THE MODEL IS NOT A FINITE NUMBER"}));
+      break;
+    case AbortCause::RulersTooLong:
+      io::require(io::write(u, Layout("(A/A,I0,A)"),
+                            {"ERROR :   THE MODEL IS TOO LARGE FOR THE RULERS OF THE DRAWING",
+                             "A RULER WOULD NEED MORE THAN ", std::int32_t(kMostRulerTicks),
+                             " TICKS"}));
       break;
     case AbortCause::ValueNotFinite:
       io::require(
@@ -334,11 +341,17 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
   // The 2010 drawing sizes its symbols, numbers and rulers from the bottom
   // boundary; a deck whose bottom list cannot give a scale is refused
   // before anything is written.
-  if (run.sw.dialect == Dialect::R2010 && (!run.scale.usable || !run.scale.finite)) {
-    close_unit(kUnitInput);
-    write_abort(names, run.scale.usable ? AbortCause::ScaleNotFinite : AbortCause::Scale, run.input,
-                {});
-    return 1;
+  if (run.sw.dialect == Dialect::R2010) {
+    const std::optional<AbortCause> refused =
+        !run.scale.usable                   ? std::optional(AbortCause::Scale)
+        : !run.scale.finite                 ? std::optional(AbortCause::ScaleNotFinite)
+        : !rulers_fit(model(), run.scale) ? std::optional(AbortCause::RulersTooLong)
+                                            : std::nullopt;
+    if (refused) {
+      close_unit(kUnitInput);
+      write_abort(names, *refused, run.input, {});
+      return 1;
+    }
   }
 
   read_drawing_input(kUnitInput, input_name, run.input);

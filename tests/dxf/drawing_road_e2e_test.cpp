@@ -86,37 +86,61 @@ TEST_F(DrawingRoad, AMissingMaterialAbortsTheDrawing) {
   EXPECT_FALSE(fs::exists("small_model_acad.lst"));
 }
 
-// Nodes at x = -1.0E308 and 1.0E308 on both ends of the bottom: the
-// model's width, and with it the drawing's scale, overflows to an infinity.
-// The 2010 drawing, which sizes everything from that scale, is refused
-// before anything is drawn (its ruler would have run without end, writing
-// Infinity); the R12 drawing, which draws only the coordinates read back,
-// is still drawn.
-TEST_F(DrawingRoad, AModelWiderThanTheLargestDoubleRefusesThe2010Drawing) {
-  std::string deck = slurp("small_model.txt");
-  for (const char* node :
-       {"       1             0.0             0.0", "       4             0.0           -10.0"}) {
-    const std::string n(node);
-    deck.replace(deck.find(n), n.size(), n.substr(0, 8) + "        -1.0E308" + n.substr(24));
-  }
-  for (const char* node :
-       {"       3            20.0             0.0", "       6            20.0           -10.0"}) {
-    const std::string n(node);
-    deck.replace(deck.find(n), n.size(), n.substr(0, 8) + "         1.0E308" + n.substr(24));
-  }
-  put("small_model.txt", deck);
-  RunResult r = draw("1\nN\n0\n");
-  EXPECT_TRUE(ends_with(r.out, "***ABORT***\r\n")) << r.out;
-  EXPECT_EQ(r.exit_status, 1);
-  EXPECT_EQ(slurp("small_model_acad.err"),
-            crlf({"VER:2.1 UPDATE:2020.02.20",
-                  "ERROR :   NO DRAWING SCALE FROM THE BOTTOM BOUNDARY NODES",
-                  "A SIZE OF THE MODEL IS NOT A FINITE NUMBER"}));
-  EXPECT_FALSE(fs::exists("small_model_acad.dxf"));
-  EXPECT_FALSE(fs::exists("small_model_acad.lst"));
+// The bottom's ends moved to x = -a and a (`a` as the deck writes it), and
+// node 7 on top to height `top`.
+std::string moved_model(std::string deck, const char* a, const char* top) {
+  auto set = [&deck](const std::string& n, const std::string& x, const std::string& z) {
+    deck.replace(deck.find(n), n.size(), n.substr(0, 8) + x + z + n.substr(40));
+  };
+  set("       1             0.0             0.0", "-" + std::string(a), "             0.0");
+  set("       4             0.0           -10.0", "-" + std::string(a), "           -10.0");
+  set("       3            20.0             0.0", " " + std::string(a), "             0.0");
+  set("       6            20.0           -10.0", " " + std::string(a), "           -10.0");
+  set("       7            10.0             5.0", "            10.0", top);
+  return deck;
+}
 
-  fs::remove("small_model_acad.err");
-  r = draw("0\nN\n0\n");
+// Extents the 2010 drawing cannot be sized from are refused before anything
+// is drawn: a width that overflows to an infinity (the scale is not a
+// number), or extents whose rulers would take more ticks than any site
+// needs (at 1.0E20 a step of 50 no longer moves a tick: the ruler never
+// ended). The R12 drawing, which draws only the coordinates read back, is
+// still drawn.
+TEST_F(DrawingRoad, ExtentsBeyondAnySiteRefuseThe2010Drawing) {
+  const std::string original = slurp("small_model.txt");
+  const std::string too_long = "A RULER WOULD NEED MORE THAN 100000 TICKS";
+  const struct {
+    const char* a;
+    const char* top;
+    std::string error[2];
+  } cases[] = {
+      {"       1.0E308", "             5.0",
+       {"ERROR :   NO DRAWING SCALE FROM THE BOTTOM BOUNDARY NODES",
+        "A SIZE OF THE MODEL IS NOT A FINITE NUMBER"}},
+      {"        1.0E20", "             5.0",
+       {"ERROR :   THE MODEL IS TOO LARGE FOR THE RULERS OF THE DRAWING", too_long}},
+      // 5,000,100 wide: 100,002 ticks of 50.
+      {"     2500050.0", "             5.0",
+       {"ERROR :   THE MODEL IS TOO LARGE FOR THE RULERS OF THE DRAWING", too_long}},
+      // The elevation ruler ticks from 0 to the top: 200,000 ticks of 50.
+      {"          10.0", "          1.0E07",
+       {"ERROR :   THE MODEL IS TOO LARGE FOR THE RULERS OF THE DRAWING", too_long}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a);
+    put("small_model.txt", moved_model(original, c.a, c.top));
+    RunResult r = draw("1\nN\n0\n");
+    EXPECT_TRUE(ends_with(r.out, "***ABORT***\r\n")) << r.out;
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(slurp("small_model_acad.err"),
+              crlf({"VER:2.1 UPDATE:2020.02.20", c.error[0], c.error[1]}));
+    EXPECT_FALSE(fs::exists("small_model_acad.dxf"));
+    EXPECT_FALSE(fs::exists("small_model_acad.lst"));
+    fs::remove("small_model_acad.err");
+  }
+
+  put("small_model.txt", moved_model(original, "       1.0E308", "             5.0"));
+  RunResult r = draw("0\nN\n0\n");
   EXPECT_EQ(r.exit_status, 0) << r.out;
   EXPECT_TRUE(ends_with(r.out, "***NORMAL END***\r\n")) << r.out;
   const std::string drawing = slurp("small_model_acad.dxf");
