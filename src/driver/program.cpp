@@ -93,12 +93,7 @@ void open_neutral_files(std::string_view base_name, std::int32_t& ierr) {
   close_output_unit(ierr);
   if (ierr != 0) return;
   std::string base(trimmed(base_name));
-  struct ResultFile {
-    const char* extension;
-    int unit;
-  };
-  for (const ResultFile& r : {ResultFile{".TP18", kUnitTp18}, ResultFile{".06", kUnitF06},
-                              ResultFile{".TP20", kUnitTp20}, ResultFile{".02", kUnitF02}}) {
+  for (const ResultFileName& r : kResultFiles) {
     io::file_control(base + r.extension, r.unit, 3, ierr);
     ierr = 0;  // a missing result file is no failure
   }

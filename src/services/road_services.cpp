@@ -66,7 +66,7 @@ void guard_dialogue_inputs() {
   if (d.opt_conversion == 2) {
     const std::string base(
         trimmed(base_name_of(d.opt_results_only == 1 ? d.file_deck : d.file_input)));
-    for (const char* extension : kResultFileExtensions) io::guard_input(base + extension);
+    for (const ResultFileName& r : kResultFiles) io::guard_input(base + r.extension);
   }
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/unit_numbers.hpp"
+
 namespace rada {
 
 // `file_work` without its last "." and what follows (all of it when it has
@@ -31,9 +33,14 @@ void open_output_file(std::string_view name, int unit, std::int32_t& ierr);
 // naming `name`. A unit without a file: nothing happens, status 0.
 void close_output_file(int unit, std::string_view name, std::int32_t& ierr);
 
-// The result files of conversion 2, after the base name, in the order the
-// road opens them.
-constexpr const char* kResultFileExtensions[] = {".TP18", ".06", ".TP20", ".02"};
+// The result files of conversion 2: the base name's extension and the unit
+// each is read on, in the order the road opens them.
+struct ResultFileName {
+  const char* extension;
+  int unit;
+};
+constexpr ResultFileName kResultFiles[] = {
+    {".TP18", kUnitTp18}, {".06", kUnitF06}, {".TP20", kUnitTp20}, {".02", kUnitF02}};
 
 // Makes the files named in the dialogue inputs of the run (io::guard_input),
 // before any output is opened: the typed name, the deck, the factors file,
