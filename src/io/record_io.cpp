@@ -286,6 +286,11 @@ int emit_to_buffer(void* ctx, std::string_view record) {
 
 // ---- layout input -----------------------------------------------------------
 
+Refusal& console_refusal() {
+  static Refusal why = Refusal::None;
+  return why;
+}
+
 // Where input records come from: a unit, or a text buffer that is one record.
 class RecordSource {
  public:
@@ -311,13 +316,27 @@ class RecordSource {
   static int read_console(std::string& record) {
     std::fflush(stdout);  // the question must be on the screen before the answer is read
     record.clear();
+    console_refusal() = Refusal::None;
     int ch;
+    bool too_long = false;
     while ((ch = std::getchar()) != EOF && ch != '\n') {
+      if (too_long) continue;  // passed over up to its line feed
       if (record.size() == kMaxTextRecord) {  // no answer is that long
         record.clear();
-        return kReadError;
+        too_long = true;
+        continue;
       }
       record.push_back(char(ch));
+    }
+    if (too_long) {
+      console_refusal() = Refusal::LongLine;
+      return kReadError;
+    }
+    if (ch == EOF && std::ferror(stdin)) {
+      std::clearerr(stdin);
+      record.clear();
+      console_refusal() = Refusal::System;
+      return kReadError;
     }
     if (ch == EOF && record.empty()) {
       std::clearerr(stdin);
@@ -857,10 +876,21 @@ int tell(int unit, std::int64_t& offset) {
   return kOk;
 }
 
-int seek(int unit, std::int64_t offset) {
+int seek(int unit, std::int64_t offset, std::int64_t records_before) {
   Connection* c = find_unit(unit);
   if (c == nullptr) return note(kFileNotFound, unit);
-  return note(c->seek(off_t(offset)), unit);
+  return note(c->seek(off_t(offset), records_before), unit);
+}
+
+Refusal read_refusal(int unit) {
+  if (unit == kConsoleIn) return console_refusal();
+  const Connection* c = find_unit(unit);
+  return c == nullptr ? Refusal::None : c->refusal();
+}
+
+std::int64_t record_number(int unit) {
+  const Connection* c = find_unit(unit);
+  return c == nullptr ? 0 : c->record_number();
 }
 
 int flush(int unit) {

@@ -161,8 +161,23 @@ inline bool all_finite(std::initializer_list<OutItem> items) {
 // The record boundary at which the next read of `unit` starts, and a return
 // to such a boundary: a record found once can be read again without
 // reading the file up to it.
+// `records_before` is the number of records before that boundary, for
+// record_number() (-1: not known).
 [[nodiscard]] int tell(int unit, std::int64_t& offset);
-[[nodiscard]] int seek(int unit, std::int64_t offset);
+[[nodiscard]] int seek(int unit, std::int64_t offset, std::int64_t records_before = -1);
+
+// ---- what a failed read tells ---------------------------------------------
+
+// Why the last read of `unit` failed when the file itself could not be read
+// (the system refused the read, or a text line is longer than any record);
+// Refusal::None after a read that succeeded, found the end of the file, or
+// failed on what the record holds. The end of a file is the only end: a
+// reader that meets a refusal ends the run, whatever rule it has for
+// records it cannot take. Standard input counts as a unit here.
+Refusal read_refusal(int unit);
+// The number, from 1, of the record the last read of `unit` took or failed
+// at (its line, for a text file); 0 when not known.
+std::int64_t record_number(int unit);
 
 // Convenience forms taking brace lists: write(7, L, {a, b, c}).
 [[nodiscard]] inline int write(int unit, const Layout& l, std::initializer_list<OutItem> items) {

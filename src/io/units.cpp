@@ -148,33 +148,45 @@ int Connection::read_bytes(off_t at, char* dst, std::size_t n) {
   return kOk;
 }
 
+void Connection::begin_read() {
+  refusal_ = Refusal::None;
+  last_record_ = next_record_ >= 0 ? next_record_ + 1 : 0;
+}
+
 int Connection::read_text_record(std::string& record) {
   if (!can_read()) return kReadError;
   if (int st = flush(); st != kOk) return st;
+  begin_read();
   record.clear();
   off_t p = pos_;
-  bool line_end = false;
+  bool line_end = false, too_long = false;
   for (;;) {
     if (p < rbuf_off_ || p >= rbuf_off_ + off_t(rbuf_.size())) {
-      if (fill(p) != kOk) return kReadError;
+      if (fill(p) != kOk) return refuse(Refusal::System);
       if (rbuf_.empty()) break;
     }
     const char* b = rbuf_.data() + (p - rbuf_off_);
     std::size_t avail = std::size_t(rbuf_off_ + off_t(rbuf_.size()) - p);
     const char* nl = static_cast<const char*>(std::memchr(b, '\n', avail));
     const std::size_t take = nl != nullptr ? std::size_t(nl - b) : avail;
-    record.append(b, take);
+    if (!too_long) record.append(b, take);
     p += off_t(take);
     if (nl != nullptr) ++p, line_end = true;
-    if (record.size() > kMaxTextRecord) {
-      // Passed over as far as it was read, so that a reader that reads on
-      // gets further; the record itself is refused.
+    if (!too_long && record.size() > kMaxTextRecord) {
+      // Refused, and passed over up to its line feed without being kept:
+      // a reader that reads on takes the next line, not a piece of this one.
+      // A device may never end its line (/dev/zero): there the passing stops.
+      too_long = true;
       record.clear();
-      pos_ = p;
-      after_eof_ = false;
-      return kReadError;
+      if (!regular_) break;
     }
     if (line_end) break;
+  }
+  if (too_long) {
+    pos_ = p;
+    after_eof_ = false;
+    passed_record();
+    return refuse(Refusal::LongLine);
   }
   if (!line_end && p == pos_) {
     after_eof_ = true;
@@ -187,6 +199,7 @@ int Connection::read_text_record(std::string& record) {
   pos_ = p;
   after_eof_ = false;
   truncate_on_write_ = true;
+  passed_record();
   return kOk;
 }
 
@@ -199,33 +212,36 @@ int Connection::read_binary_record(std::string& record, std::size_t max_bytes,
                                    std::int32_t& length) {
   if (!can_read()) return kReadError;
   if (int st = flush(); st != kOk) return st;
+  begin_read();
   truncate_on_write_ = true;
   if (pos_ >= size_) {
     after_eof_ = true;
     return kEndOfFile;
   }
   after_eof_ = false;
+  // A record cut short by the end of the file is a failure of its content,
+  // which some readers pass over; the reader is left at the end of the file.
+  auto cut = [&] {
+    pos_ = size_;
+    passed_record();
+    return kReadError;
+  };
   char head[4];
   // The count is checked against what is left of the file before anything
   // is allocated: a cut or corrupt file must not drive a huge allocation.
-  if (size_ - pos_ < 8 || read_bytes(pos_, head, 4) != kOk) {
-    pos_ = size_;
-    return kReadError;
-  }
+  if (size_ - pos_ < 8) return cut();
+  if (read_bytes(pos_, head, 4) != kOk) return refuse(Refusal::System);
   std::int32_t n = decode_count(head, spec_.endian);
-  if (n < 0 || off_t(n) > size_ - pos_ - 8) {
-    pos_ = size_;
-    return kReadError;
-  }
+  if (n < 0 || off_t(n) > size_ - pos_ - 8) return cut();
   record.resize(std::min(std::size_t(n), max_bytes));
   char tail[4];
   if (read_bytes(pos_ + 4, record.data(), record.size()) != kOk ||
-      read_bytes(pos_ + 4 + n, tail, 4) != kOk || decode_count(tail, spec_.endian) != n) {
-    pos_ = size_;
-    return kReadError;
-  }
+      read_bytes(pos_ + 4 + n, tail, 4) != kOk)
+    return refuse(Refusal::System);
+  if (decode_count(tail, spec_.endian) != n) return cut();
   length = n;
   pos_ += off_t(n) + 8;
+  passed_record();
   return kOk;
 }
 
@@ -255,6 +271,7 @@ int Connection::write_record(std::string_view bytes) {
     wbuf_.append(bytes);
     encode_count(wbuf_, std::uint32_t(bytes.size()), spec_.endian);
   }
+  passed_record();
   return appended(wbuf_.size() - before);
 }
 
@@ -262,6 +279,7 @@ int Connection::write_text_records(std::string_view records) {
   if (!can_write() || spec_.form != Form::Text) return kWriteError;
   if (int st = prepare_write(); st != kOk) return st;
   wbuf_.append(records);
+  next_record_ = -1;  // not counted: the records of a written file are not read back by number
   return appended(records.size());
 }
 
@@ -281,6 +299,7 @@ int Connection::backspace() {
     return kOk;
   }
   if (pos_ == 0) return kOk;
+  if (next_record_ > 0) --next_record_;
   if (spec_.form == Form::Binary) {
     char tail[4];
     if (pos_ < 8 || read_bytes(pos_ - 4, tail, 4) != kOk) return kBackspaceError;
@@ -318,15 +337,17 @@ int Connection::backspace() {
 int Connection::rewind() {
   if (int st = flush(); st != kOk) return st;
   pos_ = 0;
+  next_record_ = 0;
   after_eof_ = false;
   truncate_on_write_ = true;
   return kOk;
 }
 
-int Connection::seek(off_t at) {
+int Connection::seek(off_t at, std::int64_t records_before) {
   if (int st = flush(); st != kOk) return st;
   if (at < 0 || at > size_) return kReadError;
   pos_ = at;
+  next_record_ = at == 0 ? 0 : records_before;
   after_eof_ = false;
   truncate_on_write_ = true;
   return kOk;
@@ -401,7 +422,9 @@ int open_unit(int unit, std::string_view name, const OpenSpec& spec) {
     if (spec.access == Access::Read) guard(st);
   }
   struct stat st;
-  c->size_ = ::fstat(c->fd_, &st) == 0 ? st.st_size : 0;
+  const bool known = ::fstat(c->fd_, &st) == 0;
+  c->size_ = known ? st.st_size : 0;
+  c->regular_ = known && S_ISREG(st.st_mode);
   if (is_direct(unit)) direct()[std::size_t(unit)] = c.get();
   table()[unit] = std::move(c);
   return kOk;

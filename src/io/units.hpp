@@ -12,6 +12,8 @@
 #include <string_view>
 #include <sys/types.h>
 
+#include "io/io_status.hpp"
+
 namespace rada::io {
 
 constexpr int kConsoleOut = -1;
@@ -23,6 +25,13 @@ constexpr int kInternalUnit = -5;
 constexpr std::size_t kMaxTextRecord = std::size_t(1) << 20;
 
 enum class Form { Text, Binary };
+// Why the last read of a unit failed, when the file itself could not be
+// read: no rule about a record's content lets a reader go on from there.
+enum class Refusal : std::uint8_t {
+  None,
+  System,    // the system refused the read (an I/O error), or the file changed under it
+  LongLine,  // a text line longer than kMaxTextRecord
+};
 enum class Access { Read, Write, ReadWrite };
 enum class Endian { Little, Big };
 
@@ -49,9 +58,10 @@ class Connection {
 
   // Reads the next text record without its line end into `record`. A
   // record of more than kMaxTextRecord bytes before its line feed is a read
-  // error: no reader takes
-  // records near that long, and a file without line ends (or a device that
-  // never ends) must not fill the memory.
+  // error (no reader takes records near that long, and a file without line
+  // ends, or a device that never ends, must not fill the memory); the line
+  // is passed over up to its line feed, so that the next read takes the
+  // next line.
   int read_text_record(std::string& record);
   // Reads the next binary record's bytes into `record`; with `max_bytes`,
   // only that many of its first bytes (all of a shorter record), the record
@@ -67,9 +77,16 @@ class Connection {
   int rewind();
   int flush();
   // The record boundary the next read or write starts at, and a return to a
-  // boundary that tell() gave earlier on this connection.
+  // boundary that tell() gave earlier on this connection, as record
+  // `records_before` from 0 (-1: not known; a seek to 0 knows it is 0).
   off_t tell() const { return pos_; }
-  int seek(off_t at);
+  int seek(off_t at, std::int64_t records_before = -1);
+
+  // Why the last read failed, when the file itself could not be read.
+  Refusal refusal() const { return refusal_; }
+  // The number, from 1, of the record the last read took or failed at (the
+  // line of a text file); 0 when not known.
+  std::int64_t record_number() const { return last_record_; }
 
   // Bytes between the current position and the end of the file.
   off_t remaining() const { return size_ > pos_ ? size_ - pos_ : 0; }
@@ -84,6 +101,16 @@ class Connection {
   Connection() = default;
 
   int fill(off_t at);                 // reads ahead from `at` into the buffer
+  // Starts a read: clears the refusal and numbers the record it takes.
+  void begin_read();
+  // A record was passed over (read, written, or refused whole).
+  void passed_record() {
+    if (next_record_ >= 0) ++next_record_;
+  }
+  int refuse(Refusal why) {
+    refusal_ = why;
+    return kReadError;
+  }
   int read_bytes(off_t at, char* dst, std::size_t n);
   int prepare_write();
   // Accounts for `bytes` just put in the write buffer, which goes to the
@@ -99,6 +126,10 @@ class Connection {
   off_t size_ = 0;    // the file's size as this connection knows it
   bool truncate_on_write_ = true;
   bool after_eof_ = false;
+  bool regular_ = true;  // a regular file (not a device or a pipe)
+  Refusal refusal_ = Refusal::None;
+  std::int64_t next_record_ = 0;  // records before pos_; -1 when not known
+  std::int64_t last_record_ = 0;
   // read-ahead buffer
   std::string rbuf_;
   off_t rbuf_off_ = 0;

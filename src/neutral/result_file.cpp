@@ -56,7 +56,7 @@ std::optional<std::int32_t> ResultFile::leading_int(std::size_t r) const {
 
 int ResultFile::read(std::size_t r, io::InItems items) const {
   if (r >= records_.size()) return io::kEndOfFile;
-  if (int st = io::seek(unit_, records_[r].offset); st != io::kOk) return st;
+  if (int st = io::seek(unit_, records_[r].offset, std::int64_t(r)); st != io::kOk) return st;
   return io::read_binary(unit_, items);
 }
 

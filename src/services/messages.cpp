@@ -352,6 +352,20 @@ constexpr MessageEntry kCatalogue[] = {
     {17016, E, kErrorText},
 };
 
+// The numbers this converter adds for failures of its own, outside the
+// catalogue and printed in its layout. (2024, 2025 and 2710, which the
+// catalogue leaves without an entry, keep the line for unknown numbers.)
+constexpr MessageEntry kOwnMessages[] = {
+    {4200, E, " **** NASTRAN FIELD OVERFLOW ****"},
+    {4201, E, " **** NASTRAN VALUE ERROR ****"},
+    {5200, E, " **** DECK FIELD OVERFLOW ****"},
+    {5201, E, " **** DECK VALUE ERROR ****"},
+    {6200, E, " **** NEUTRAL VALUE ERROR ****"},
+    {6201, E, " **** RESULT IDENTIFIER ERROR ****"},
+    {15010, E, " **** FILE WRITE ERROR ****"},
+    {15011, E, " **** FILE READ ERROR ****"},
+};
+
 constexpr std::size_t kEntries = std::size(kCatalogue);
 
 // Positions of the entries ordered by number, for a binary search.
@@ -364,7 +378,14 @@ constexpr auto kByNumber = [] {
   return order;
 }();
 
-// The search stops at the first match, so every number must be there once.
+// The search stops at the first match, so every number must be there once,
+// and the converter's own numbers are none of the catalogue's.
+static_assert([] {
+  for (const MessageEntry& own : kOwnMessages)
+    for (const MessageEntry& entry : kCatalogue)
+      if (own.number == entry.number) return false;
+  return true;
+}());
 static_assert([] {
   for (std::size_t k = 1; k < kEntries; ++k)
     if (kCatalogue[kByNumber[k - 1]].number >= kCatalogue[kByNumber[k]].number) return false;
@@ -405,12 +426,16 @@ constexpr std::size_t kLineLength = 256;
 
 std::span<const MessageEntry> message_catalogue() { return kCatalogue; }
 
+std::span<const MessageEntry> own_messages() { return kOwnMessages; }
+
 const MessageEntry* find_message(std::int32_t number) {
   auto it =
       std::lower_bound(kByNumber.begin(), kByNumber.end(), number,
                        [](std::uint16_t k, std::int32_t n) { return kCatalogue[k].number < n; });
-  if (it == kByNumber.end() || kCatalogue[*it].number != number) return nullptr;
-  return &kCatalogue[*it];
+  if (it != kByNumber.end() && kCatalogue[*it].number == number) return &kCatalogue[*it];
+  for (const MessageEntry& own : kOwnMessages)
+    if (own.number == number) return &own;
+  return nullptr;
 }
 
 void report_message(std::int32_t number, std::string_view text) {

@@ -23,7 +23,12 @@ struct MessageEntry {
 // Every entry, in the order of definition.
 std::span<const MessageEntry> message_catalogue();
 
-// The entry of `number`, or null when the catalogue has none.
+// The numbers the converter adds for failures of its own, printed in the
+// catalogue's layout.
+std::span<const MessageEntry> own_messages();
+
+// The entry of `number` in the catalogue or among the converter's own
+// numbers, or null when neither has it.
 const MessageEntry* find_message(std::int32_t number);
 
 // Prints the catalogue line of `number` (prefix, the number in five

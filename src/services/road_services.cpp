@@ -1,5 +1,7 @@
 #include "services/road_services.hpp"
 
+#include <algorithm>
+
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
 #include "services/dialogue_state.hpp"
@@ -18,28 +20,70 @@ std::string base_name_of(std::string_view file_work) {
   return fixed_text(k == std::string_view::npos ? file_work : file_work.substr(0, k), 512);
 }
 
-void report_file_error(std::int32_t number, std::string_view name, std::int32_t status) {
-  static const Layout line("(20X,A,A,A,A,I5,A4)");
-  // The line holds 256 characters, 56 of them around the name. A longer
-  // name would push the status out of the line and cut the name where it
-  // tells files apart, so it loses its beginning instead, marked by "...".
-  constexpr std::size_t kRoom = 256 - 56;
+namespace {
+
+// The file-error line: the name, what happened to it (`middle`, empty for a
+// plain open or close), and the status. The line holds 256 characters, 56
+// of them around the name and what happened. A longer name would push the
+// status out of the line and cut the name where it tells files apart, so it
+// loses its beginning instead, marked by "...".
+void report_file_line(std::int32_t number, std::string_view name, std::string_view middle,
+                      std::int32_t status) {
+  static const Layout line("(20X,A,A,A,A,A,I5,A4)");
+  const std::size_t room = 256 - 56 - std::min<std::size_t>(middle.size(), 100);
   constexpr std::string_view kCut = "...";
   std::string_view shown = trimmed(name);
   std::string_view mark;
-  if (shown.size() > kRoom) {
-    shown = shown.substr(shown.size() - (kRoom - kCut.size()));
+  if (shown.size() > room) {
+    shown = shown.substr(shown.size() - (room - kCut.size()));
     mark = kCut;
   }
   std::string text(256, ' ');
   (void)io::write_text(text, line,
-                       {"*** FILE NAME = ", mark, shown, "  IOSTAT = ", status, " *** "});
+                       {"*** FILE NAME = ", mark, shown, middle, "  IOSTAT = ", status, " *** "});
   report_message(number, text);
 }
 
+}  // namespace
+
+void report_file_error(std::int32_t number, std::string_view name, std::int32_t status) {
+  report_file_line(number, name, {}, status);
+}
+
+int report_read_failure(int unit, std::string_view name, int status) {
+  const std::int64_t record = io::record_number(unit);
+  const io::Connection* c = io::find_unit(unit);
+  const bool text = c == nullptr || c->form() == io::Form::Text;
+  std::string where;
+  if (record > 0) where = (text ? "  LINE " : "  RECORD ") + std::to_string(record);
+  if (io::read_refusal(unit) == io::Refusal::LongLine)
+    where += " IS LONGER THAN " + std::to_string(io::kMaxTextRecord) + " CHARACTERS";
+  report_file_line(kReadFailureMessage, name, where, status);
+  return status;
+}
+
+bool refused_read(int unit, int status, std::string_view name, std::int32_t& ierr) {
+  if (status == io::kOk || status == io::kEndOfFile ||
+      io::read_refusal(unit) == io::Refusal::None)
+    return false;
+  ierr = report_read_failure(unit, name, status);
+  return true;
+}
+
+void report_working_copy_failure(std::string_view input, std::int32_t status) {
+  report_file_line(kWriteFailureMessage, input,
+                   "  ITS WORKING COPY IN THE TEMPORARY DIRECTORY CANNOT BE WRITTEN", status);
+}
+
 void open_output_file(std::string_view name, int unit, std::int32_t& ierr) {
+  // A file the unit still holds is closed first; a failure of that close is
+  // told under that file's name, not under the one to be opened.
+  const std::string held = io::unit_file_name(unit);
   io::file_control(name, unit, 7, ierr);
-  if (ierr != 0) report_file_error(kOpenFailureMessage, name, ierr);
+  if (ierr == io::kCloseError && !held.empty())
+    report_file_error(kCloseFailureMessage, held, ierr);
+  else if (ierr != 0)
+    report_file_error(kOpenFailureMessage, name, ierr);
 }
 
 void close_output_file(int unit, std::string_view name, std::int32_t& ierr) {

@@ -49,12 +49,12 @@ constexpr ResultFileName kResultFiles[] = {
 // table, the result files) must not be replaced by an output written first.
 void guard_dialogue_inputs();
 
-// Message numbers of failed file operations: an open, a close, and a write
-// (which the catalogue does not name: it prints as an unknown number with
-// the file-error line after it).
+// Message numbers of failed file operations: an open, a close, a write and
+// a read.
 constexpr std::int32_t kOpenFailureMessage = 15002;
 constexpr std::int32_t kCloseFailureMessage = 15003;
 constexpr std::int32_t kWriteFailureMessage = 15010;
+constexpr std::int32_t kReadFailureMessage = 15011;
 
 // The line with which conversion 1 asks the user to check the converted
 // data, as its 49 code page 932 bytes: on the console when the conversion
@@ -66,5 +66,21 @@ constexpr std::string_view kConversionCheckLine =
 // The file-error line of a failed open or close, reported as `number`; a
 // name too long for the line shows "..." and its last 197 characters.
 void report_file_error(std::int32_t number, std::string_view name, std::int32_t status);
+
+// A read of `unit` that failed because its file could not be read
+// (io::read_refusal): reported as message 15011 naming `name`, with the line
+// (text) or record (binary) where it is known and, for a line beyond the
+// longest record, that it is too long. Returns `status`.
+int report_read_failure(int unit, std::string_view name, int status);
+
+// For a reader's failed read of `unit`: when the file itself could not be
+// read, reports it (report_read_failure), sets `ierr` to the status and
+// returns true; a read that succeeded, found the end of the file or failed
+// on what the record holds returns false, for the reader's own rules.
+[[nodiscard]] bool refused_read(int unit, int status, std::string_view name, std::int32_t& ierr);
+
+// A working copy of the input `input` in the temporary directory that could
+// not be opened, written or put to disk: message 15010 naming the input.
+void report_working_copy_failure(std::string_view input, std::int32_t status);
 
 }  // namespace rada

@@ -269,7 +269,7 @@ TEST_F(PropertySections, IdentifierTooWideForItsFieldStopsTheExport) {
   BulkWriter out(kUnitOutput, small_field());
   std::string console = console_of([&] { write_property_cards(out, ctx); });
   EXPECT_EQ(out.status(), kFieldOverflow);
-  EXPECT_EQ(console, "  **** ERROR NO.UNKNOWN\r\n" + std::string(20, ' ') +
+  EXPECT_EQ(console, "  **** ERROR NO. 4200 **** NASTRAN FIELD OVERFLOW ****\r\n" + std::string(20, ' ') +
                          "*** IDENTIFIER 123456789 DOES NOT FIT ITS FIELD  CARD[PSHELL  ] ***\r\n");
   io::file_control("out.nas", kUnitOutput, 1, ierr);
   // The comment line went out, the card with asterisks did not, nor anything after it.

@@ -204,7 +204,7 @@ TEST_F(ExportRun, AColumnAtAnInfiniteXEndsTheRun) {
         test::run_program(RADA_EXE, std::string("0\nmodel.txt\n0\n") + c.answer + "\n");
     EXPECT_EQ(r.exit_status, 1);
     EXPECT_EQ(r.err, "");
-    const std::string end = "  **** ERROR NO.UNKNOWN\r\n" + std::string(20, ' ') +
+    const std::string end = "  **** ERROR NO. 4201 **** NASTRAN VALUE ERROR ****\r\n" + std::string(20, ' ') +
                             "*** A VALUE OF CARD[" + c.card +
                             "] ID 5 IS NOT A FINITE NUMBER ***\r\n***NORMAL END***\r\n";
     ASSERT_GE(r.out.size(), end.size());

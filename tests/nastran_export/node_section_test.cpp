@@ -335,7 +335,7 @@ TEST_F(Columns, GeneratedNumberBeyond32Bits) {
 // field.
 TEST_F(Columns, AColumnBeyondTheLargestDoubleIsRefused) {
   plane_nodes({1, 2}, {-1.0e308, 1.0e308}, {0.0, -30.0});
-  const std::string refused = "  **** ERROR NO.UNKNOWN\r\n" + std::string(20, ' ') +
+  const std::string refused = "  **** ERROR NO. 4201 **** NASTRAN VALUE ERROR ****\r\n" + std::string(20, ' ') +
                               "*** A VALUE OF CARD[%s] ID 3 IS NOT A FINITE NUMBER ***\r\n";
   struct Case {
     const BulkWidth& width;
@@ -381,7 +381,7 @@ TEST_F(NodeSection, ANodeThatIsNotANumberIsRefusedAmongMany) {
   for (const BulkWidth* width : {&large_field(), &small_field()}) {
     Output o = run(*width, false, false, false);
     EXPECT_EQ(o.bulk_status, kValueNotFinite);
-    EXPECT_EQ(o.console, "  **** ERROR NO.UNKNOWN\r\n" + std::string(20, ' ') +
+    EXPECT_EQ(o.console, "  **** ERROR NO. 4201 **** NASTRAN VALUE ERROR ****\r\n" + std::string(20, ' ') +
                              "*** A VALUE OF CARD[" + std::string(width->name(CardName::Grid)) +
                              "] ID 20001 IS NOT A FINITE NUMBER ***\r\n");
     const std::string last =

@@ -58,14 +58,14 @@ TEST_F(Conversion1Faults, EndsWithAFailingStatusAndSaysWhy) {
        "STOPS.\r\n",
        ""},
       {"number too wide for a node list", wide, "0",
-       "  **** ERROR NO.UNKNOWN\r\n" + kIndent +
+       "  **** ERROR NO. 5200 **** DECK FIELD OVERFLOW ****\r\n" + kIndent +
            "*** A VALUE OF CARD[BDFEML  ] DOES NOT FIT ITS FIELD ***\r\n",
        kRuler + "BOUND          3       3       1       1       1       1\r\n"
                 "FFCTRL         1       1       2       1  5.0000       0      50\r\n"},
       // Below it a node the base list takes.
       {"number too wide for a node card", wide + small("GRID", {"1", "0", "0.0", "0.0", "-1.0"}),
        "10",
-       "  **** ERROR NO.UNKNOWN\r\n" + kIndent +
+       "  **** ERROR NO. 5200 **** DECK FIELD OVERFLOW ****\r\n" + kIndent +
            "*** A VALUE OF CARD[NODE    ] ITEM 1 DOES NOT FIT ITS FIELD ***\r\n",
        kRuler + "BOUND          0       0       1       0       0       1\r\n"
                 "FFCTRL         0       0       0       0  5.0000       0      50\r\n"
@@ -93,7 +93,7 @@ TEST_F(Conversion1Faults, ALayerThickerThanTheLargestDoubleEndsTheDeck) {
                        small("GRID", {"4", "0", "10.0", "0.0", "-1.0+308"}));
   const test::RunResult r = run("1\nmodel.nas\n0\n1\n");
   EXPECT_EQ(r.exit_status, 1);
-  EXPECT_NE(r.out.find("  **** ERROR NO.UNKNOWN\r\n" + kIndent +
+  EXPECT_NE(r.out.find("  **** ERROR NO. 5201 **** DECK VALUE ERROR ****\r\n" + kIndent +
                        "*** A VALUE OF CARD[FFLEFT  ] ITEM 1 IS NOT A FINITE NUMBER ***\r\n"
                        "***NORMAL END***\r\n"),
             std::string::npos)
@@ -114,7 +114,7 @@ TEST_F(Conversion1Faults, SaysSoWhenTheFileRefusesTheDeck) {
   fs::create_symlink("/dev/full", "model.inp");
   const test::RunResult r = run("1\nmodel.nas\n0\n1\n");
   EXPECT_EQ(r.exit_status, 1);
-  EXPECT_NE(r.out.find("  **** ERROR NO.UNKNOWN\r\n" + kIndent +
+  EXPECT_NE(r.out.find("  **** ERROR NO.15010 **** FILE WRITE ERROR ****\r\n" + kIndent +
                        "*** FILE NAME = model.inp  IOSTAT =    38 ***\r\n***NORMAL END***\r\n"),
             std::string::npos)
       << r.out;

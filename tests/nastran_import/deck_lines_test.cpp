@@ -75,7 +75,7 @@ TEST_F(DeckLinesTest, AValueThatIsNotFiniteStopsTheDeckNamingItsItem) {
   EXPECT_EQ(blocks.console, plain.console);
   EXPECT_EQ(blocks.status, plain.status);
   EXPECT_EQ(plain.status, kDeckValueNotFinite);
-  EXPECT_EQ(plain.console, "  **** ERROR NO.UNKNOWN\r\n" + std::string(20, ' ') +
+  EXPECT_EQ(plain.console, "  **** ERROR NO. 5201 **** DECK VALUE ERROR ****\r\n" + std::string(20, ' ') +
                                "*** A VALUE OF CARD[NODE    ] ITEM 50001 IS NOT A FINITE NUMBER "
                                "***\r\n");
   EXPECT_EQ(plain.deck.size(), std::size_t(infinite - 1) * 58);

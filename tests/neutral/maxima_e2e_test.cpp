@@ -197,7 +197,7 @@ TEST_F(MaximaConversion, AnswerTwoTranslatesBeamsScalesThemAndWritesBothEnds) {
 TEST_F(MaximaConversion, AValueThatIsNotFiniteEndsTheRunNamingItsEntity) {
   const float kNaN = std::numeric_limits<float>::quiet_NaN();
   const float kInf = std::numeric_limits<float>::infinity();
-  const std::string message = "  **** ERROR NO.UNKNOWN\r\n" + std::string(20, ' ') +
+  const std::string message = "  **** ERROR NO. 6200 **** NEUTRAL VALUE ERROR ****\r\n" + std::string(20, ' ') +
                               "*** A VALUE OF VECTOR[%s] SET 1 ENTITY %d IS NOT A FINITE NUMBER "
                               "***\r\n***NORMAL END***\r\n";
   auto said = [&message](const std::string& title, int entity) {

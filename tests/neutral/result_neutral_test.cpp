@@ -114,7 +114,7 @@ TEST_F(ResultNeutral, AFailingWriteIsReportedWithItsFile) {
   ASSERT_EQ(st, 0);
   std::int32_t ierr = -1;
   EXPECT_EQ(console_of([&] { write_result_neutral(0, 0, ierr); }),
-            "  **** ERROR NO.UNKNOWN\r\n"
+            "  **** ERROR NO.15010 **** FILE WRITE ERROR ****\r\n"
             "                    *** FILE NAME = geometry.neu  IOSTAT =    38 ***\r\n");
   EXPECT_EQ(ierr, 38);
   io::close_all_units();

@@ -52,7 +52,7 @@ TEST_F(SnapshotConversion, AStepAtAnInfiniteTimeEndsTheRun) {
                       data_record({1}, motion(1, 2, 2)));
   test::RunResult r = test::run_program(RADA_EXE, "4\nrun.txt\n\n\n");
   EXPECT_EQ(r.exit_status, 1);
-  EXPECT_TRUE(r.out.ends_with("  **** ERROR NO.UNKNOWN\r\n" + std::string(20, ' ') +
+  EXPECT_TRUE(r.out.ends_with("  **** ERROR NO. 6200 **** NEUTRAL VALUE ERROR ****\r\n" + std::string(20, ' ') +
                               "*** A VALUE OF OUTPUT SET 2 IS NOT A FINITE NUMBER ***\r\n"
                               "***NORMAL END***\r\n"))
       << r.out;

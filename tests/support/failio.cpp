@@ -1,0 +1,194 @@
+// Preloaded into the converter by the tests (LD_PRELOAD), to make the reads
+// or the writes of one file fail partway through, as a failing disk or a
+// full one does:
+//
+//   FAILIO_READ=<file>@<offset>    a read of the bytes at <offset> and
+//                                  beyond fails with EIO
+//   FAILIO_WRITE=<file>@<offset>   a write of the bytes at <offset> and
+//                                  beyond fails with ENOSPC
+//
+// A read or write that starts before <offset> and reaches past it is cut
+// short there, as the system cuts it; the next one fails. <file> is the last
+// component of the file's path; "name*" matches every file whose last
+// component begins with "name" (a scratch file, whose name the converter
+// chooses), and a suffix "#n" takes only the n-th file so matched, counted
+// from 1 in the order in which they are first read or written. Every other
+// file, and every file without the variables set, is read and written as
+// usual.
+#include <dlfcn.h>
+#include <errno.h>
+#include <limits.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+struct Rule {
+  bool set = false;
+  char name[256] = {};
+  bool prefix = false;
+  long nth = 0;  // 0: every matching file
+  long long offset = 0;
+  // The distinct files matched so far, in order.
+  dev_t dev[64] = {};
+  ino_t ino[64] = {};
+  int seen = 0;
+};
+
+Rule g_read, g_write;
+pthread_mutex_t g_lock = PTHREAD_MUTEX_INITIALIZER;
+
+void parse(const char* variable, Rule& rule) {
+  const char* v = std::getenv(variable);
+  if (v == nullptr) return;
+  const char* at = std::strrchr(v, '@');
+  if (at == nullptr) return;
+  std::size_t n = std::size_t(at - v);
+  if (n == 0 || n >= sizeof rule.name) return;
+  std::memcpy(rule.name, v, n);
+  rule.name[n] = '\0';
+  if (char* hash = std::strrchr(rule.name, '#')) {
+    rule.nth = std::strtol(hash + 1, nullptr, 10);
+    *hash = '\0';
+  }
+  std::size_t len = std::strlen(rule.name);
+  if (len > 0 && rule.name[len - 1] == '*') {
+    rule.prefix = true;
+    rule.name[len - 1] = '\0';
+  }
+  rule.offset = std::strtoll(at + 1, nullptr, 10);
+  rule.set = true;
+}
+
+__attribute__((constructor)) void setup() {
+  parse("FAILIO_READ", g_read);
+  parse("FAILIO_WRITE", g_write);
+}
+
+// Whether `fd` is a file the rule aims at.
+bool aims_at(Rule& rule, int fd) {
+  if (!rule.set) return false;
+  char link[64], path[PATH_MAX + 1];
+  std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  ssize_t n = ::readlink(link, path, PATH_MAX);
+  if (n <= 0) return false;
+  path[n] = '\0';
+  // A removed file (a scratch file) is shown with this mark after its name.
+  const char* kDeleted = " (deleted)";
+  std::size_t len = std::size_t(n), mark = std::strlen(kDeleted);
+  if (len > mark && std::strcmp(path + len - mark, kDeleted) == 0) path[len - mark] = '\0';
+  const char* slash = std::strrchr(path, '/');
+  const char* base = slash != nullptr ? slash + 1 : path;
+  const bool match = rule.prefix ? std::strncmp(base, rule.name, std::strlen(rule.name)) == 0
+                                 : std::strcmp(base, rule.name) == 0;
+  if (!match) return false;
+  if (rule.nth == 0) return true;
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return false;
+  pthread_mutex_lock(&g_lock);
+  int k = 0;
+  while (k < rule.seen && !(rule.dev[k] == st.st_dev && rule.ino[k] == st.st_ino)) ++k;
+  if (k == rule.seen && rule.seen < 64) {
+    rule.dev[k] = st.st_dev;
+    rule.ino[k] = st.st_ino;
+    ++rule.seen;
+  }
+  pthread_mutex_unlock(&g_lock);
+  return k + 1 == rule.nth;
+}
+
+// How many of `count` bytes at `offset` may pass; -1 when none may.
+long long allowed(const Rule& rule, long long offset, std::size_t count) {
+  if (offset >= rule.offset) return count == 0 ? 0 : -1;
+  return std::min<long long>((long long)count, rule.offset - offset);
+}
+
+template <class F>
+F next(const char* name) {
+  return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
+}
+
+using PreadFn = ssize_t (*)(int, void*, std::size_t, off_t);
+using PwriteFn = ssize_t (*)(int, const void*, std::size_t, off_t);
+using ReadFn = ssize_t (*)(int, void*, std::size_t);
+using WriteFn = ssize_t (*)(int, const void*, std::size_t);
+
+ssize_t do_pread(const char* fn, int fd, void* buf, std::size_t count, off_t offset) {
+  static PreadFn real = next<PreadFn>(fn);
+  if (aims_at(g_read, fd)) {
+    long long n = allowed(g_read, offset, count);
+    if (n < 0) {
+      errno = EIO;
+      return -1;
+    }
+    count = std::size_t(n);
+  }
+  return real(fd, buf, count, offset);
+}
+
+ssize_t do_pwrite(const char* fn, int fd, const void* buf, std::size_t count, off_t offset) {
+  static PwriteFn real = next<PwriteFn>(fn);
+  if (aims_at(g_write, fd)) {
+    long long n = allowed(g_write, offset, count);
+    if (n < 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    count = std::size_t(n);
+  }
+  return real(fd, buf, count, offset);
+}
+
+}  // namespace
+
+extern "C" {
+
+ssize_t pread(int fd, void* buf, std::size_t count, off_t offset) {
+  return do_pread("pread", fd, buf, count, offset);
+}
+ssize_t pread64(int fd, void* buf, std::size_t count, off_t offset) {
+  return do_pread("pread64", fd, buf, count, offset);
+}
+ssize_t pwrite(int fd, const void* buf, std::size_t count, off_t offset) {
+  return do_pwrite("pwrite", fd, buf, count, offset);
+}
+ssize_t pwrite64(int fd, const void* buf, std::size_t count, off_t offset) {
+  return do_pwrite("pwrite64", fd, buf, count, offset);
+}
+
+ssize_t read(int fd, void* buf, std::size_t count) {
+  static ReadFn real = next<ReadFn>("read");
+  if (aims_at(g_read, fd)) {
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);
+    long long n = allowed(g_read, at < 0 ? 0 : at, count);
+    if (n < 0) {
+      errno = EIO;
+      return -1;
+    }
+    count = std::size_t(n);
+  }
+  return real(fd, buf, count);
+}
+
+ssize_t write(int fd, const void* buf, std::size_t count) {
+  static WriteFn real = next<WriteFn>("write");
+  if (aims_at(g_write, fd)) {
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);
+    long long n = allowed(g_write, at < 0 ? 0 : at, count);
+    if (n < 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    count = std::size_t(n);
+  }
+  return real(fd, buf, count);
+}
+
+}  // extern "C"
