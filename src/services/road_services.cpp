@@ -70,9 +70,13 @@ bool refused_read(int unit, int status, std::string_view name, std::int32_t& ier
   return true;
 }
 
-void report_working_copy_failure(std::string_view input, std::int32_t status) {
-  report_file_line(kWriteFailureMessage, input,
-                   "  ITS WORKING COPY IN THE TEMPORARY DIRECTORY CANNOT BE WRITTEN", status);
+void report_working_copy_failure(CopyStep step, std::string_view input, std::int32_t status) {
+  if (step == CopyStep::Read)
+    report_file_line(kReadFailureMessage, input,
+                     "  ITS WORKING COPY IN THE TEMPORARY DIRECTORY CANNOT BE READ", status);
+  else
+    report_file_line(kWriteFailureMessage, input,
+                     "  ITS WORKING COPY IN THE TEMPORARY DIRECTORY CANNOT BE WRITTEN", status);
 }
 
 void open_output_file(std::string_view name, int unit, std::int32_t& ierr) {

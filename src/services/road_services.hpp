@@ -79,8 +79,11 @@ int report_read_failure(int unit, std::string_view name, int status);
 // on what the record holds returns false, for the reader's own rules.
 [[nodiscard]] bool refused_read(int unit, int status, std::string_view name, std::int32_t& ierr);
 
-// A working copy of the input `input` in the temporary directory that could
-// not be opened, written or put to disk: message 15010 naming the input.
-void report_working_copy_failure(std::string_view input, std::int32_t status);
+// A working copy of the input `input` in the temporary directory (a deck
+// or card file copied before it is read, a translated card stream) that
+// could not be opened, written, put to disk or rewound (message 15010), or
+// read back (15011), naming the input.
+enum class CopyStep { Write, Read };
+void report_working_copy_failure(CopyStep step, std::string_view input, std::int32_t status);
 
 }  // namespace rada

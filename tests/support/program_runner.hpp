@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -26,9 +27,11 @@ inline std::string read_whole_file(const std::string& name) {
 }
 
 // Runs `program` with `args` in the current directory, `input` being its
-// standard input.
+// standard input, and with the environment variables `env` ("NAME=value")
+// set besides the test's own.
 inline RunResult run_program(const std::string& program, const std::string& input,
-                             const std::vector<std::string>& args = {}) {
+                             const std::vector<std::string>& args = {},
+                             const std::vector<std::string>& env = {}) {
   {
     std::ofstream f(".stdin", std::ios::binary | std::ios::trunc);
     f << input;
@@ -41,6 +44,7 @@ inline RunResult run_program(const std::string& program, const std::string& inpu
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
+    for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -58,5 +62,19 @@ inline RunResult run_program(const std::string& program, const std::string& inpu
   ::unlink(".stderr");
   return r;
 }
+
+#ifdef FAILIO_LIB
+// The environment of a run in which the reads (`what` "FAILIO_READ") or the
+// writes ("FAILIO_WRITE") of `file` fail from byte `offset` on: the test
+// library that fails them preloaded, and a sanitized converter told to let
+// it come first.
+inline std::vector<std::string> failing_io(const std::string& what, const std::string& file,
+                                           long long offset) {
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  return {"LD_PRELOAD=" FAILIO_LIB, what + "=" + file + "@" + std::to_string(offset),
+          "ASAN_OPTIONS=" + std::string(asan != nullptr && *asan ? std::string(asan) + ":" : "") +
+              "verify_asan_link_order=0"};
+}
+#endif
 
 }  // namespace rada::test
