@@ -192,9 +192,11 @@ TEST_F(FileControl, AReopenWhoseCloseFailsReportsItAndOpensNothing) {
   EXPECT_EQ(flush(7), kWriteError);
 }
 
-TEST_F(FileControl, ATextRecordBeyondTheLongestIsAReadError) {
+TEST_F(FileControl, ATextRecordBeyondTheLongestIsRefusedAndPassedOverWhole) {
+  // The long line spans many read-ahead blocks beyond the bound: none of it
+  // comes back as a record of its own.
   put("long.txt", std::string(kMaxTextRecord - 1, 'a') + "\r\n" +
-                      std::string(kMaxTextRecord + 1, 'b') + "\nlast\n");
+                      std::string(kMaxTextRecord + 300 * 1024, 'b') + "\nlast\n");
   int ierr = -1;
   file_control("long.txt", 10, 6, ierr);
   ASSERT_EQ(ierr, 0);
@@ -202,10 +204,95 @@ TEST_F(FileControl, ATextRecordBeyondTheLongestIsAReadError) {
   std::string record;
   ASSERT_EQ(c->read_text_record(record), kOk);
   EXPECT_EQ(record.size(), kMaxTextRecord - 1);
+  EXPECT_EQ(c->refusal(), Refusal::None);
   EXPECT_EQ(c->read_text_record(record), kReadError);
-  // The reader that reads on gets past it.
+  EXPECT_EQ(read_refusal(10), Refusal::LongLine);
+  EXPECT_EQ(record_number(10), 2);
+  // The reader that reads on takes the next line.
   EXPECT_EQ(c->read_text_record(record), kOk);
   EXPECT_EQ(record, "last");
+  EXPECT_EQ(read_refusal(10), Refusal::None);
+  EXPECT_EQ(record_number(10), 3);
+  EXPECT_EQ(c->read_text_record(record), kEndOfFile);
+  EXPECT_EQ(read_refusal(10), Refusal::None);
+}
+
+TEST_F(FileControl, ALongLineOfADeviceIsRefusedWithoutReadingForEver) {
+  fs::create_symlink("/dev/zero", "zeros.txt");
+  int ierr = -1;
+  file_control("zeros.txt", 10, 6, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::string record;
+  EXPECT_EQ(find_unit(10)->read_text_record(record), kReadError);
+  EXPECT_EQ(read_refusal(10), Refusal::LongLine);
+}
+
+TEST_F(FileControl, AReadTheSystemRefusesIsToldApartFromWhatARecordHolds) {
+  // The process's own memory at address 0 is never readable: the system
+  // refuses the read itself.
+  int ierr = -1;
+  file_control("/proc/self/mem", 10, 6, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::string record(8, ' ');
+  EXPECT_EQ(read(10, Layout("(A8)"), {record}), kReadError);
+  EXPECT_EQ(read_refusal(10), Refusal::System);
+  EXPECT_EQ(record_number(10), 1);
+  // A field that is not a number, and a binary record cut short, are
+  // failures of what the file holds.
+  put("bad.txt", "x1\n");
+  file_control("bad.txt", 11, 6, ierr);
+  std::int32_t v = 0;
+  EXPECT_EQ(read(11, Layout("(I8)"), {v}), kInputConversion);
+  EXPECT_EQ(read_refusal(11), Refusal::None);
+  put("cut.bin", std::string("\x08\0\0\0abcd", 8));
+  file_control("cut.bin", 12, 3, ierr);
+  EXPECT_EQ(read_binary(12, {v}), kReadError);
+  EXPECT_EQ(read_refusal(12), Refusal::None);
+  EXPECT_EQ(read_refusal(99), Refusal::None);  // not connected
+}
+
+TEST_F(FileControl, RecordNumbersFollowRewindBackspaceAndSeek) {
+  put("lines.txt", "one\ntwo\nthree\n");
+  int ierr = -1;
+  file_control("lines.txt", 10, 6, ierr);
+  std::string r(5, ' ');
+  const Layout a5("(A5)");
+  ASSERT_EQ(read(10, a5, {r}), kOk);
+  ASSERT_EQ(read(10, a5, {r}), kOk);
+  EXPECT_EQ(record_number(10), 2);
+  ASSERT_EQ(backspace(10), kOk);
+  ASSERT_EQ(read(10, a5, {r}), kOk);
+  EXPECT_EQ(r, "two  ");
+  EXPECT_EQ(record_number(10), 2);
+  std::int64_t third = 0;
+  ASSERT_EQ(tell(10, third), kOk);
+  ASSERT_EQ(rewind(10), kOk);
+  ASSERT_EQ(read(10, a5, {r}), kOk);
+  EXPECT_EQ(record_number(10), 1);
+  ASSERT_EQ(seek(10, third, 2), kOk);
+  ASSERT_EQ(read(10, a5, {r}), kOk);
+  EXPECT_EQ(r, "three");
+  EXPECT_EQ(record_number(10), 3);
+  ASSERT_EQ(seek(10, third), kOk);  // a place whose number is not given
+  ASSERT_EQ(read(10, a5, {r}), kOk);
+  EXPECT_EQ(record_number(10), 0);
+
+  // Binary records count the same way; a read past the last record keeps
+  // the number of the record it looked for.
+  file_control("recs.bin", 11, 4, ierr);
+  for (std::int32_t k = 1; k <= 3; ++k) ASSERT_EQ(write_binary(11, {k}), kOk);
+  file_control("recs.bin", 11, 1, ierr);
+  file_control("recs.bin", 11, 3, ierr);
+  std::int32_t v = 0;
+  for (int k = 1; k <= 3; ++k) ASSERT_EQ(read_binary(11, {v}), kOk);
+  EXPECT_EQ(record_number(11), 3);
+  EXPECT_EQ(read_binary(11, {v}), kEndOfFile);
+  EXPECT_EQ(record_number(11), 4);
+  ASSERT_EQ(backspace(11), kOk);  // back from the end of the file
+  ASSERT_EQ(backspace(11), kOk);
+  ASSERT_EQ(read_binary(11, {v}), kOk);
+  EXPECT_EQ(v, 3);
+  EXPECT_EQ(record_number(11), 3);
 }
 
 TEST(OpenStatus, OperatingSystemErrorsMapToOneStatusEach) {

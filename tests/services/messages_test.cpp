@@ -71,6 +71,15 @@ TEST_F(ReportMessage, PrintsTheCatalogueLineThenTheCallersLine) {
        "  **** ERROR NO. 1006\r\n" + kBlanks20 + "*** NOT EXIST (m2.00) ***\r\n"},
       {2700, padded("w"), "  **** ERROR NO. 2700\r\nw\r\n"},
       {2800, padded(""), "  **** ERROR NO. 2800\r\n"},
+      // The numbers the converter adds, in the catalogue's layout.
+      {4200, padded("a"), "  **** ERROR NO. 4200 **** NASTRAN FIELD OVERFLOW ****\r\na\r\n"},
+      {4201, padded("b"), "  **** ERROR NO. 4201 **** NASTRAN VALUE ERROR ****\r\nb\r\n"},
+      {5200, padded("c"), "  **** ERROR NO. 5200 **** DECK FIELD OVERFLOW ****\r\nc\r\n"},
+      {5201, padded("d"), "  **** ERROR NO. 5201 **** DECK VALUE ERROR ****\r\nd\r\n"},
+      {6200, padded("e"), "  **** ERROR NO. 6200 **** NEUTRAL VALUE ERROR ****\r\ne\r\n"},
+      {6201, padded("f"), "  **** ERROR NO. 6201 **** RESULT IDENTIFIER ERROR ****\r\nf\r\n"},
+      {15010, padded("g"), "  **** ERROR NO.15010 **** FILE WRITE ERROR ****\r\ng\r\n"},
+      {15011, padded("h"), "  **** ERROR NO.15011 **** FILE READ ERROR ****\r\nh\r\n"},
       // Numbers without an entry never show the number.
       {2710, padded(card_twice), "  **** ERROR NO.UNKNOWN\r\n" + card_twice + "\r\n"},
       {2024, padded(kBlanks20 + "*** Can't Open ***"),

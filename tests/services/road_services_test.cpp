@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "../support/scratch_dir.hpp"
 #include "io/file_control.hpp"
+#include "io/record_io.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/unit_numbers.hpp"
 
@@ -54,6 +56,68 @@ TEST_F(FileErrorLine, ALongNameLosesItsBeginningAndTheStatusStays) {
                        "*** FILE NAME = " + c.shown + "  IOSTAT =    43 ***\r\n")
         << c.name.size();
   }
+}
+
+// A read that failed because the file could not be read names the file and
+// the line or record where it failed; a working copy that cannot be written
+// or read names the input it copies.
+TEST_F(FileErrorLine, ARefusedReadNamesItsFileAndPlace) {
+  const std::string indent(20, ' ');
+  const std::string read_head = "  **** ERROR NO.15011 **** FILE READ ERROR ****\r\n" + indent;
+  put("two.txt", "first\n" + std::string(io::kMaxTextRecord + 1, 'x') + "\nthird\n");
+  int st = -1;
+  io::file_control("two.txt", kUnitFactors, 6, st);
+  ASSERT_EQ(st, 0);
+  std::string line(8, ' ');
+  const io::Layout a8("(A8)");
+  ASSERT_EQ(io::read(kUnitFactors, a8, {line}), io::kOk);
+  std::int32_t ierr = 0;
+  EXPECT_FALSE(refused_read(kUnitFactors, io::kOk, "two.txt", ierr));
+  st = io::read(kUnitFactors, a8, {line});
+  EXPECT_EQ(output_of(stdout, [&] { EXPECT_TRUE(refused_read(kUnitFactors, st, "two.txt", ierr)); }),
+            read_head + "*** FILE NAME = two.txt  LINE 2 IS LONGER THAN 1048576 CHARACTERS  "
+                        "IOSTAT =    39 ***\r\n");
+  EXPECT_EQ(ierr, 39);
+  // What follows is read, and the end of the file is no refusal.
+  ASSERT_EQ(io::read(kUnitFactors, a8, {line}), io::kOk);
+  st = io::read(kUnitFactors, a8, {line});
+  EXPECT_EQ(st, io::kEndOfFile);
+  ierr = 0;
+  EXPECT_FALSE(refused_read(kUnitFactors, st, "two.txt", ierr));
+  EXPECT_EQ(ierr, 0);
+
+  // The system's refusal of a read says no more than where.
+  io::file_control("/proc/self/mem", kUnitTp18, 6, st);
+  ASSERT_EQ(st, 0);
+  st = io::read(kUnitTp18, a8, {line});
+  EXPECT_EQ(output_of(stdout, [&] { report_read_failure(kUnitTp18, "mem", st); }),
+            read_head + "*** FILE NAME = mem  LINE 1  IOSTAT =    39 ***\r\n");
+
+  const std::string long_name = std::string(300, 'c') + "/x.txt";
+  EXPECT_EQ(output_of(stdout,
+                      [&] { report_working_copy_failure(CopyStep::Write, long_name, 38); }),
+            "  **** ERROR NO.15010 **** FILE WRITE ERROR ****\r\n" + indent +
+                "*** FILE NAME = ..." + long_name.substr(long_name.size() - 134) +
+                "  ITS WORKING COPY IN THE TEMPORARY DIRECTORY CANNOT BE WRITTEN  IOSTAT =    38 "
+                "***\r\n");
+  EXPECT_EQ(output_of(stdout, [&] { report_working_copy_failure(CopyStep::Read, "m.txt", 39); }),
+            read_head +
+                "*** FILE NAME = m.txt  ITS WORKING COPY IN THE TEMPORARY DIRECTORY CANNOT BE "
+                "READ  IOSTAT =    39 ***\r\n");
+}
+
+// A unit reopened on another file closes the first: when that close fails,
+// the message names the file that failed to close, not the one to open.
+TEST_F(FileErrorLine, AReopenWhoseCloseFailsNamesTheFileClosed) {
+  std::int32_t ierr = -1;
+  io::file_control("/dev/full", kUnitOutput, 7, ierr);
+  ASSERT_EQ(ierr, 0);
+  ASSERT_EQ(io::write(kUnitOutput, io::Layout("(A)"), {"ENDDATA"}), io::kOk);
+  EXPECT_EQ(output_of(stdout, [&] { open_output_file("next.neu", kUnitOutput, ierr); }),
+            "  **** ERROR NO.15003 **** FILE CLOSE ERROR ****\r\n" + std::string(20, ' ') +
+                "*** FILE NAME = /dev/full  IOSTAT =    28 ***\r\n");
+  EXPECT_EQ(ierr, io::kCloseError);
+  EXPECT_FALSE(std::filesystem::exists("next.neu"));
 }
 
 class ListHeading : public test::ScratchDirTest {};
