@@ -59,6 +59,9 @@ std::string_view trim_name(std::string_view name) {
 
 int open_file(std::string_view name, int unit, const OpenSpec& spec) {
   std::string_view trimmed = trim_name(name);
+  // A file the unit still holds is closed first: a failure of that close
+  // (no open fails with it) is that file's, and is told under its name.
+  const std::string held = unit_file_name(unit);
   int st;
   if (spec.scratch)
     st = open_unit(unit, {}, spec);
@@ -66,7 +69,7 @@ int open_file(std::string_view name, int unit, const OpenSpec& spec) {
     st = kBadFileName;
   else
     st = open_unit(unit, trimmed, spec);
-  return note_failure(st, unit, trimmed);
+  return note_failure(st, unit, st == kCloseError ? std::string_view(held) : trimmed);
 }
 
 int close_file(int unit, bool remove) {

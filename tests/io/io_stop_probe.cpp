@@ -31,6 +31,14 @@ int main(int argc, char** argv) {
   // A hook that returns does not keep the run alive.
   if (mode == "returning-hook") (void)set_stop_hook([](int status) { std::printf("hook %d\n", status); });
   if (mode == "open") require(open_file("nothere.txt", 3, OpenSpec{Form::Text, Access::Read, Endian::Little, true, false}));
+  if (mode == "reopen") {
+    // The disk refuses what unit 4 still holds when it is reopened.
+    file_control("/dev/full", 4, 7, ierr);
+    require(ierr);
+    require(write(4, Layout("(A)"), {"ENDDATA"}));
+    file_control("next.txt", 4, 7, ierr);
+    require(ierr);
+  }
   file_control("data.txt", 11, 6, ierr);
   require(ierr);
   std::int32_t n = 0;

@@ -51,6 +51,12 @@ TEST_F(StopRun, ConversionAndOpenFailuresStopWithTheirNumbers) {
   EXPECT_EQ(r.out, "before\r\nhook 64\n");
   EXPECT_EQ(r.err, "rada_ra2ri6_vor: severe (64): input conversion error, unit 11, file data.txt\r\n");
 
+  // A reopen whose close of the file the unit held fails names that file.
+  r = run_probe("reopen");
+  EXPECT_EQ(r.exit_status, 28);
+  EXPECT_EQ(r.err, "rada_ra2ri6_vor: severe (28): CLOSE error, unit 4, file /dev/full\r\n");
+  EXPECT_FALSE(std::filesystem::exists("next.txt"));
+
   r = run_probe("open");
   EXPECT_EQ(r.exit_status, 29);
   EXPECT_EQ(r.err, "rada_ra2ri6_vor: severe (29): file not found, unit 3, file nothere.txt\r\n");
