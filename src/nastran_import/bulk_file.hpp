@@ -200,6 +200,7 @@ int BulkFile::each_found_card(Wanted&& wanted, Card&& card) {
     const std::size_t lines = std::size_t(
         std::min<std::int64_t>(found_[i + 1].line - found_[i].line, std::int64_t(kMaxCardLines)));
     if (int st = file->seek(found_[i].offset, found_[i].line - 1); st != io::kOk) return st;
+    // A line the scan read is no end of the file: the file changed since.
     for (std::size_t k = 0; k < lines; ++k)
       if (int st = file->read_text_record(lines_[k]); st != io::kOk)
         return st == io::kEndOfFile ? io::kReadError : st;

@@ -23,6 +23,7 @@
 #include "nastran_import/material_merge.hpp"
 #include "nastran_import/nastran_import.hpp"
 #include "services/dialogue_state.hpp"
+#include "services/road_services.hpp"
 #include "services/unit_numbers.hpp"
 
 namespace rada {
@@ -251,12 +252,11 @@ class BulkReader {
                          each);
     if (status_ != 0) return false;
     if (st == io::kOk) return true;
-    static const io::Layout kText(
-        "('WARNING ! THE NASTRAN FILE CANNOT BE READ (IOSTAT = ',I0,').')");
-    std::string text(80, ' ');
-    (void)io::write_text(text, kText, {st});
-    import_warning(trimmed(text));
-    status_ = st;
+    // The file itself could not be read: the system refused a line, a line
+    // is longer than any record, or a card the first pass found can no
+    // longer be read where it stood. None of it is the end of the bulk
+    // data, so the conversion ends here, naming the line.
+    status_ = report_read_failure(kUnitNastranIn, file_.name(), st);
     return false;
   }
 

@@ -36,28 +36,37 @@ void open_nastran_conversion_files(std::int32_t /*operation: always open*/,
     report_file_error(kOpenFailureMessage, input, ierr);
     return;
   }
-  // The deck is never the NASTRAN input itself (model.inp read with answer
-  // 1): that open is refused before the input could be emptied.
-  const std::string deck = deck_file_name(opt_tmp_deck);
-  open_output_file(deck, kUnitOutput, ierr);
-  if (ierr != 0) return;
-
+  // The include file is read only once the deck is open, and may be the
+  // deck of an earlier run under another name (a link): it is an input of
+  // the run before the deck is opened, so that the deck's open is refused
+  // instead of emptying it. Nor is the deck ever the NASTRAN input itself
+  // (model.inp read with answer 1): that open is refused before the input
+  // could be emptied.
   const DialogueState& d = dialogue();
   const std::size_t dir = std::size_t(
       std::clamp<std::int32_t>(d.file_program_dir_len, 0, std::int32_t(d.file_program.size())));
   const std::string include = name_buffer(d.file_program.substr(0, dir) + "zqconv.incl");
+  io::guard_input(include);
+  const std::string deck = deck_file_name(opt_tmp_deck);
+  open_output_file(deck, kUnitOutput, ierr);
+  if (ierr != 0) return;
+
   int st = 0;
   io::file_control(include, kUnitIncludeFile, 6, st);
   if (st != 0) return;  // no include file: the deck has no head lines
   static const io::Layout kLine("(A96)");
   std::string line(96, ' ');
-  while (io::read(kUnitIncludeFile, kLine, {line}) == io::kOk) {
+  while ((st = io::read(kUnitIncludeFile, kLine, {line})) == io::kOk) {
     if (const int w = io::write(kUnitOutput, kLine, {line}); w != io::kOk) {
       report_file_error(kWriteFailureMessage, deck, w);
       ierr = w;
       break;
     }
   }
+  // Only the end of the include file ends its copy: a line the system
+  // refuses, or one longer than any record, would leave the deck without
+  // the head lines after it (its MODE card, as a rule).
+  if (ierr == 0 && st != io::kEndOfFile) ierr = report_read_failure(kUnitIncludeFile, include, st);
   io::file_control("", kUnitIncludeFile, 1, st);
 }
 
