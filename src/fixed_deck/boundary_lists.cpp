@@ -34,7 +34,7 @@ void read_boundary_lists(Translation& t) {
           std::size_t(from), std::size_t(std::min<std::int32_t>(16, n - from)));
       if (!t.read_card(card, {row})) return;
     }
-    t.put({list.keyword, nodes});
+    if (!t.put({list.keyword, nodes})) return;
   }
 }
 

@@ -66,12 +66,10 @@ bool type_card(Translation& t) {
   else
     c.unit_scale = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
 
-  t.put({"TYPE    ", c.type_word, written});
-  t.put({"TITLE   ", fixed_text(title, 88)});
-  if (t.opt.zq2djb == 1 && code == 5) {
-    t.put({"FACTOR  "});
-    t.put({0.001, 1.0, 1.0, 1.0, 1.0, 1.0});
-  }
+  if (!t.put({"TYPE    ", c.type_word, written}) || !t.put({"TITLE   ", fixed_text(title, 88)}))
+    return false;
+  if (t.opt.zq2djb == 1 && code == 5)
+    return t.put({"FACTOR  "}) && t.put({0.001, 1.0, 1.0, 1.0, 1.0, 1.0});
   return true;
 }
 
@@ -87,9 +85,8 @@ bool bound_card(Translation& t) {
   if (!t.read_card(layout, {c.deck_node_count, std::span<std::int32_t>(kind),
                             std::span<std::int32_t>(c.list_lengths)}))
     return false;
-  t.put({"BOUND   ", std::span<const std::int32_t>(kind),
-         std::span<const std::int32_t>(c.list_lengths)});
-  return true;
+  return t.put({"BOUND   ", std::span<const std::int32_t>(kind),
+                std::span<const std::int32_t>(c.list_lengths)});
 }
 
 bool masctrl_card(Translation& t, Pending& p) {
@@ -118,9 +115,7 @@ bool masctrl_card(Translation& t, Pending& p) {
   }
   c.masctrl_r1 = r[0];
   c.masctrl_r2 = r[1];
-  t.put({"MASCTRL ", r[4]});
-  t.put({"TRAVCTRL", r[2], r[3]});
-  return true;
+  return t.put({"MASCTRL ", r[4]}) && t.put({"TRAVCTRL", r[2], r[3]});
 }
 
 bool ffctrl_cards(Translation& t) {
@@ -138,9 +133,7 @@ bool ffctrl_cards(Translation& t) {
   if (i6 > 0) i6 = 1;
   if (i7 <= 0) i7 = 9;
   if (f2 < kBelow4) f2 = 1.5;
-  t.put({"FFCTRL  ", i2, i3, i4, i5, f1, i6, 0});
-  t.put({"ETBCTRL ", i7, f2, i8, i9});
-  return true;
+  return t.put({"FFCTRL  ", i2, i3, i4, i5, f1, i6, 0}) && t.put({"ETBCTRL ", i7, f2, i8, i9});
 }
 
 bool inpwv_cards(Translation& t) {
@@ -158,12 +151,9 @@ bool inpwv_cards(Translation& t) {
     return false;
   }
   const std::int32_t kind = c.type_word.starts_with("IMPD") ? 1 : c.inpwv_q;
-  t.put({"INPWV   ", n, v, kind, r});
-  if (t.opt.zq2dsh == 0)
-    t.put({m, s, c.inpwv_t, 0.0, c.inpwv_u});
-  else
-    t.put({m, s, 0.0, c.inpwv_t, 0.0});
-  return true;
+  if (!t.put({"INPWV   ", n, v, kind, r})) return false;
+  if (t.opt.zq2dsh == 0) return t.put({m, s, c.inpwv_t, 0.0, c.inpwv_u});
+  return t.put({m, s, 0.0, c.inpwv_t, 0.0});
 }
 
 // Each frequency card yields its record at once, so any number of them is
@@ -174,12 +164,11 @@ bool frqctrl_cards(Translation& t) {
   double f = 0.0;
   std::int32_t k1 = 0, k2 = 0, k3 = 0;
   if (!t.read_card(head, {f, k1, k2, k3})) return false;
-  t.put({"FRQCTRL ", f, k1, k2, 0, 0});
+  if (!t.put({"FRQCTRL ", f, k1, k2, 0, 0})) return false;
   for (std::int32_t k = 0; k < k1; ++k) {
     double value = 0.0;
     std::int32_t number = 0;
-    if (!t.read_card(frequency, {value, number})) return false;
-    t.put({value, number});
+    if (!t.read_card(frequency, {value, number}) || !t.put({value, number})) return false;
   }
   return true;
 }
@@ -224,7 +213,8 @@ bool property_values(Translation& t, const Pending& p) {
   static const Layout eight("(8F10.0)");
   const ControlValues& c = t.ctl;
   const std::int32_t n = c.property_value_count;
-  t.put({"PROPCTRL", p.propctrl_switch, n, p.propctrl_real, p.a, p.b, p.c, 1, c.mode_value});
+  if (!t.put({"PROPCTRL", p.propctrl_switch, n, p.propctrl_real, p.a, p.b, p.c, 1, c.mode_value}))
+    return false;
   double value = 0.0;
   if (!t.read_card(first, {value})) return false;
   if (!(value > 1.0e-4)) return true;
@@ -239,8 +229,7 @@ bool property_values(Translation& t, const Pending& p) {
   }
   // A record of no value would be shorter than a keyword, which the card
   // reader takes for the end of the model: it is not written.
-  if (n > 0) t.put({values});
-  return true;
+  return n <= 0 || t.put({values});
 }
 
 bool opctrl_records(Translation& t, const Pending& p) {
@@ -250,23 +239,18 @@ bool opctrl_records(Translation& t, const Pending& p) {
   std::vector<double> reals(std::size_t(std::max(n, 0)), 0.0);
   if (n > 0 && !t.read_card(reals_card, {reals})) return false;  // ten or more do not fit
   const std::int32_t mode = c.control_col33 == " NO" ? 2 : 1;
-  t.put({"OPCTRL  ", mode, p.o2, 0, p.o3, 0, n, p.o5, 0, t.opt.istep1});
-  if (n > 0) {
-    t.put({p.e1, p.e2, p.e3});
-    t.put({reals});
-  }
-  return true;
+  if (!t.put({"OPCTRL  ", mode, p.o2, 0, p.o3, 0, n, p.o5, 0, t.opt.istep1})) return false;
+  return n <= 0 || (t.put({p.e1, p.e2, p.e3}) && t.put({reals}));
 }
 
 }  // namespace
 
 void read_control_cards(Translation& t) {
   Pending p;
-  t.put({"CMPLXG  ", 0});
-  t.put({"RDMBASE ", t.opt.indhlf});
-  if (!type_card(t) || !counts_card(t) || !bound_card(t) || !masctrl_card(t, p) ||
-      !ffctrl_cards(t) || !inpwv_cards(t) || !frqctrl_cards(t) || !propctrl_card(t, p) ||
-      !opctrl_card(t, p) || !request_count_cards(t, p))
+  if (!t.put({"CMPLXG  ", 0}) || !t.put({"RDMBASE ", t.opt.indhlf}) || !type_card(t) ||
+      !counts_card(t) || !bound_card(t) || !masctrl_card(t, p) || !ffctrl_cards(t) ||
+      !inpwv_cards(t) || !frqctrl_cards(t) || !propctrl_card(t, p) || !opctrl_card(t, p) ||
+      !request_count_cards(t, p))
     return;
   read_boundary_lists(t);
   if (t.ierr != 0) return;

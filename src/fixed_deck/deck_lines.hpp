@@ -20,7 +20,10 @@ class OldDeckLines {
   static constexpr std::size_t kCardWidth = 128;
 
   // Takes every line of the text file connected to `unit`; the file is left
-  // at its end. Returns the status of the failing read, or 0.
+  // at its end. Returns the status of the failing read, or 0. Only the end
+  // of the file ends the deck: a read the system refuses, or a line beyond
+  // the longest record, is a failing read (io::read_refusal tells which, and
+  // io::record_number gives its line).
   int load(int unit);
 
   // The next line as its first `width` columns (at most kCardWidth). At the

@@ -97,7 +97,7 @@ void write_element_records(Translation& t) {
     const ElementFamily& family = families[k];
     const std::int32_t n = family.count(t.ctl);
     if (n <= 0) continue;
-    t.put({family.keyword, n});
+    if (!t.put({family.keyword, n})) return;
     static const std::vector<std::int32_t> kNone;
     const std::vector<std::int32_t>& materials =
         family.material < 0 ? kNone : t.material_lists[std::size_t(family.material)];
@@ -109,7 +109,7 @@ void write_element_records(Translation& t) {
       const std::int32_t mat = index < materials.size() ? materials[index] : 0;
       ++index;
       const int fields = kFields[k](t, e, mat, f);
-      t.put({std::span<const std::int32_t>(f).first(std::size_t(fields))});
+      if (!t.put({std::span<const std::int32_t>(f).first(std::size_t(fields))})) return;
       if (e.kind == -4) {
         t.rotational_spring_nodes.push_back({e.node[1], e.no});
         t.rotational_spring_nodes.push_back({e.node[3], e.no});
@@ -118,8 +118,9 @@ void write_element_records(Translation& t) {
   }
   const std::int32_t voids = t.ctl.count(9);
   if (voids <= 0) return;
-  t.put({"VOID    ", voids});
-  for (const auto& row : t.voids) t.put({std::span<const std::int32_t>(row)});
+  if (!t.put({"VOID    ", voids})) return;
+  for (const auto& row : t.voids)
+    if (!t.put({std::span<const std::int32_t>(row)})) return;
 }
 
 }  // namespace rada

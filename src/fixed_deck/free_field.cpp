@@ -66,7 +66,7 @@ bool read_layers(Translation& t, const Side& side, std::int32_t n, OldFreeFieldL
   static const Layout with_wide_type("(I5,I8,8F10.0)");
   static const Layout plain("(2I5,7F10.0)");
   const Layout& layout = t.opt.zq2djb == 1 && t.opt.curv50 == 1 ? with_wide_type : plain;
-  t.put({side.materials_keyword, n});
+  if (!t.put({side.materials_keyword, n})) return false;
   (void)t.deck.next();  // the section's first line
   std::vector<double> thickness;
   for (std::int32_t k = 0; k < n; ++k) {
@@ -81,20 +81,23 @@ bool read_layers(Translation& t, const Side& side, std::int32_t n, OldFreeFieldL
       g1 *= t.ctl.scale(7);
       g2 *= t.ctl.scale(7);
     }
-    t.put({no, nu, weight * t.ctl.scale(2), g1, g2, damp, kcons_flag(t, type, sign), g1, g2, damp});
+    if (!t.put({no, nu, weight * t.ctl.scale(2), g1, g2, damp, kcons_flag(t, type, sign), g1, g2,
+                damp}))
+      return false;
   }
-  t.put({side.layers_keyword});
+  if (!t.put({side.layers_keyword})) return false;
   for (std::int32_t k = 0; k < n; ++k) {
     const std::int32_t type = layers.type[std::size_t(k)];
     const std::int32_t eqlin = std::max(type, 0);
-    t.put({k + 1, std::min(type, 0), k + 1, thickness[std::size_t(k)], eqlin, eqlin, 0, 0});
+    if (!t.put({k + 1, std::min(type, 0), k + 1, thickness[std::size_t(k)], eqlin, eqlin, 0, 0}))
+      return false;
   }
   return true;
 }
 
 }  // namespace
 
-void read_deconvolution_line(Translation& t) {
+bool read_deconvolution_line(Translation& t) {
   static const Layout layout("(4I5,F10.0,2I5)");
   std::int32_t col1 = 0, col6 = 0, col11 = 0, col16 = 0, col31 = 0, col36 = 0;
   double col21 = 0.0;
@@ -103,7 +106,7 @@ void read_deconvolution_line(Translation& t) {
   if (col11 == 0) col11 = 20;
   if (col36 == 2) col36 = 1;
   if (col21 < kBelow8) col21 = 5.0;
-  t.put({"DECONV  ", col1, col6, col11, col16, col21, col36});
+  return t.put({"DECONV  ", col1, col6, col11, col16, col21, col36});
 }
 
 void translate_free_field(Translation& t) {

@@ -34,13 +34,18 @@ struct Source {
   double length = 0.0;  // of a translational spring, for the per-length form
 };
 
-// Writes one item record to the scratch file; false, and nothing written,
-// when a real is not a finite number.
-bool scratch(std::initializer_list<io::OutItem> items) {
-  if (!io::all_finite(items)) return false;
-  io::require(io::write_binary(kUnitMaterialScratch, items));
-  return true;
-}
+// The scratch file of a block, as the item functions write to it.
+struct Scratch {
+  int status = io::kOk;  // of the last write
+
+  // Writes one item record; false, and nothing written, when a real is not
+  // a finite number.
+  bool operator()(std::initializer_list<io::OutItem> items) {
+    if (!io::all_finite(items)) return false;
+    status = io::write_binary(kUnitMaterialScratch, items);
+    return true;
+  }
+};
 
 std::int32_t kcons_flag(const Translation& t, const Source& s) {
   if (t.opt.k_cons == 0) return 0;
@@ -54,7 +59,7 @@ std::int32_t kcons_flag(const Translation& t, const Source& s) {
              : 0;
 }
 
-bool msolid_item(const Translation& t, const Source& s) {
+bool msolid_item(const Translation& t, const Source& s, Scratch& scratch) {
   const auto& x = s.x;
   const double g1 = t.ctl.scale(7) * x[2], g2 = t.ctl.scale(7) * x[3];
   const double nu = s.own ? std::fabs(x[0]) : x[0];
@@ -62,13 +67,13 @@ bool msolid_item(const Translation& t, const Source& s) {
       {s.number, nu, t.ctl.scale(2) * x[1], g1, g2, x[4], kcons_flag(t, s), g1, g2, x[4]});
 }
 
-bool mbeam_item(const Translation& t, const Source& s) {
+bool mbeam_item(const Translation& t, const Source& s, Scratch& scratch) {
   const auto& x = s.x;
   return scratch(
       {s.number, x[0], t.ctl.scale(2) * x[1], t.ctl.scale(7) * x[3], x[4], x[5], x[6], x[7], x[7]});
 }
 
-bool msprg_item(const Translation& t, const Source& s) {
+bool msprg_item(const Translation& t, const Source& s, Scratch& scratch) {
   const auto& x = s.x;
   const ControlValues& c = t.ctl;
   if (s.spring == SpringForm::Rotational)
@@ -84,27 +89,27 @@ bool msprg_item(const Translation& t, const Source& s) {
   return scratch({s.number, per_length, weight, col33, col49, col65, 0.0, x[4], x[4], x[4], 0.0});
 }
 
-bool mwter_item(const Translation& t, const Source& s) {
+bool mwter_item(const Translation& t, const Source& s, Scratch& scratch) {
   return scratch({s.number, t.ctl.scale(2) * s.x[1], s.x[3]});
 }
 
-bool mwterb_item(const Translation& t, const Source& s) {
+bool mwterb_item(const Translation& t, const Source& s, Scratch& scratch) {
   return scratch({s.number, t.ctl.scale(2) * s.x[1]});
 }
 
-bool mshell_item(const Translation& t, const Source& s) {
+bool mshell_item(const Translation& t, const Source& s, Scratch& scratch) {
   const auto& x = s.x;
   return scratch({s.number, x[0], t.ctl.scale(2) * x[1], t.ctl.scale(7) * x[3], x[4]});
 }
 
-bool mjonta_item(const Translation& t, const Source& s) {
+bool mjonta_item(const Translation& t, const Source& s, Scratch& scratch) {
   const auto& x = s.x;
   const double s3 = t.ctl.scale(3);
   return scratch({s.number, s3 * x[2], s3 * x[2], x[4], s3 * x[3], s3 * x[3], x[5], s3 * x[2],
                   s3 * x[2], x[4]});
 }
 
-bool mjontb_item(const Translation& t, const Source& s) {
+bool mjontb_item(const Translation& t, const Source& s, Scratch& scratch) {
   const auto& x = s.x;
   const double s7 = t.ctl.scale(7);
   return scratch({s.number, x[1], s7 * x[2], s7 * x[3], x[4], 0, x[0], x[0], x[5], s7 * x[2],
@@ -114,7 +119,7 @@ bool mjontb_item(const Translation& t, const Source& s) {
 struct MaterialBlock {
   std::string_view keyword;
   bool (*takes_row)(std::int32_t use);  // a table row of this use code
-  bool (*item)(const Translation&, const Source&);
+  bool (*item)(const Translation&, const Source&, Scratch&);
   std::string_view missing;  // the text of a missing material
   bool ends_at_once;         // a missing material ends the translation at once
 };
@@ -188,24 +193,33 @@ void report_line(std::initializer_list<io::OutItem> parts) {
   report_message(1001, message);
 }
 
-// One block: the scratch file holds its items until their count is known.
+// One block: the scratch file, a working copy of the deck's materials in
+// the temporary directory, holds its items until their count is known. Every
+// step on it that fails ends the translation, naming the deck.
 class BlockWriter {
  public:
   BlockWriter(Translation& t, int type)
       : t_(t), block_(kBlocks[type]), list_(t.material_lists[std::size_t(type)]) {
-    int st = 0;
-    io::file_control("", kUnitMaterialScratch, 9, st);
-    io::require(io::note_failure(st, kUnitMaterialScratch, ""));
     list_.clear();
   }
   ~BlockWriter() {
+    // Closing deletes it: nothing it held is wanted any more.
     int st = 0;
     io::file_control("", kUnitMaterialScratch, 2, st);
   }
 
+  // Opens the scratch file empty; false when the translation ends here.
+  [[nodiscard]] bool open() {
+    int st = 0;
+    io::file_control("", kUnitMaterialScratch, 9, st);
+    return t_.written(st);
+  }
+
   // Writes one item; false when the translation ends here.
-  bool item(const Source& s, std::int32_t element) {
-    if (block_.item(t_, s)) {
+  [[nodiscard]] bool item(const Source& s, std::int32_t element) {
+    Scratch scratch;
+    if (block_.item(t_, s, scratch)) {
+      if (!t_.written(scratch.status)) return false;
       ++count_;
       return true;
     }
@@ -229,15 +243,24 @@ class BlockWriter {
     t_.late_ierr = 1001;
     return true;
   }
-  void finish() {
-    t_.put({block_.keyword, count_});
+  // The header, then the items copied from the scratch file; false when
+  // the translation ends here.
+  [[nodiscard]] bool finish() {
+    if (!t_.put({block_.keyword, count_})) return false;
+    // The rewind puts into the file what it still holds.
+    if (!t_.written(io::rewind(kUnitMaterialScratch))) return false;
     io::Connection* c = io::find_unit(kUnitMaterialScratch);
-    (void)c->rewind();
     std::string record;
     for (std::int32_t k = 0; k < count_; ++k) {
-      io::require(io::note_failure(c->read_binary_record(record), kUnitMaterialScratch, ""));
-      t_.put({std::string_view(record)});
+      // Each of the records was written: any failure to take one back,
+      // the end of the file included, is a copy that cannot be read.
+      if (const int st = c->read_binary_record(record); st != io::kOk) {
+        t_.unreadable_copy(st);
+        return false;
+      }
+      if (!t_.put({std::string_view(record)})) return false;
     }
+    return true;
   }
 
  private:
@@ -272,7 +295,10 @@ void write_boundq3_record(Translation& t) {
         t.boundq3_flag = 1;
         break;
       }
-  t.put({"BOUNDQ3 ", t.boundq3_flag, t.ctl.masctrl_r2, t.ctl.masctrl_r1, std::string(64, ' ')});
+  // A record that cannot be written leaves the translation's status set.
+  if (!t.put(
+          {"BOUNDQ3 ", t.boundq3_flag, t.ctl.masctrl_r2, t.ctl.masctrl_r1, std::string(64, ' ')}))
+    return;
 }
 
 void write_material_blocks(Translation& t) {
@@ -297,6 +323,7 @@ void write_material_blocks(Translation& t) {
     const MaterialBlock& block = kBlocks[type];
     const bool springs = type == kSpringMaterial;
     BlockWriter w(t, type);
+    if (!w.open()) return;
 
     std::unordered_set<std::int32_t> written;  // numbers of the table materials written
     for (std::size_t i = 0; i < t.materials.size(); ++i) {
@@ -348,7 +375,7 @@ void write_material_blocks(Translation& t) {
         return;
       }
     }
-    w.finish();
+    if (!w.finish()) return;
   }
 }
 

@@ -33,7 +33,7 @@ std::int32_t tied_fix(std::int32_t first, std::int32_t second) {
 }
 
 // The MPC records of the node pairs; false when a pair node is not in the
-// node table.
+// node table or a record could not be written.
 bool write_pairs(Translation& t, std::unordered_set<std::int32_t>& tied) {
   OldNodeTable& nodes = t.nodes;
 
@@ -58,9 +58,10 @@ bool write_pairs(Translation& t, std::unordered_set<std::int32_t>& tied) {
     }
   }
 
-  t.put({"MPC     ", std::int32_t(3 * pairs.size())});
+  if (!t.put({"MPC     ", std::int32_t(3 * pairs.size())})) return false;
   for (const Pair& p : pairs) {
-    for (std::int32_t d = 1; d <= 3; ++d) t.put({p.second, d, p.first, d});
+    for (std::int32_t d = 1; d <= 3; ++d)
+      if (!t.put({p.second, d, p.first, d})) return false;
     const std::size_t a = std::size_t(nodes.find(p.first)), b = std::size_t(nodes.find(p.second));
     nodes.fix[b] = tied_fix(nodes.fix[a], nodes.fix[b]);
     tied.insert(p.second);
@@ -85,31 +86,33 @@ void write_mpc(Translation& t) {
   }
 }
 
-// NODE records, then CMASS for the nodes with a mass.
-void write_nodes_and_masses(Translation& t) {
+// NODE records, then CMASS for the nodes with a mass; false when a record
+// could not be written.
+bool write_nodes_and_masses(Translation& t) {
   OldNodeTable& nodes = t.nodes;
-  t.put({"NODE    ", t.ctl.deck_node_count});
+  if (!t.put({"NODE    ", t.ctl.deck_node_count})) return false;
   std::int32_t with_mass = 0;
   for (std::size_t p = 0; p < nodes.size(); ++p) {
-    t.put({nodes.no[p], nodes.x[p], nodes.z[p], nodes.fix[p], 0});
+    if (!t.put({nodes.no[p], nodes.x[p], nodes.z[p], nodes.fix[p], 0})) return false;
     if (!(nodes.mass1[p] == 0.0) || !(nodes.mass2[p] == 0.0)) ++with_mass;
   }
-  if (with_mass == 0) return;
-  t.put({"CMASS   ", with_mass});
+  if (with_mass == 0) return true;
+  if (!t.put({"CMASS   ", with_mass})) return false;
   for (std::size_t p = 0; p < nodes.size(); ++p) {
     if (nodes.mass1[p] == 0.0 && nodes.mass2[p] == 0.0) continue;
     if (nodes.rotmass[p] == 1) {
       nodes.mass1[p] *= t.ctl.scale(5);
-      t.put({nodes.no[p], 0.0, 0.0, 0.0, 0.0, nodes.mass1[p], 0.0});
+      if (!t.put({nodes.no[p], 0.0, 0.0, 0.0, 0.0, nodes.mass1[p], 0.0})) return false;
       continue;
     }
     nodes.mass1[p] *= t.ctl.scale(1);
     nodes.mass2[p] *= t.ctl.scale(1);
-    if (t.opt.zq2dsh == 1)
-      t.put({nodes.no[p], 0.0, nodes.mass1[p], 0.0, 0.0, 0.0, 0.0});
-    else
-      t.put({nodes.no[p], nodes.mass1[p], 0.0, nodes.mass2[p], 0.0, 0.0, 0.0});
+    const bool put = t.opt.zq2dsh == 1
+                         ? t.put({nodes.no[p], 0.0, nodes.mass1[p], 0.0, 0.0, 0.0, 0.0})
+                         : t.put({nodes.no[p], nodes.mass1[p], 0.0, nodes.mass2[p], 0.0, 0.0, 0.0});
+    if (!put) return false;
   }
+  return true;
 }
 
 void write_input_points(Translation& t) {
@@ -126,24 +129,24 @@ void write_input_points(Translation& t) {
       if (t.nodes.size() == 0) return t.refuse(1001, c.inpwv_cards[1]);
       at.push_back(t.nodes.no.back());
     }
-    t.put({"IPPONT  ", std::int32_t(at.size()) * ((a ? 1 : 0) + (b ? 1 : 0))});
+    if (!t.put({"IPPONT  ", std::int32_t(at.size()) * ((a ? 1 : 0) + (b ? 1 : 0))})) return;
     std::int32_t serial = 0;
     for (std::int32_t s : at) {
-      if (a) t.put({++serial, s, 1});
-      if (b) t.put({++serial, s, 3});
+      if (a && !t.put({++serial, s, 1})) return;
+      if (b && !t.put({++serial, s, 3})) return;
     }
   } else if (word == "IMPD") {
-    t.put({"IPPONT  ", n});
-    for (std::int32_t k = 0; k < n; ++k) t.put({k + 1, points[std::size_t(k)], 0});
+    if (!t.put({"IPPONT  ", n})) return;
+    for (std::int32_t k = 0; k < n; ++k)
+      if (!t.put({k + 1, points[std::size_t(k)], 0})) return;
   } else if (word == "MFRC") {
     // The last m/2 nodes of the table, two items each.
     const std::int32_t m = c.inpwv_p, half = m / 2;
     if (half > c.deck_node_count) return t.refuse(1001, c.inpwv_cards[0]);
-    t.put({"IPPONT  ", m});
+    if (!t.put({"IPPONT  ", m})) return;
     for (std::int32_t p = 1; p <= half; ++p) {
       const std::int32_t node = t.nodes.no[std::size_t(c.deck_node_count - half + p - 1)];
-      t.put({2 * p - 1, node, 1});
-      t.put({2 * p, node, 3});
+      if (!t.put({2 * p - 1, node, 1}) || !t.put({2 * p, node, 3})) return;
     }
   }
 }
@@ -162,8 +165,7 @@ void refuse_missing_node(Translation& t, std::int32_t node, std::string_view wha
 
 void write_node_records(Translation& t) {
   write_mpc(t);
-  if (t.ierr != 0) return;
-  write_nodes_and_masses(t);
+  if (t.ierr != 0 || !write_nodes_and_masses(t)) return;
   write_input_points(t);
 }
 

@@ -26,22 +26,23 @@ bool heading_card(Translation& t) {
   return t.read_card(layout, {heading});
 }
 
-void head_record(Translation& t, std::int32_t number, std::int32_t values, std::int32_t kind,
+bool head_record(Translation& t, std::int32_t number, std::int32_t values, std::int32_t kind,
                  const std::string& name) {
-  t.put({std::abs(number), values, kind, std::string_view(name).substr(0, 40), 0, 0});
+  return t.put({std::abs(number), values, kind, std::string_view(name).substr(0, 40), 0, 0});
 }
 
 bool plain_entry(Translation& t, std::int32_t& number) {
   static const Layout entry("(I5,A72)");
   static const Layout eleven("(11F5.0)");
   std::string name(72, ' ');
-  if (!t.read_card(entry, {number, name})) return false;
-  head_record(t, number, 11, 1, name);
-  t.put({std::span<const double>(kPlainFirstList)});
+  if (!t.read_card(entry, {number, name}) || !head_record(t, number, 11, 1, name) ||
+      !t.put({std::span<const double>(kPlainFirstList)}))
+    return false;
   std::array<double, 11> values{};
   for (int list = 0; list < 2; ++list) {
-    if (!t.read_card(eleven, {std::span<double>(values)})) return false;
-    t.put({std::span<const double>(values)});
+    if (!t.read_card(eleven, {std::span<double>(values)}) ||
+        !t.put({std::span<const double>(values)}))
+      return false;
   }
   return true;
 }
@@ -64,15 +65,16 @@ bool curv50_entry(Translation& t, std::int32_t& number) {
   static const Layout entry_zq2djb("(I8,A69,I3)");
   std::string name(t.opt.zq2djb == 1 ? 69 : 72, ' ');
   std::int32_t n = 0;
-  if (!t.read_card(t.opt.zq2djb == 1 ? entry_zq2djb : entry, {number, name, n})) return false;
-  head_record(t, number, n, 0, name);
+  if (!t.read_card(t.opt.zq2djb == 1 ? entry_zq2djb : entry, {number, name, n}) ||
+      !head_record(t, number, n, 0, name))
+    return false;
   std::vector<double> values(std::size_t(std::max(n, 0)), 0.0);
   for (int list = 0; list < 3; ++list) {
     value_lines(t, values);
     // A list of no value still uses up its line; a record of no value would
     // be shorter than a keyword, which the card reader takes for the end of
     // the model, and is not written.
-    if (n > 0) t.put({values});
+    if (n > 0 && !t.put({values})) return false;
   }
   return true;
 }
@@ -88,8 +90,7 @@ void read_property_section(Translation& t) {
 
   const std::int32_t entries = t.ctl.property_entry_count;
   if (entries <= 0) return;
-  t.put({"PROPERTY", entries});
-  if (!heading_card(t)) return;
+  if (!t.put({"PROPERTY", entries}) || !heading_card(t)) return;
   t.property_numbers.assign(std::size_t(entries), 0);
   for (std::int32_t& number : t.property_numbers)
     if (!(t.opt.curv50 == 1 ? curv50_entry(t, number) : plain_entry(t, number))) return;

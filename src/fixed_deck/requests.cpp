@@ -106,9 +106,10 @@ bool read_motion_requests(Translation& t, const MotionReader& reader, std::int32
   for (const MotionEntry& e : list) {
     // Blocks 1 to 6 of six flags: the two groups in blocks 1 and 3, or the
     // first alone in block 2 with ZQ2DSH.
-    t.put_request({e.number, e.second, six(zq2dsh ? kNoFlags : e.first),
-                   six(zq2dsh ? e.first : kNoFlags), six(zq2dsh ? kNoFlags : e.other),
-                   six(kNoFlags), six(kNoFlags), six(kNoFlags)});
+    if (!t.put_request({e.number, e.second, six(zq2dsh ? kNoFlags : e.first),
+                        six(zq2dsh ? e.first : kNoFlags), six(zq2dsh ? kNoFlags : e.other),
+                        six(kNoFlags), six(kNoFlags), six(kNoFlags)}))
+      return false;
   }
   return true;
 }
@@ -135,9 +136,10 @@ bool read_force_requests(Translation& t, std::int32_t count) {
     }
     if (!t.decode(card, numbers, {std::span<std::int32_t>(list).first(n)})) return false;
     const bool zq2dsh = t.opt.zq2dsh == 1;
-    t.put_request({e, m, six(zq2dsh ? kNoFlags : first), six(zq2dsh ? first : kNoFlags),
-                   six(zq2dsh ? kNoFlags : other)});
-    t.put_request({std::span<const std::int32_t>(list).first(n)});
+    if (!t.put_request({e, m, six(zq2dsh ? kNoFlags : first), six(zq2dsh ? first : kNoFlags),
+                        six(zq2dsh ? kNoFlags : other)}) ||
+        !t.put_request({std::span<const std::int32_t>(list).first(n)}))
+      return false;
   }
   return true;
 }
@@ -157,11 +159,11 @@ constexpr Slots kRotationalSpringSlots = {0, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0};
 constexpr Slots kJointSlots = {0, 0, 2, 0, 3, 0, 0, 0, 5, 0, 6, 0};
 constexpr Slots kJointSlotsZq2dsh = {0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 6};
 
-void put_stress_record(Translation& t, const StressEntry& e, const Slots& slots) {
+bool put_stress_record(Translation& t, const StressEntry& e, const Slots& slots) {
   std::array<std::int32_t, 12> values{};
   for (std::size_t s = 0; s < slots.size(); ++s)
     if (slots[s] != 0) values[s] = e.flags[std::size_t(slots[s] - 1)];
-  t.put_request({e.number, std::span<const std::int32_t>(values), e.col18});
+  return t.put_request({e.number, std::span<const std::int32_t>(values), e.col18});
 }
 
 // Element kinds of the model whose stress records share one header.
@@ -204,15 +206,13 @@ constexpr std::string_view kModelSections[] = {"MATE", "ELEM", "PROP", "NODA", "
 bool read_model_section(Translation& t, std::string_view key, std::int32_t count) {
   for (const MotionReader& reader : kMotionReaders) {
     if (key != reader.keyword) continue;
-    t.put_request({reader.header, count});
-    return read_motion_requests(t, reader, count);
+    return t.put_request({reader.header, count}) && read_motion_requests(t, reader, count);
   }
   if (key == "STRE") {
     t.model_stress_read = true;
     return read_stress_list(t, t.model_stress);
   }
-  t.put_request({"FORCE   ", count});
-  return read_force_requests(t, count);
+  return t.put_request({"FORCE   ", count}) && read_force_requests(t, count);
 }
 
 struct SideRequests {
@@ -233,8 +233,7 @@ constexpr SideRequests kSides[] = {
 bool read_free_field_stresses(Translation& t, const SideRequests& side, std::int32_t count,
                               const OldFreeFieldLayers& layers) {
   std::vector<StressEntry> list(static_cast<std::size_t>(count));
-  if (!read_stress_list(t, list)) return false;
-  t.put_request({side.stress_header, count});
+  if (!read_stress_list(t, list) || !t.put_request({side.stress_header, count})) return false;
   for (const StressEntry& e : list) {
     // A request for no layer of the side takes the layout of a soil layer.
     std::int32_t type = 0;
@@ -244,10 +243,11 @@ bool read_free_field_stresses(Translation& t, const SideRequests& side, std::int
         break;
       }
     const bool water = type == -5 || type == -6 || type == -7;
-    put_stress_record(t, e,
-                      water               ? kSixthInSlotSix
-                      : t.opt.zq2dsh == 1 ? kSolidSlotsZq2dsh
-                                          : kSolidSlots);
+    if (!put_stress_record(t, e,
+                           water               ? kSixthInSlotSix
+                           : t.opt.zq2dsh == 1 ? kSolidSlotsZq2dsh
+                                               : kSolidSlots))
+      return false;
   }
   return true;
 }
@@ -311,11 +311,12 @@ void write_model_stress_requests(Translation& t) {
       total += requests[g].size();
     }
     if (total == 0) continue;
-    t.put_request({group.header, std::int32_t(total)});
+    if (!t.put_request({group.header, std::int32_t(total)})) return;
     for (int g = 0; g < group.kind_count; ++g) {
       const StressKind& kind = group.kinds[std::size_t(g)];
       for (std::size_t k : requests[g])
-        put_stress_record(t, t.model_stress[k], zq2dsh ? kind.slots_zq2dsh : kind.slots);
+        if (!put_stress_record(t, t.model_stress[k], zq2dsh ? kind.slots_zq2dsh : kind.slots))
+          return;
     }
   }
   t.model_stress.clear();
@@ -337,7 +338,7 @@ void run_free_field_request_loop(Translation& t, int side_index, const OldFreeFi
         t.deck.back();
         return;
       }
-      read_deconvolution_line(t);
+      if (!read_deconvolution_line(t)) return;
       continue;
     }
     static constexpr std::string_view kKinds[] = {"ACCE", "VELO", "DISP", "STRE"};
@@ -351,8 +352,8 @@ void run_free_field_request_loop(Translation& t, int side_index, const OldFreeFi
       taken[k] = true;
       bool fits;
       if (k < 3) {
-        t.put_request({side.headers[k], count});
-        fits = read_motion_requests(t, kMotionReaders[k], count);
+        fits = t.put_request({side.headers[k], count}) &&
+               read_motion_requests(t, kMotionReaders[k], count);
       } else {
         fits = read_free_field_stresses(t, side, count, layers);
       }

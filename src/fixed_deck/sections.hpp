@@ -23,8 +23,9 @@ struct OldFreeFieldLayers {
 // The request sections of a free-field side (0 left, 1 right), after its
 // layers.
 void run_free_field_request_loop(Translation& t, int side, const OldFreeFieldLayers& layers);
-// The line after a DECO card: the DECONV record.
-void read_deconvolution_line(Translation& t);
+// The line after a DECO card: the DECONV record. False when the record
+// could not be written (the status is set).
+bool read_deconvolution_line(Translation& t);
 
 // The material table into `t.materials`, each card in the common form.
 void read_material_table(Translation& t);

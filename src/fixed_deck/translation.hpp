@@ -130,6 +130,7 @@ struct StressEntry {
 };
 
 struct Translation {
+  std::string deck_name;  // as the user typed it, for the messages
   OldDeckLines deck;
   TranslatorOptions opt;
   ControlValues ctl;
@@ -155,16 +156,24 @@ struct Translation {
   std::vector<StressEntry> model_stress;
   bool model_stress_read = false;
 
-  // Writes one record to the work file; a write that fails ends the run.
-  void put(io::OutItems items) const { io::require(io::write_binary(work_unit, items)); }
-  void put(std::initializer_list<io::OutItem> items) const {
-    put(io::OutItems(items.begin(), items.size()));
+  // Writes one record to the work file. The card stream, the request file
+  // and the material scratch file are the deck's working copies in the
+  // temporary directory: a write one of them refuses is reported naming the
+  // deck and becomes the status (false returned), and the translation ends.
+  [[nodiscard]] bool put(io::OutItems items) { return written(io::write_binary(work_unit, items)); }
+  [[nodiscard]] bool put(std::initializer_list<io::OutItem> items) {
+    return put(io::OutItems(items.begin(), items.size()));
   }
-
   // Writes one record to the request file.
-  void put_request(std::initializer_list<io::OutItem> items) const {
-    io::require(io::write_binary(kUnitOldRequests, io::OutItems(items.begin(), items.size())));
+  [[nodiscard]] bool put_request(std::initializer_list<io::OutItem> items) {
+    return written(io::write_binary(kUnitOldRequests, io::OutItems(items.begin(), items.size())));
   }
+  // Whether an open, write, flush or rewind of a working copy succeeded;
+  // when it did not, reports it and makes its status the translation's.
+  [[nodiscard]] bool written(int status);
+  // A working copy read back that fails: reported naming the deck, the
+  // status becomes the translation's.
+  void unreadable_copy(int status);
 
   // Reports `number` with `text` and makes it the status of the translation.
   void refuse(std::int32_t number, std::string_view text);

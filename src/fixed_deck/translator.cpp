@@ -12,6 +12,7 @@
 #include "io/record_io.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/messages.hpp"
+#include "services/road_services.hpp"
 
 namespace rada {
 
@@ -154,9 +155,9 @@ void translate(Translation& t) {
     t.refuse(1004, "");
     return;
   }
-  if (t.opt.debug == 1) t.put({"SECRET  ", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  if (t.opt.debug == 1 && !t.put({"SECRET  ", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0})) return;
   if (!decode_control_card(t, h)) return;
-  t.put({"OUTPUT  ", std::span<const std::int32_t>(h.output)});
+  if (!t.put({"OUTPUT  ", std::span<const std::int32_t>(h.output)})) return;
 
   std::int32_t mode = 0;
   if (!read_mode_card(t, mode)) return;
@@ -164,7 +165,7 @@ void translate(Translation& t) {
     refuse_merge(t, h);
     return;
   }
-  t.put({"MODE    ", mode, std::string(64, ' ')});
+  if (!t.put({"MODE    ", mode, std::string(64, ' ')})) return;
 
   for (Step step : kSections) {
     step(t);
@@ -179,6 +180,18 @@ void Translation::refuse(std::int32_t number, std::string_view text) {
   report_message(number, text);
 }
 
+bool Translation::written(int status) {
+  if (status == io::kOk) return true;
+  ierr = status;
+  report_working_copy_failure(CopyStep::Write, deck_name, status);
+  return false;
+}
+
+void Translation::unreadable_copy(int status) {
+  ierr = status;
+  report_working_copy_failure(CopyStep::Read, deck_name, status);
+}
+
 bool Translation::decode(std::string_view card, const io::Layout& layout, io::InItems items) {
   if (io::read_text(card, layout, items) == io::kOk) return true;
   refuse(1001, card);
@@ -188,18 +201,33 @@ bool Translation::decode(std::string_view card, const io::Layout& layout, io::In
 void translate_control_deck(std::string_view deck_name, std::string_view /*stream_name*/,
                             std::string_view request_name, std::int32_t& ierr) {
   Translation t;
+  t.deck_name = io::trim_name(deck_name);
   int st = 0;
   // The probe has just read the deck; an open that fails all the same ends
   // the run like any read of the deck without a status.
   io::file_control(deck_name, kUnitOldDeck, 6, st);
-  io::require(io::note_failure(st, kUnitOldDeck, io::trim_name(deck_name)));
-  io::require(t.deck.load(kUnitOldDeck));
+  io::require(io::note_failure(st, kUnitOldDeck, t.deck_name));
+  // A deck the system refuses to read, or a line beyond the longest record,
+  // is a deck that cannot be read: not one that ends there.
+  st = t.deck.load(kUnitOldDeck);
+  if (st != io::kOk) {
+    if (refused_read(kUnitOldDeck, st, t.deck_name, ierr)) return;
+    io::require(st);
+  }
   io::file_control("", kUnitCardStream, 9, st);
+  if (!t.written(st)) {
+    ierr = t.ierr;
+    return;
+  }
   // The road gives the request file no name: a nameless file of its own.
   if (io::trim_name(request_name).empty())
     io::file_control("", kUnitOldRequests, 9, st);
   else
     io::file_control(request_name, kUnitOldRequests, 4, st);
+  if (!t.written(st)) {
+    ierr = t.ierr;
+    return;
+  }
 
   translate(t);
   if (t.ierr != 0) {
@@ -208,7 +236,13 @@ void translate_control_deck(std::string_view deck_name, std::string_view /*strea
   }
   warn_boundq3(t);
   io::file_control(deck_name, kUnitOldDeck, 1, st);
-  (void)io::rewind(kUnitCardStream);
+  // The rewind puts into the card stream what it still holds: the stream
+  // is whole only when that succeeds.
+  if (!t.written(io::rewind(kUnitCardStream))) {
+    ierr = t.ierr;
+    return;
+  }
+  // Nothing reads the request file: it goes whatever its close finds.
   io::file_control(request_name, kUnitOldRequests, 2, st);
 }
 

@@ -4,9 +4,11 @@
 // carry each element's material.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "fixed_deck/sections.hpp"
 #include "old_deck_fixture.hpp"
 
 namespace rada {
@@ -283,6 +285,43 @@ TEST_F(MaterialRecords, FamiliesMustHoldTheElementsTheCountsCardGives) {
     EXPECT_EQ(last_ierr, 1001) << c.text;
     EXPECT_EQ(record_of(r, "BOUNDQ3 "), "") << c.text;
   }
+}
+
+// A block's scratch file is a working copy of the deck in the temporary
+// directory: one that cannot be made ends the translation naming the deck,
+// before the block writes anything. (The card stream is opened before the
+// temporary directory goes away.)
+TEST_F(MaterialRecords, AScratchFileThatCannotBeOpenedEndsTheTranslationNamingTheDeck) {
+  OldDeck d = model_deck();
+  d.control.clear();  // the sections by themselves begin with the TYPE card
+  d.mode.clear();
+  d.counts = counts_card({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  d.elements = "ELEMENT\n" + element_card(1, {1, 2, 3, 4}, 0, {"0.3", "18.0"});
+  Translation t;
+  prepare(t, d.text());
+  t.deck_name = "old.txt";
+  for (auto step : {read_control_cards, run_main_request_loop, read_material_table,
+                    read_element_table, check_family_counts, write_boundq3_record, read_void_cards,
+                    read_property_section, read_node_table}) {
+    step(t);
+    ASSERT_EQ(t.ierr, 0);
+  }
+  const char* held = std::getenv("TMPDIR");
+  const std::string tmpdir = held != nullptr ? held : "";
+  ASSERT_EQ(::setenv("TMPDIR", "missing", 1), 0);
+  const std::string console = console_of([&] { write_material_blocks(t); });
+  if (held != nullptr)
+    ::setenv("TMPDIR", tmpdir.c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
+  EXPECT_EQ(console,
+            "  **** ERROR NO.15010 **** FILE WRITE ERROR ****\r\n" + std::string(20, ' ') +
+                "*** FILE NAME = old.txt  ITS WORKING COPY IN THE TEMPORARY DIRECTORY CANNOT BE "
+                "WRITTEN  IOSTAT =    29 ***\r\n");
+  EXPECT_EQ(t.ierr, 29);
+  const Records r = stream();
+  EXPECT_NE(record_of(r, "BOUNDQ3 "), "");
+  EXPECT_EQ(record_of(r, "MSOLID  "), "");
 }
 
 TEST_F(MaterialRecords, ElementRecordsOfEachFamily) {
