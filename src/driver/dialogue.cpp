@@ -5,6 +5,7 @@
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
 #include "services/dialogue_state.hpp"
+#include "services/road_services.hpp"
 
 namespace rada {
 
@@ -45,14 +46,40 @@ std::int32_t ask_int(const Layout& layout, std::int32_t fallback) {
   return v;
 }
 
+// An answer at a file-name prompt that failed other than at the end of the
+// input: a line beyond the longest record, a console that refused the
+// read, or a name that cannot be read free-form (an unclosed quote).
+bool unreadable(int status) { return status != io::kOk && status != io::kEndOfFile; }
+
+// Why an answer at a file-name prompt could not be read, said on the
+// console the way the prompts say why a name was not taken. What the name
+// held before is not tried again.
+void say_unreadable_answer(int status) {
+  if (io::read_refusal(kConsoleIn) == io::Refusal::LongLine) {
+    static const Layout kTooLong("(2X,A,I0,A,/)");
+    io::require(io::write(kConsoleOut, kTooLong,
+                          {"      ** THE ANSWER CANNOT BE READ: IT IS LONGER THAN ",
+                           std::int32_t(io::kMaxTextRecord), " CHARACTERS !"}));
+    return;
+  }
+  static const Layout kWithStatus("(2X,A,I0,/)");
+  io::require(io::write(kConsoleOut, kWithStatus,
+                        {"      ** THE ANSWER CANNOT BE READ ! IOSTAT = ", status}));
+}
+
 // A file-name prompt with three tries; `accept_missing` lets a name that
-// does not exist through. Returns the status of the last read, or -1 when
-// the user gave up after the third miss.
+// does not exist through. An answer that cannot be read counts as a try.
+// Returns the status of the last read, or -1 when the user gave up after
+// the third miss.
 std::int32_t ask_file_name(std::string_view prompt, std::string& name, bool accept_missing) {
   for (int attempt = 1; attempt <= 3; ++attempt) {
     say(kBlankThenText, prompt);
-    // A failed read is not reported: the name keeps what it held.
+    // At the end of the input the name keeps what it held.
     std::int32_t st = io::read(kConsoleIn, kWholeLine, {name});
+    if (unreadable(st)) {
+      say_unreadable_answer(st);
+      continue;
+    }
     if (io::file_exists(name) || accept_missing) return st == io::kEndOfFile ? kReadFailed : st;
     say(kTextThenBlank, "      ** FILE DOES NOT EXIST !");
   }
@@ -60,20 +87,35 @@ std::int32_t ask_file_name(std::string_view prompt, std::string& name, bool acce
   return kGaveUp;
 }
 
-// The deck's MODE card value, or 0 when the deck has none (or it cannot be
-// read).
-std::int32_t deck_mode_card(std::string_view deck_name) {
-  int ierr = 0;
-  io::file_control(deck_name, kUnitMode1Probe, 6, ierr);
+// Reads the next line of the deck probed on `unit` into `key`. False at the
+// end of the deck, after a line that cannot be taken, and when the deck did
+// not open; a deck that cannot be read is reported naming it, with `ierr`
+// set.
+bool next_probe_line(int unit, std::string_view deck_name, std::string& key, std::int32_t& ierr) {
+  const int st = io::read(unit, kA8, {key});
+  if (st == io::kOk) return true;
+  (void)refused_read(unit, st, io::trim_name(deck_name), ierr);
+  return false;
+}
+
+// The deck's MODE card value, or 0 when the deck has none (or its value
+// cannot be read). A deck that cannot be read is reported, with `ierr` set.
+std::int32_t deck_mode_card(std::string_view deck_name, std::int32_t& ierr) {
+  int untested = 0;
+  io::file_control(deck_name, kUnitMode1Probe, 6, untested);
   std::string key(8, ' ');
   std::int32_t mode = 0;
-  while (io::read(kUnitMode1Probe, kA8, {key}) == io::kOk) {
+  while (next_probe_line(kUnitMode1Probe, deck_name, key, ierr)) {
     if (key != "MODE    ") continue;
     (void)io::backspace(kUnitMode1Probe);
-    if (io::read(kUnitMode1Probe, kA8I8, {key, mode}) != io::kOk) mode = 0;
+    const int st = io::read(kUnitMode1Probe, kA8I8, {key, mode});
+    if (st != io::kOk) {
+      mode = 0;
+      (void)refused_read(kUnitMode1Probe, st, io::trim_name(deck_name), ierr);
+    }
     break;
   }
-  io::file_control(deck_name, kUnitMode1Probe, 1, ierr);
+  io::file_control(deck_name, kUnitMode1Probe, 1, untested);
   return mode;
 }
 
@@ -130,12 +172,17 @@ std::int32_t read_dxf_information(DialogueState& d) {
     int st = io::kOk;
     do st = io::read(kConsoleIn, kWholeLine, {line});
     while (st == io::kOk && io::trim_name(line).empty());
-    if (st == io::kOk) (void)io::read_free_text(line, {d.file_dxf_info});
-    const int open_status = io::open_file(
-        d.file_dxf_info, kUnitDxfInfo,
-        io::OpenSpec{io::Form::Text, io::Access::Read, io::Endian::Little, true, false});
-    if (open_status == io::kOk) break;
-    say_dxf_name_refused(d, st == io::kOk, line, open_status);
+    const bool answered = st == io::kOk;
+    if (answered) st = io::read_free_text(line, {d.file_dxf_info});
+    if (unreadable(st)) {
+      say_unreadable_answer(st);
+    } else {
+      const int open_status = io::open_file(
+          d.file_dxf_info, kUnitDxfInfo,
+          io::OpenSpec{io::Form::Text, io::Access::Read, io::Endian::Little, true, false});
+      if (open_status == io::kOk) break;
+      say_dxf_name_refused(d, answered, line, open_status);
+    }
     if (attempt == 3) {
       say(kTextThenBlank, "*** ERROR !!! NO INFORMATION FILE FOR DXF CONVERSION. ABORT.");
       return kGaveUp;
@@ -157,28 +204,33 @@ std::int32_t read_dxf_information(DialogueState& d) {
 
 }  // namespace
 
-bool probe_control_card(std::string_view deck_name, int unit, std::int32_t& mode) {
-  int ierr = 0;
-  io::file_control(deck_name, unit, 6, ierr);  // a failed open makes the reads below fail
+bool probe_control_card(std::string_view deck_name, int unit, std::int32_t& mode,
+                        std::int32_t& ierr) {
+  ierr = 0;
+  int untested = 0;
+  // A failed open makes the reads below fail: no CONTROL card.
+  io::file_control(deck_name, unit, 6, untested);
   std::string key(8, ' ');
   bool found = false;
-  while (io::read(unit, kA8, {key}) == io::kOk) {
+  while (next_probe_line(unit, deck_name, key, ierr)) {
     if (key == "CONTROL ") {
       found = true;
       io::require(io::read(unit, kI5, {mode}));
       break;
     }
   }
-  io::file_control(deck_name, unit, 1, ierr);
+  io::file_control(deck_name, unit, 1, untested);
   return found;
 }
 
 void ask_mode1_deck(const std::string& typed_name, std::string& file_deck, std::int32_t& ierr) {
   ierr = 0;
   std::int32_t mode = 0;
-  if (probe_control_card(typed_name, kUnitMode1Probe, mode)) {
+  const bool control = probe_control_card(typed_name, kUnitMode1Probe, mode, ierr);
+  if (ierr != 0) return;
+  if (control) {
     if (mode == 1) return;
-  } else if (deck_mode_card(typed_name) != 2) {
+  } else if (deck_mode_card(typed_name, ierr) != 2 || ierr != 0) {
     return;
   }
   ierr = ask_file_name("* PLEASE INPUT MODE1 FILE NAME.", file_deck, false);

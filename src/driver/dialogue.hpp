@@ -15,13 +15,16 @@ void ask_conversion(std::int32_t& opt_conversion, std::int32_t& opt_tmp_deck,
 
 // Conversion 2: when the typed deck cannot give the model (its MODE card is
 // 2, or it is an old deck whose CONTROL mode is not 1), asks for the mode-1
-// deck to read the model from and stores its name in `file_deck`.
+// deck to read the model from and stores its name in `file_deck`. A typed
+// deck that cannot be read is reported naming it, and `ierr` is set.
 void ask_mode1_deck(const std::string& typed_name, std::string& file_deck, std::int32_t& ierr);
 
 // Looks for an old fixed-column deck on `unit`: reads lines until one whose
 // columns 1-8 are "CONTROL ", then the mode in columns 1-5 of the next line
 // (a read without a status: a deck that ends there stops the run). Returns
-// whether the card was found.
-bool probe_control_card(std::string_view deck_name, int unit, std::int32_t& mode);
+// whether the card was found. A deck that cannot be read is no deck without
+// the card: it is reported naming the deck, and `ierr` is set.
+bool probe_control_card(std::string_view deck_name, int unit, std::int32_t& mode,
+                        std::int32_t& ierr);
 
 }  // namespace rada

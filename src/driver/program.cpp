@@ -56,7 +56,7 @@ void read_deck_if_mode1(std::string_view deck_name, std::string_view stream_name
                         std::int32_t& card_echo, std::int32_t& ierr) {
   ierr = 0;
   std::int32_t mode = 0;
-  if (!probe_control_card(deck_name.substr(0, 256), kUnitDeckProbe, mode)) {
+  if (!probe_control_card(deck_name.substr(0, 256), kUnitDeckProbe, mode, ierr)) {
     deck_binary = 0;
     card_echo = 0;
     return;

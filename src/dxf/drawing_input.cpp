@@ -61,6 +61,7 @@ class Reader {
       if (st == io::kEndOfFile) return;
       if (st != io::kOk) {
         in_.error = InputError::Read;
+        in_.unreadable = unreadable_file(unit_, name_);
         return;
       }
       const CardRow* card = find_card(std::string_view(in_.input_line).substr(0, 8));
@@ -143,6 +144,11 @@ class Reader {
 };
 
 }  // namespace
+
+UnreadableFile unreadable_file(int unit, std::string_view name) {
+  return {std::string(name), io::record_number(unit),
+          io::read_refusal(unit) == io::Refusal::LongLine};
+}
 
 void read_drawing_input(int unit, std::string_view name, DrawingInput& input) {
   Reader(unit, name, input).run();

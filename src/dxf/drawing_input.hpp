@@ -39,6 +39,18 @@ struct DrawingElementTable {
 // card before it.
 enum class InputError { None, Read, NodeNumber, ElementNumber, MaterialNumber };
 
+// A file of the drawing whose read failed because the file itself could
+// not be read, and where: the line (0 when not known), and whether that
+// line is longer than any record.
+struct UnreadableFile {
+  std::string name;
+  std::int64_t line = 0;
+  bool too_long = false;
+};
+
+// What the last failed read of `unit` (the file `name`) tells of it.
+UnreadableFile unreadable_file(int unit, std::string_view name);
+
 struct DrawingInput {
   DrawingNodeTable nodes;
   DrawingElementTable elements;
@@ -48,6 +60,7 @@ struct DrawingInput {
 
   InputError error = InputError::None;
   std::string input_line = std::string(120, ' ');  // the line being read
+  UnreadableFile unreadable;                       // after a read error
   // The identifier of the GRID (element) card before the offending one;
   // meaningful only when `previous_count` > 0.
   std::int32_t previous_id = 0;
@@ -58,7 +71,8 @@ struct DrawingInput {
 
 // Reads every line of the text file connected to `unit` (`name` is what a
 // diagnostic calls it) into `input`. The first read failure, identifier
-// error or material error stops the reading and is left in `input.error`.
+// error or material error stops the reading and is left in `input.error`
+// (with, for a read failure, where the file could not be read).
 // A card field that is not a number, or a large-field card cut off by the
 // end of the file, ends the run with the diagnostic of an unchecked read.
 void read_drawing_input(int unit, std::string_view name, DrawingInput& input);

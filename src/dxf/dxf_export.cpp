@@ -83,6 +83,7 @@ void write_version(int unit) { io::require(io::write(unit, kVersion, {2.1f, "202
 // Why the run gave up, in the order in which the error file names it.
 enum class AbortCause {
   Read,
+  ColourTableRead,
   NoCoordinates,
   NodeNumber,
   ElementNumber,
@@ -122,8 +123,25 @@ constexpr CardErrorText kCardErrors[] = {
      "FIRST ELEMENT NUMBER", "('NEXT MATERIAL NUMBER OF ELEMENT NUMBER:',I10)"},
 };
 
-void write_abort(const OutputNames& names, AbortCause cause, const DrawingInput& input,
-                 MissingEdge missing, std::string_view refused_entity = {}) {
+// Why a drawing could not be finished, and what the abort names.
+struct Unfinished {
+  AbortCause cause;
+  MissingEdge missing = {};        // an outline edge without coordinates
+  std::string entity = {};         // the entity of a value that is not finite
+  UnreadableFile unreadable = {};  // a file that could not be read
+};
+
+// The line of the error file that names a file that could not be read, and
+// where.
+std::string unreadable_file_line(const UnreadableFile& f) {
+  std::string text = "FILE NAME = " + f.name;
+  if (f.line > 0) text += "  LINE " + std::to_string(f.line);
+  if (f.too_long) text += " IS LONGER THAN " + std::to_string(io::kMaxTextRecord) + " CHARACTERS";
+  return text;
+}
+
+void write_abort(const OutputNames& names, const Unfinished& why, const DrawingInput& input) {
+  const AbortCause cause = why.cause;
   if (cause == AbortCause::NoCoordinates || cause == AbortCause::ValueNotFinite) {
     // The unfinished drawing goes; no other file is touched, since nothing
     // else was written by this run.
@@ -135,13 +153,19 @@ void write_abort(const OutputNames& names, AbortCause cause, const DrawingInput&
   const int u = kUnitDrawing;
   switch (cause) {
     case AbortCause::Read:
-      io::require(
-          io::write(u, Layout("(A/'DATA:',A)"), {"ERROR : DATA READ ERROR", input.input_line}));
+      io::require(io::write(
+          u, Layout("(A/'DATA:',A/A)"),
+          {"ERROR : DATA READ ERROR", input.input_line, unreadable_file_line(why.unreadable)}));
+      break;
+    case AbortCause::ColourTableRead:
+      io::require(io::write(
+          u, Layout("(A/A)"),
+          {"ERROR :   THE COLOUR TABLE CANNOT BE READ", unreadable_file_line(why.unreadable)}));
       break;
     case AbortCause::NoCoordinates:
       io::require(io::write(u, Layout("(A/'NODE NUMBER 1:',I10/'NODE NUMBER 2:',I10/A)"),
-                            {"ERROR :   NO COORDINATES CORRESPONDING TO NODE NUMBER", missing.first,
-                             missing.second, "EITHER OR BOTH"}));
+                            {"ERROR :   NO COORDINATES CORRESPONDING TO NODE NUMBER",
+                             why.missing.first, why.missing.second, "EITHER OR BOTH"}));
       break;
     case AbortCause::Scale:
       io::require(io::write(u, Layout("(A/A)"),
@@ -162,7 +186,7 @@ void write_abort(const OutputNames& names, AbortCause cause, const DrawingInput&
     case AbortCause::ValueNotFinite:
       io::require(
           io::write(u, Layout("(A/'ENTITY: ',A)"),
-                    {"ERROR :   A VALUE OF THE DRAWING IS NOT A FINITE NUMBER", refused_entity}));
+                    {"ERROR :   A VALUE OF THE DRAWING IS NOT A FINITE NUMBER", why.entity}));
       break;
     default:
       for (const CardErrorText& t : kCardErrors) {
@@ -224,14 +248,16 @@ void write_clockwise_report(const std::string& name, const DrawingRun& run) {
 
 // The colour option: none, the automatic palette, or a colour table file
 // (whose first line gives the colour mode in the 2010 dialect). Opening
-// that file and reading its mode line are unchecked.
-void resolve_colours(std::string_view option, const DrawingRun& run, ColourState& colours) {
+// that file and reading its mode line are unchecked. Returns the colour
+// table file when it could not be read.
+std::optional<UnreadableFile> resolve_colours(std::string_view option, const DrawingRun& run,
+                                              ColourState& colours) {
   if (run.groups.group_capacity > 1000) option = "N";
-  if (option == "N" || option == "n") return;
+  if (option == "N" || option == "n") return std::nullopt;
   if (option == "A" || option == "a") {
     colours.automatic = true;
     colours.mode = 1;
-    return;
+    return std::nullopt;
   }
   const std::string name(option);
   const int st = io::open_file(
@@ -247,16 +273,12 @@ void resolve_colours(std::string_view option, const DrawingRun& run, ColourState
         io::note_failure(io::read_text(line, Layout("(I)"), {mode}), kUnitColourTable, name));
     colours.mode = mode == 1 ? 1 : 0;
   }
-  read_colour_table(kUnitColourTable, colours.mode, colours);
+  std::optional<UnreadableFile> unreadable;
+  if (read_colour_table(kUnitColourTable, colours.mode, colours) != io::kOk)
+    unreadable = unreadable_file(kUnitColourTable, name);
   close_unit(kUnitColourTable);
+  return unreadable;
 }
-
-// Why a drawing could not be finished, and what the abort names.
-struct Unfinished {
-  AbortCause cause;
-  MissingEdge missing;  // an outline edge without coordinates
-  std::string entity;   // the entity of a value that is not finite
-};
 
 // The drawing, section by section; what kept it from being finished, the
 // drawing then being left open for the abort.
@@ -328,7 +350,12 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
       return 1;
     }
 
-  resolve_colours(trimmed(opt_dxf_colour), run, run.colours);
+  if (const std::optional<UnreadableFile> table =
+          resolve_colours(trimmed(opt_dxf_colour), run, run.colours)) {
+    close_unit(kUnitInput);
+    write_abort(names, {AbortCause::ColourTableRead, {}, {}, *table}, run.input);
+    return 1;
+  }
   opt_dxf_colour_mode.mode = run.colours.mode;
 
   if (opt_dxf_rec3 != 1) opt_dxf_rec3 = 0;
@@ -349,7 +376,7 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
                                             : std::nullopt;
     if (refused) {
       close_unit(kUnitInput);
-      write_abort(names, *refused, run.input, {});
+      write_abort(names, {*refused}, run.input);
       return 1;
     }
   }
@@ -357,7 +384,7 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
   read_drawing_input(kUnitInput, input_name, run.input);
   if (run.input.error != InputError::None) {
     close_unit(kUnitInput);
-    write_abort(names, cause_of(run.input.error), run.input, {});
+    write_abort(names, {cause_of(run.input.error), {}, {}, run.input.unreadable}, run.input);
     return 1;
   }
   close_unit(kUnitInput);
@@ -369,7 +396,7 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
   group_elements_by_material(run.input.elements, run.groups);
 
   if (const std::optional<Unfinished> u = write_drawing(names, run)) {
-    write_abort(names, u->cause, run.input, u->missing, u->entity);
+    write_abort(names, *u, run.input);
     return 1;
   }
   write_list_file(names.lst, run);

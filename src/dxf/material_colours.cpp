@@ -90,32 +90,38 @@ std::int32_t hex_text_to_int(const std::string& text) {
   return value;
 }
 
-void read_colour_table(int unit, std::int32_t mode, ColourState& colours) {
+int read_colour_table(int unit, std::int32_t mode, ColourState& colours) {
   colours.loaded = false;
   ColourTable& t = colours.table;
   t = ColourTable{};
   std::string line;
+  // The end of the table is no refusal of the file: the table is only
+  // short.
+  auto refused = [unit](int st) {
+    return st != io::kOk && io::read_refusal(unit) != io::Refusal::None ? st : io::kOk;
+  };
   std::int32_t count = 0;
-  if (read_colour_line(unit, line) != io::kOk || io::read_free_text(line, {count}) != io::kOk)
-    return;
+  if (const int st = read_colour_line(unit, line); st != io::kOk) return refused(st);
+  if (io::read_free_text(line, {count}) != io::kOk) return io::kOk;
   const std::size_t n = count > 0 ? std::size_t(count) : 0;
   for (auto* column :
        {&t.colour_material, &t.colour_index, &t.colour_red, &t.colour_green, &t.colour_blue})
     column->assign(n, 0);
   for (std::size_t i = 0; i < n; ++i) {
-    if (read_colour_line(unit, line) != io::kOk) return;
+    if (const int st = read_colour_line(unit, line); st != io::kOk) return refused(st);
     const int st = mode == 0 ? io::read_free_text(line, {t.colour_material[i], t.colour_index[i]})
                              : io::read_free_text(line, {t.colour_material[i], t.colour_red[i],
                                                          t.colour_green[i], t.colour_blue[i]});
-    if (st != io::kOk) return;
+    if (st != io::kOk) return io::kOk;
     // A component is one byte of a true colour: anything else is a broken
     // table, not a colour.
     if (mode == 1)
       for (std::int32_t c : {t.colour_red[i], t.colour_green[i], t.colour_blue[i]})
-        if (c < 0 || c > 255) return;
+        if (c < 0 || c > 255) return io::kOk;
   }
   if (mode == 1) complete_true_colours(t);
   colours.loaded = true;
+  return io::kOk;
 }
 
 void build_automatic_table(ColourState& colours) {

@@ -47,9 +47,12 @@ std::int32_t legend_colour_entry(const ColourState& colours, std::int32_t m);
 int read_colour_line(int unit, std::string& line);
 
 // Reads the count line and the entry lines of a colour table file from the
-// text unit `unit` in colour mode `mode`. Any problem leaves the table not
-// loaded (no colours for the whole drawing).
-void read_colour_table(int unit, std::int32_t mode, ColourState& colours);
+// text unit `unit` in colour mode `mode`. A table that ends early or holds
+// what is not a colour leaves the table not loaded (no colours for the
+// whole drawing). Returns 0, or the status of a read that failed because
+// the file itself could not be read: the drawing cannot go on without
+// knowing what the table holds.
+int read_colour_table(int unit, std::int32_t mode, ColourState& colours);
 
 // The palette as the colour table of the option "A": materials 1 .. 512,
 // mode 1, loaded.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../support/scratch_dir.hpp"
 
@@ -284,6 +285,149 @@ TEST_F(ConsoleDialogue, AFileErrorOfANameTooLongForTheLineShowsItsEndAndTheStatu
                        std::string(137, 'a') + std::string(52, 'b') + "_end.neu" +
                        "  IOSTAT =    43 ***\r\n" + kEnd);
   EXPECT_EQ(r.exit_status, 1);
+}
+
+// An answer line longer than any record (1.1 MiB): passed over up to its
+// line feed, and refused.
+const std::string kLongAnswer = std::string(1153434, 'x');
+const std::string kAnswerTooLong =
+    "        ** THE ANSWER CANNOT BE READ: IT IS LONGER THAN 1048576 CHARACTERS !\r\n\r\n";
+const std::string kAnswerNotAName = "        ** THE ANSWER CANNOT BE READ ! IOSTAT = 59\r\n\r\n";
+
+TEST_F(ConsoleDialogue, DxfInformationAnswersThatCannotBeReadAreRefusedAndAskedAgain) {
+  put("model.txt", kOneNodeDeck);
+  put("dxf.txt", "0\nN\n0\n");
+  const std::string head = kBanner + kFilePrompt + kFreeField + kFormat;
+  const std::string end_of_input = "        ** NO FILE NAME: END OF INPUT !\r\n\r\n";
+  const std::string give_up =
+      "  *** ERROR !!! NO INFORMATION FILE FOR DXF CONVERSION. ABORT.\r\n\r\n";
+  struct Case {
+    std::string answers;
+    std::string expected;
+    int exit_status;
+  } cases[] = {
+      // An unclosed quote is refused as such: the name that missed before
+      // is not tried again, and the next answer is opened.
+      {"none.txt\n\"dxf.txt\ndxf.txt\n",
+       head + kDxfPrompt + kMiss + kDxfPrompt + kAnswerNotAName + kDxfPrompt + kEnd, 0},
+      {"'dxf.txt\ndxf.txt\n", head + kDxfPrompt + kAnswerNotAName + kDxfPrompt + kEnd, 0},
+      {kLongAnswer + "\ndxf.txt\n", head + kDxfPrompt + kAnswerTooLong + kDxfPrompt + kEnd, 0},
+      // Three answers that cannot be read: the prompt gives up, no road runs.
+      {"\"dxf.txt\n" + kLongAnswer + "\n'dxf'.txt\ndxf.txt\n",
+       head + kDxfPrompt + kAnswerNotAName + kDxfPrompt + kAnswerTooLong + kDxfPrompt +
+           kAnswerNotAName + give_up + kEnd,
+       1},
+      // The end of the input after a refused answer stays the end.
+      {"'dxf.txt\n",
+       head + kDxfPrompt + kAnswerNotAName + kDxfPrompt + end_of_input + kDxfPrompt + end_of_input +
+           give_up + kEnd,
+       1},
+  };
+  for (const Case& c : cases) {
+    const std::string what = c.answers.substr(0, 20);
+    RunResult r = run("99\nmodel.txt\n0\n1\n" + c.answers);
+    EXPECT_EQ(r.out, c.expected) << what;
+    EXPECT_EQ(r.err, "") << what;
+    EXPECT_EQ(r.exit_status, c.exit_status) << what;
+    EXPECT_EQ(fs::exists("model_acad.nas"), c.exit_status == 0) << what;
+    EXPECT_EQ(fs::exists("model_acad.dxf"), c.exit_status == 0) << what;
+    fs::remove("model_acad.nas");
+    fs::remove("model_acad.dxf");
+  }
+}
+
+TEST_F(ConsoleDialogue, FileNameAnswersTooLongToReadAreAskedAgain) {
+  put("model.txt", kOneNodeDeck);
+  put("mode2.txt", std::string("TYPE\nMODE           2\n"));
+  struct Case {
+    std::string input;
+    std::string expected;
+  } cases[] = {
+      {"0\n" + kLongAnswer + "\nmodel.txt\n0\n0\n",
+       kBanner + kFilePrompt + kAnswerTooLong + kFilePrompt + kFreeField + kFormat + kEnd},
+      // The mode-1 prompt starts from the typed name, which exists: the
+      // refused answer must not leave the typed deck taken for the mode-1
+      // deck.
+      {"2\nmode2.txt\n\n\n" + kLongAnswer + "\nmodel.txt\n",
+       kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss + kMode1Prompt + kAnswerTooLong +
+           kMode1Prompt + kEnd},
+      // Answer 4 takes a name that does not exist, but not one it could
+      // not read.
+      {"4\n" + kLongAnswer + "\nrun1.dat\n\n\n", kBanner + kFilePrompt + kAnswerTooLong +
+                                                     kFilePrompt + kDataNo + kFactors +
+                                                     kFactorsMiss + kEnd},
+  };
+  for (const Case& c : cases) {
+    RunResult r = run(c.input);
+    EXPECT_EQ(r.out, c.expected) << c.input.substr(0, 12);
+    EXPECT_EQ(r.exit_status, 0) << c.input.substr(0, 12);
+  }
+  EXPECT_TRUE(fs::exists("model.nas"));
+  EXPECT_TRUE(fs::exists("mode2.neu"));
+  EXPECT_TRUE(fs::exists("run1.neu"));
+}
+
+TEST_F(ConsoleDialogue, ADeckThatCannotBeReadWhileProbedStopsTheRun) {
+  // Lines 1 and 2 of the deck are 18 bytes each: byte 40 is in line 3.
+  put("model.txt", kOneNodeDeck);
+  put("long.txt", "MODE           1\n\n" + kLongAnswer + "\n");
+  const std::string refused =
+      "  **** ERROR NO.15011 **** FILE READ ERROR ****\r\n"
+      "                    *** FILE NAME = model.txt  LINE 3  IOSTAT =    39 ***\r\n";
+  struct Case {
+    const char* what;
+    std::string input;
+    std::vector<std::string> env;
+    std::string expected;
+  } cases[] = {
+      // Conversion 2 looks for CONTROL and MODE cards before the road.
+      {"probe of conversion 2", "2\nmodel.txt\n\n\n",
+       test::failing_io("FAILIO_READ", "model.txt", 40),
+       kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss + refused + kEnd},
+      {"long line",
+       "2\nlong.txt\n\n\n",
+       {},
+       kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss +
+           "  **** ERROR NO.15011 **** FILE READ ERROR ****\r\n"
+           "                    *** FILE NAME = long.txt  LINE 3 IS LONGER THAN 1048576 "
+           "CHARACTERS  IOSTAT =    39 ***\r\n" +
+           kEnd},
+      // The road of conversion 0 looks for a CONTROL card first.
+      {"probe of the road", "0\nmodel.txt\n0\n0\n",
+       test::failing_io("FAILIO_READ", "model.txt", 40),
+       kBanner + kFilePrompt + kFreeField + kFormat + refused + kEnd},
+  };
+  for (const Case& c : cases) {
+    RunResult r = test::run_program(RADA_EXE, c.input, {}, c.env);
+    EXPECT_EQ(r.out, c.expected) << c.what;
+    EXPECT_EQ(r.err, "") << c.what;
+    EXPECT_EQ(r.exit_status, 1) << c.what;
+    EXPECT_FALSE(fs::exists("model.nas")) << c.what;
+    EXPECT_FALSE(fs::exists("model.neu")) << c.what;
+    EXPECT_FALSE(fs::exists("long.neu")) << c.what;
+  }
+}
+
+TEST_F(ConsoleDialogue, ADxfInformationFileThatCannotBeReadStopsTheRun) {
+  // Its records are read without a status: the run ends with the
+  // diagnostic, before any road.
+  put("model.txt", kOneNodeDeck);
+  put("dxf.txt", "1\nN\n1\n1\n");
+  put("long.txt", "1\n" + std::string(1153434, 'N') + "\n1\n1\n");
+  const struct {
+    const char* file;
+    std::vector<std::string> env;
+  } cases[] = {{"dxf.txt", test::failing_io("FAILIO_READ", "dxf.txt", 3)}, {"long.txt", {}}};
+  for (const auto& c : cases) {
+    RunResult r = test::run_program(RADA_EXE, std::string("99\nmodel.txt\n0\n1\n") + c.file + "\n",
+                                    {}, c.env);
+    EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kFormat + kDxfPrompt) << c.file;
+    EXPECT_EQ(r.err, std::string("rada_ra2ri6_vor: severe (39): error during read, unit 9999, "
+                                 "file ") +
+                         c.file + "\r\n");
+    EXPECT_EQ(r.exit_status, 39) << c.file;
+    EXPECT_FALSE(fs::exists("model_acad.nas")) << c.file;
+  }
 }
 
 }  // namespace

@@ -137,6 +137,23 @@ TEST_F(DrawingInputTest, StopsAtTheFirstBadIdentifierOrMaterial) {
   EXPECT_FALSE(read(card({"CVISC", "7", "-1", "1", "2"})).line_material(-1));
 }
 
+TEST_F(DrawingInputTest, ALineBeyondTheLongestRecordStopsTheReadingWhereItStands) {
+  // The cards before it are kept, and the line read last stays as it was;
+  // the cards after it are not read.
+  const DrawingInput in = read(
+      card({"GRID", "1", "", "0.0", "0.0", "0.0"}) + card({"GRID", "2", "", "1.0", "0.0", "0.0"}) +
+      std::string(1153434, ' ') + "\n" + card({"GRID", "3", "", "2.0", "0.0", "0.0"}));
+  EXPECT_EQ(in.error, InputError::Read);
+  EXPECT_EQ(in.nodes.drawing_node_id, (Ids{1, 2}));
+  std::string last = card({"GRID", "2", "", "1.0", "0.0", "0.0"});
+  last.pop_back();
+  last.resize(120, ' ');
+  EXPECT_EQ(in.input_line, last);
+  EXPECT_EQ(in.unreadable.name, "in.nas");
+  EXPECT_EQ(in.unreadable.line, 3);
+  EXPECT_TRUE(in.unreadable.too_long);
+}
+
 using DrawingInputDeathTest = DrawingInputTest;
 
 TEST_F(DrawingInputDeathTest, UnreadableFieldsAndCutCardsEndTheRun) {

@@ -78,6 +78,35 @@ TEST_F(ColourTableFile, BrokenTablesGiveNoColours) {
   EXPECT_EQ(material_colour(empty, 1).number, 7);
 }
 
+TEST_F(ColourTableFile, OnlyALineThatCannotBeReadFailsTheReading) {
+  // A table that ends early or holds what is no colour only turns the
+  // colours off (status 0); a line beyond the longest record is a file
+  // that cannot be read, whose status the drawing ends on.
+  const std::string too_long(1153434, '1');
+  const struct {
+    const char* what;
+    std::string text;
+    std::int32_t mode;
+    int status;
+  } cases[] = {
+      {"empty file", "", 0, 0},
+      {"count 3, two entries", "3\n12 5\n7 3\n", 0, 0},
+      {"a value with a point", "1\n12 5.0\n", 0, 0},
+      {"count line too long", too_long + "\n1\n12 5\n", 0, io::kReadError},
+      {"entry too long", "2\n12 5\n" + too_long + "\n7 3\n", 0, io::kReadError},
+      {"components too long", "1\n" + too_long + " 0 0 0\n", 1, io::kReadError},
+  };
+  for (const auto& c : cases) {
+    put("colours.txt", c.text);
+    ASSERT_EQ(io::open_file("colours.txt", 3, io::OpenSpec{}), 0);
+    ColourState s;
+    s.mode = c.mode;
+    EXPECT_EQ(read_colour_table(3, c.mode, s), c.status) << c.what;
+    EXPECT_FALSE(s.loaded) << c.what;
+    EXPECT_EQ(io::close_file(3), 0);
+  }
+}
+
 TEST(AutomaticColours, PaletteEntriesByMaterial) {
   ColourState c;
   c.automatic = true;
