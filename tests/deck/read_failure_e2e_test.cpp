@@ -25,6 +25,7 @@ using test::record;
 using test::RunResult;
 
 const std::string kSmallModel = (fs::path(TESTS_DIR) / "dxf/fixtures/small_model.txt").string();
+const std::string kOldModel = (fs::path(TESTS_DIR) / "fixed_deck/fixtures/old_model.txt").string();
 const std::string kIndent(20, ' ');
 const std::string kLongLine = "#" + std::string(1100 * 1024, 'x') + "\n";
 
@@ -162,10 +163,11 @@ TEST_F(ReadFailure, ADeckOrCardFileThatCannotBeReadOrCopiedEndsTheRunNamingIt) {
   const std::size_t third_item = kModeRecord + kHeaderRecord + 2 * kItemRecord;
   const std::string text_ext = deck_with_external_nodes("nodes.txt", 0);
   const std::string bin_ext = deck_with_external_nodes("nodes.bin", 1);
-  // Where the deck's copy is read: a node item, the look for an MSOLID
-  // item's '+' line, and the second line of an MBEAM item.
+  // Where the deck's copy is read: a card's keyword line, a node item, the
+  // look for an MSOLID item's '+' line, and the second line of an MBEAM item.
   const std::string copy = working_copy(deck);
-  const std::size_t copy_node = line_offset(copy, "       4"),
+  const std::size_t copy_card = line_offset(copy, "BOUND "),
+                    copy_node = line_offset(copy, "       4"),
                     copy_plus = line_offset(copy, "MBEAM "),
                     copy_second = line_offset(copy, "+                    0.5");
   // A NODE card of 40000 items, read in blocks of lines.
@@ -218,6 +220,9 @@ TEST_F(ReadFailure, ADeckOrCardFileThatCannotBeReadOrCopiedEndsTheRunNamingIt) {
       {"a text card file's copy, unwritten", with(text_ext, "nodes.txt", nodes),
        failing_io("FAILIO_WRITE", "rada_scratch_*#2", 0),
        write_error("nodes.txt" + kCopyUnwritten)},
+      {"the deck's copy, refused at a card's keyword line", deck_file(deck),
+       failing_io("FAILIO_READ", "rada_scratch_*", long(copy_card + 2)),
+       read_error("m.txt" + kCopyUnread)},
       {"the deck's copy, refused at a node item", deck_file(deck),
        failing_io("FAILIO_READ", "rada_scratch_*", long(copy_node + 3)),
        read_error("m.txt" + kCopyUnread)},
@@ -232,6 +237,10 @@ TEST_F(ReadFailure, ADeckOrCardFileThatCannotBeReadOrCopiedEndsTheRunNamingIt) {
        read_error("m.txt" + kCopyUnread)},
       {"a text card file's copy, refused", with(text_ext, "nodes.txt", nodes),
        failing_io("FAILIO_READ", "rada_scratch_*#2", 40), read_error("nodes.txt" + kCopyUnread)},
+      // The translator's own scratch files hold a few hundred bytes: only the
+      // stream, some kilobytes, reaches byte 1500.
+      {"an old deck's translated card stream, refused", deck_file(test::read_whole_file(kOldModel)),
+       failing_io("FAILIO_READ", "rada_scratch_*", 1500), read_error("m.txt" + kCopyUnread)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -278,6 +287,8 @@ TEST_F(ReadFailure, ABinaryDeckThatCannotBeReadEndsTheReadingNamingItsRecord) {
   } cases[] = {
       {"at the NODE card's third item", stream,
        long(kModeRecord + kHeaderRecord + 2 * kItemRecord + 10), read_error("deck.bin  RECORD 5")},
+      {"at the NODE card's header", stream, long(kModeRecord + 10),
+       read_error("deck.bin  RECORD 2")},
       {"at its MODE record", type_first, 32 + 10, read_error("deck.bin  RECORD 2")},
       {"at its first record, which may as well be a text line", stream, 2,
        read_error("deck.bin" + line_text(1))},
