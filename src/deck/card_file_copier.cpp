@@ -8,6 +8,7 @@
 #include "io/record_io.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/messages.hpp"
+#include "services/road_services.hpp"
 
 namespace rada {
 
@@ -56,12 +57,26 @@ void copy_card_file(std::string_view name, int input_unit, int output_unit, std:
     report(2001, kCantOpen, {"*** Can't Open ( ", trimmed(name), " )  "});
     return;
   }
+  // The copy is an output like any other: a temporary directory that
+  // refuses it must end the run, not pass for a file without cards.
+  auto copy_refused = [&](int status) {
+    ierr = status;
+    report_working_copy_failure(CopyStep::Write, name, status);
+  };
   io::file_control("dammy", output_unit, 10, st);
+  if (st != 0) return copy_refused(st);
 
   std::string line(256, ' ');
   for (;;) {
     std::fill(line.begin(), line.end(), ' ');
-    if (io::read(input_unit, kWholeLine, {line}) != io::kOk) break;
+    st = io::read(input_unit, kWholeLine, {line});
+    if (st == io::kEndOfFile) break;
+    // Only the end of the file ends the copy: a line the file refuses
+    // would otherwise end the deck there without a word.
+    if (st != io::kOk) {
+      ierr = report_read_failure(input_unit, name, st);
+      return;
+    }
     for (int c = 0; c < 8; ++c)
       if (line[c] >= 'a' && line[c] <= 'z') line[c] = char(line[c] - 32);
     if (line[0] >= 'A' && line[0] <= 'Z' &&
@@ -72,9 +87,15 @@ void copy_card_file(std::string_view name, int input_unit, int output_unit, std:
       return;
     }
     if (line[0] == '#') continue;
-    io::require(io::write(output_unit, kWholeLine, {trimmed(line)}));
+    st = io::write(output_unit, kWholeLine, {trimmed(line)});
+    if (st != io::kOk) return copy_refused(st);
   }
+  if (st = io::flush(output_unit); st != io::kOk) return copy_refused(st);
   io::file_control(name, input_unit, 1, st);
+  if (st != 0) {
+    ierr = st;
+    report_file_error(kCloseFailureMessage, name, st);
+  }
 }
 
 }  // namespace rada

@@ -10,6 +10,7 @@
 #include "services/dialogue_state.hpp"
 #include "services/messages.hpp"
 #include "services/parallel.hpp"
+#include "services/road_services.hpp"
 
 namespace rada {
 
@@ -111,22 +112,21 @@ bool allocate_table(const CountedCardSpec& card, std::span<const ColumnRef> cols
   return true;
 }
 
-bool next_line_is_card_header(int unit) {
+bool next_line_is_card_header(int unit, ReadTally& tally) {
   std::string key(8, ' ');
-  if (io::read(unit, kKeyOnly, {key}) != io::kOk) {
-    (void)io::backspace(unit);
-    return false;
-  }
+  const int st = io::read(unit, kKeyOnly, {key});
+  if (tally.refuses(st)) return false;
   (void)io::backspace(unit);
-  return is_accepted_keyword(key);
+  return st == io::kOk && is_accepted_keyword(key);
 }
 
 // Items 1..n of one line each, until a line cannot be read from the file
-// (its end, or a failure, which the caller's own loop then meets again):
-// the lines of a block are read here in turn, parsed on several threads
-// into their rows, and their statuses taken in order, each item followed
-// by `after_item`. What the columns and the tally hold afterwards is what
-// reading the items one by one gives. Returns the first item not read.
+// (at its end the caller's own loop meets the end again; a line the file
+// refuses stops the card): the lines of a block are read here in turn,
+// parsed on several threads into their rows, and their statuses taken in
+// order, each item followed by `after_item`. What the columns and the tally
+// hold afterwards is what reading the items one by one gives. Returns the
+// first item not read.
 template <class AfterItem>
 std::int32_t read_one_line_items(const Layout& layout, std::span<const ColumnRef> cols, int first,
                                  int fields, std::int32_t n, int unit, ReadTally& tally,
@@ -143,7 +143,9 @@ std::int32_t read_one_line_items(const Layout& layout, std::span<const ColumnRef
   while (i <= n) {
     std::int32_t got = 0;
     const std::int32_t want = std::min<std::int32_t>(kBlock, n - i + 1);
-    while (got < want && file->read_text_record(lines[std::size_t(got)]) == io::kOk) ++got;
+    int read_status = io::kOk;
+    while (got < want && (read_status = file->read_text_record(lines[std::size_t(got)])) == io::kOk)
+      ++got;
     run_jobs(threads, [&](unsigned t) {
       std::vector<InItem> items;
       items.reserve(std::size_t(fields));
@@ -162,7 +164,13 @@ std::int32_t read_one_line_items(const Layout& layout, std::span<const ColumnRef
       tally.add(status[std::size_t(k)]);
       after_item(i);
     }
-    if (got < want) break;  // the line after them could not be read
+    if (got < want) {
+      // The line after them could not be read. Nothing has been read since,
+      // so the unit still tells whether the file refused it; the end of the
+      // file is left to the caller's loop.
+      if (read_status != io::kEndOfFile) tally.add(read_status);
+      break;
+    }
   }
   return i;
 }
@@ -206,17 +214,19 @@ void read_items(const CountedCardSpec& card, std::span<const ColumnRef> cols, st
         // A further line of an item whose first columns hold a card keyword
         // is the next card's header, not part of this item: it is left
         // where it is, and the item counts as a failed read.
-        if (l > 0 && next_line_is_card_header(unit)) {
+        if (l > 0 && next_line_is_card_header(unit, tally)) {
           tally.add(io::kReadError);
           break;
         }
+        if (tally.refused != 0) break;
         tally.add(read_fields(layouts[l], card.lines[l].first, card.lines[l].count, i));
       }
-      if (plus != nullptr) {
+      if (plus != nullptr && tally.refused == 0) {
         // An optional '+' line: look at its first column, then read it
         // again whole, or leave it to whatever reads next.
         char first = ' ';
         int st = io::read(unit, kFirstColumn, {first});
+        if (tally.refuses(st)) break;
         (void)io::backspace(unit);
         if (st == io::kOk && first == '+') {
           tally.add(read_fields(plus, card.plus->first, card.plus->count, i));
@@ -245,16 +255,18 @@ void read_table(const CountedCardSpec& card, std::int32_t count, bool binary, in
 }
 
 // Finds the card's header in an external card file on unit 16 and leaves the
-// file there. Returns false at the end of the file (or any failing read).
-bool find_card_header(std::string_view key, bool binary) {
+// file there: returns 0, or the status of the read that ended the search
+// (the end of the file, a record that cannot hold a keyword, or a read the
+// file refused).
+int find_card_header(std::string_view key, bool binary) {
   std::string found(8, ' ');
   for (;;) {
     int st = binary ? io::read_binary(kUnitExternalCards, {found})
                     : io::read(kUnitExternalCards, kKeyOnly, {found});
-    if (st != io::kOk) return false;
+    if (st != io::kOk) return st;
     if (found == key) {
       (void)io::backspace(kUnitExternalCards);
-      return true;
+      return io::kOk;
     }
   }
 }
@@ -274,19 +286,74 @@ void read_external_card(const CountedCardSpec& card, std::int32_t& card_echo, st
   } else {
     copy_card_file(rs.external_card_file_name, kUnitExternalSource, kUnitExternalCards, ierr);
     if (ierr != 0) return;
-    (void)io::rewind(kUnitExternalCards);
+    if (st = io::rewind(kUnitExternalCards); st != io::kOk) {
+      ierr = st;
+      report_working_copy_failure(CopyStep::Write, name, st);
+    }
   }
-  if (find_card_header(rs.current_card_key, binary)) {
-    read_counted_data(card, binary ? 1 : 0, kUnitExternalCards, card_echo, ierr);
-  } else {
-    ierr = 2025;
-    report_card_not_in_file(rs.current_card_key, name);
+  if (ierr == 0) {
+    st = find_card_header(rs.current_card_key, binary);
+    if (st == io::kOk) {
+      read_counted_data(card, binary ? 1 : 0, kUnitExternalCards, card_echo, ierr);
+    } else if (!refused_card_read(kUnitExternalCards, st, ierr)) {
+      ierr = 2025;
+      report_card_not_in_file(rs.current_card_key, name);
+    }
   }
   // A binary card file is the user's and stays; a scratch copy goes.
   io::file_control(name, kUnitExternalCards, binary ? 1 : 2, st);
+  if (st != io::kOk && ierr == 0) {
+    ierr = st;
+    if (binary)
+      report_file_error(kCloseFailureMessage, name, st);
+    else
+      report_working_copy_failure(CopyStep::Write, name, st);
+  }
 }
 
 }  // namespace
+
+void ReadTally::add(int status) {
+  if (status == io::kOk || refused != 0) return;
+  failed = true;
+  if (status == io::kEndOfFile) {
+    at_end = true;
+    return;
+  }
+  (void)refuses(status);
+}
+
+bool ReadTally::refuses(int status) {
+  if (refused == 0 && refused_card_read(unit, status, refused)) failed = at_end = true;
+  return refused != 0;
+}
+
+bool refused_card_read(int unit, int status, std::int32_t& ierr) {
+  if (status == io::kOk || status == io::kEndOfFile || io::read_refusal(unit) == io::Refusal::None)
+    return false;
+  const CardReaderState& rs = model().reader;
+  const bool external = unit == kUnitExternalCards;
+  const std::string_view name =
+      external ? trimmed(rs.external_card_file_name) : trimmed(rs.deck_file_name);
+  const bool from_copy =
+      external ? rs.external_card_file_binary != 1 : rs.deck_cards_from_copy != 0;
+  if (from_copy)
+    report_working_copy_failure(CopyStep::Read, name, status);
+  else
+    report_read_failure(unit, name, status);
+  ierr = status;
+  return true;
+}
+
+void finish_card(const ReadTally& tally, std::int32_t& ierr) {
+  if (tally.refused != 0) {
+    ierr = tally.refused;
+    return;
+  }
+  if (!tally.failed || ierr == 3001) return;
+  ierr = 2700;
+  report_read_error(model().reader.current_card_key);
+}
 
 bool count_card_once(int slot, std::int32_t& ierr) {
   CardReaderState& rs = model().reader;
@@ -302,7 +369,7 @@ void read_counted_card(const CountedCardSpec& card, std::int32_t& deck_binary, i
                        std::int32_t& card_echo, std::int32_t& ierr) {
   if (!count_card_once(card.slot, ierr)) return;
   CardReaderState& rs = model().reader;
-  ReadTally tally;
+  ReadTally tally(unit);
   const bool counted = card.header_has_count;
   std::int32_t count = counted ? 0 : card.count(model());
   // A header that fails to read must not leave the previous card's name
@@ -332,16 +399,13 @@ void read_counted_card(const CountedCardSpec& card, std::int32_t& deck_binary, i
         read_external_card(card, card_echo, ierr);
     }
   }
-  if (tally.failed && ierr != 3001) {
-    ierr = 2700;
-    report_read_error(rs.current_card_key);
-  }
+  finish_card(tally, ierr);
 }
 
 void read_counted_data(const CountedCardSpec& card, std::int32_t form, int unit,
                        std::int32_t& /*card_echo*/, std::int32_t& ierr) {
   CardReaderState& rs = model().reader;
-  ReadTally tally;
+  ReadTally tally(unit);
   bool binary = form != 0;
   std::int32_t count = 0;
   if (card.header_has_count) {
@@ -353,10 +417,7 @@ void read_counted_data(const CountedCardSpec& card, std::int32_t form, int unit,
                      : io::read(unit, kKeyOnly, {rs.current_card_key}));
   }
   if (!tally.failed) read_table(card, count, binary, unit, tally, ierr);
-  if (tally.failed && ierr != 3001) {
-    ierr = 2700;
-    report_read_error(rs.current_card_key);
-  }
+  finish_card(tally, ierr);
 }
 
 void report_allocation_error(std::string_view key) {

@@ -40,16 +40,23 @@ struct PlusLineSpec {
   std::array<int, 8> default_from{-1, -1, -1, -1, -1, -1, -1, -1};
 };
 
-// Whether the reads of a card went wrong, and whether one of them met the
-// end of the file (every later read would meet it again).
+// Whether the reads of a card on `unit` went wrong, and whether one of them
+// met the end of the file (every later read would meet it again). A read
+// that the file itself refused (an I/O error, a line beyond the longest
+// record) is no failure of the card's content: it is reported at once
+// (refused_card_read), the card reads nothing more, and the deck reading
+// ends with that read's status in `refused`.
 struct ReadTally {
+  explicit ReadTally(int read_unit) : unit(read_unit) {}
+  int unit;
   bool failed = false;
   bool at_end = false;
-  void add(int status) {
-    if (status == 0) return;
-    failed = true;
-    if (status == -1) at_end = true;
-  }
+  std::int32_t refused = 0;
+  // Sums the status of one of the card's reads.
+  void add(int status);
+  // For a read whose status the card does not sum (a look at the next
+  // line): whether the file refused it, or an earlier read.
+  bool refuses(int status);
 };
 
 struct CountedCardSpec {
@@ -110,6 +117,19 @@ void read_counted_data(const CountedCardSpec& card, std::int32_t form, int unit,
                           std::int32_t& ierr) {                                         \
     read_counted_data(spec, form, unit, card_echo, ierr);                               \
   }
+
+// For a failed read of a card reader on `unit` (the deck's copy or card
+// stream, or the external card file on unit 16): when the file could not be
+// read, reports it naming the deck or the card file (as its working copy
+// when the cards are read from one), sets `ierr` to the status and returns
+// true; otherwise (success, the end of the file, a failure of the record's
+// content) returns false for the card's own rules.
+bool refused_card_read(int unit, int status, std::int32_t& ierr);
+
+// Ends a card: a refused read gives `ierr` its status (reported already);
+// any other failed read one message 2700 naming `current_card_key`, unless
+// the card stopped on 3001.
+void finish_card(const ReadTally& tally, std::int32_t& ierr);
 
 // The repetition guard and read counter of a card: returns false (with
 // `ierr` 2710) when the card was read before in this deck.

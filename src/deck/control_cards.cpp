@@ -22,12 +22,6 @@ int read_control(std::int32_t deck_binary, int unit, const Layout& layout,
   return deck_binary != 0 ? io::read_binary(unit, items) : io::read(unit, layout, items);
 }
 
-void finish(int status, std::int32_t& ierr) {
-  if (status == io::kOk) return;
-  ierr = 2700;
-  report_read_error(model().reader.current_card_key);
-}
-
 // ---- boundary node lists ------------------------------------------------
 
 struct NodeListCard {
@@ -53,24 +47,24 @@ void read_node_list(const NodeListCard& card, std::int32_t deck_binary, int unit
   // give when BOUND was read (see there): the card cannot be complete.
   const bool room = n <= std::int32_t(entries.size());
   std::string key(8, ' ');
-  bool failed = !room;
+  ReadTally tally(unit);
 
   // Without BOUND read first the card has no list to fill: that is an
   // error of the deck, not a repetition of the card.
   bool bound_read = m.reader.card_read_count[6] > 0;
   if (deck_binary != 0) {
     const auto stored = std::size_t(std::clamp<std::int32_t>(n, 0, std::int32_t(entries.size())));
-    if (io::read_binary(unit, {m.reader.current_card_key, entries.first(stored)}) != io::kOk)
-      failed = true;
-    if (!bound_read) failed = true;
-    finish(failed ? io::kReadError : io::kOk, ierr);
+    tally.add(io::read_binary(unit, {m.reader.current_card_key, entries.first(stored)}));
+    tally.failed = tally.failed || !room || !bound_read;
+    finish_card(tally, ierr);
     return;
   }
   if (n <= 0) {
     // A list of no entries has no number line: only its keyword line.
-    failed = io::read(unit, Layout::cached("(A8)"), {key}) != io::kOk || !bound_read;
+    tally.add(io::read(unit, Layout::cached("(A8)"), {key}));
+    tally.failed = tally.failed || !bound_read;
     m.reader.current_card_key = key;
-    finish(failed ? io::kReadError : io::kOk, ierr);
+    finish_card(tally, ierr);
     return;
   }
   const auto lines = std::int32_t((std::int64_t(n) + 10) / 11);
@@ -82,22 +76,22 @@ void read_node_list(const NodeListCard& card, std::int32_t deck_binary, int unit
     // file every further line would meet the end again.
     if (from >= std::int32_t(entries.size())) break;
     std::int32_t take = std::min({11, n - from, std::int32_t(entries.size()) - from});
-    int st = io::read(unit, kLine, {key, entries.subspan(std::size_t(from), std::size_t(take))});
-    if (st != io::kOk) failed = true;
-    if (st == io::kEndOfFile) break;
+    tally.add(io::read(unit, kLine, {key, entries.subspan(std::size_t(from), std::size_t(take))}));
+    if (tally.at_end) break;
     if (j == 1)
       first_key = key;
     else if (continuation_ok && key[0] != '+')
       continuation_ok = false;
   }
-  if (!continuation_ok) {
+  tally.failed = tally.failed || !room;
+  if (!continuation_ok && tally.refused == 0) {
     // A missing '+' names the card by its first line; no second message.
     ierr = 2700;
     report_read_error(first_key);
     return;
   }
   m.reader.current_card_key = first_key;
-  finish(failed ? io::kReadError : io::kOk, ierr);
+  finish_card(tally, ierr);
 }
 
 }  // namespace
@@ -107,12 +101,13 @@ void read_type_card(std::int32_t& deck_binary, int unit, std::int32_t&, std::int
   if (!count_card_once(5, ierr)) return;
   DeckModel& m = model();
   double value = 0.0;
-  int st =
-      read_control(deck_binary, unit, kLine, {m.reader.current_card_key, m.type.type_name, value});
+  ReadTally tally(unit);
+  tally.add(
+      read_control(deck_binary, unit, kLine, {m.reader.current_card_key, m.type.type_name, value}));
   if (std::fabs(value) <= 1.0e-8) value = 1.0;
   m.type.type_gravity = value;
   if (m.type.type_name == "STATIC  ") m.type.type_static = 1;
-  finish(st, ierr);
+  finish_card(tally, ierr);
 }
 
 void read_bound_card(std::int32_t& deck_binary, int unit, std::int32_t&, std::int32_t& ierr) {
@@ -120,10 +115,15 @@ void read_bound_card(std::int32_t& deck_binary, int unit, std::int32_t&, std::in
   if (!count_card_once(6, ierr)) return;
   DeckModel& m = model();
   BoundData& b = m.bound;
-  int st =
+  ReadTally tally(unit);
+  tally.add(
       read_control(deck_binary, unit, kLine,
                    {m.reader.current_card_key, b.bound_type[1], b.bound_type[2], b.bound_type[3],
-                    b.bound_node_count[1], b.bound_node_count[2], b.bound_node_count[3]});
+                    b.bound_node_count[1], b.bound_node_count[2], b.bound_node_count[3]}));
+  if (tally.refused != 0) {
+    finish_card(tally, ierr);
+    return;
+  }
   if (deck_binary == 0) {
     if (b.bound_type[1] < 0 || b.bound_type[1] > 3) b.bound_type[1] = 0;
     if (b.bound_type[2] < 0 || b.bound_type[2] > 3) b.bound_type[2] = 0;
@@ -152,7 +152,7 @@ void read_bound_card(std::int32_t& deck_binary, int unit, std::int32_t&, std::in
     report_allocation_error(m.reader.current_card_key);
     return;
   }
-  finish(st, ierr);
+  finish_card(tally, ierr);
 }
 
 void read_ffctrl_card(std::int32_t& deck_binary, int unit, std::int32_t&, std::int32_t& ierr) {
@@ -160,14 +160,15 @@ void read_ffctrl_card(std::int32_t& deck_binary, int unit, std::int32_t&, std::i
   if (!count_card_once(11, ierr)) return;
   DeckModel& m = model();
   FfctrlData& f = m.ffctrl;
-  int st = read_control(deck_binary, unit, kLine,
-                        {m.reader.current_card_key, f.layer1, f.layer2, f.ffctrl_col25,
-                         f.ffctrl_col33, f.ffctrl_col41, f.ffctrl_col49, f.ffctrl_col57});
+  ReadTally tally(unit);
+  tally.add(read_control(deck_binary, unit, kLine,
+                         {m.reader.current_card_key, f.layer1, f.layer2, f.ffctrl_col25,
+                          f.ffctrl_col33, f.ffctrl_col41, f.ffctrl_col49, f.ffctrl_col57}));
   if (f.ffctrl_col49 < 1 || f.ffctrl_col49 > 2) f.ffctrl_col49 = 0;
   if (f.ffctrl_col33 != 2) f.ffctrl_col33 = 1;
   if (f.ffctrl_col41 < 0.0) f.ffctrl_col41 = 5.0;
   if (f.ffctrl_col57 < 1) f.ffctrl_col57 = 50;
-  finish(st, ierr);
+  finish_card(tally, ierr);
 }
 
 void read_bdfeml_card(std::int32_t& deck_binary, int unit, std::int32_t&, std::int32_t& ierr) {

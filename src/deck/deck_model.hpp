@@ -136,6 +136,12 @@ struct CardReaderState {
   std::string current_card_key = std::string(8, ' ');
   std::string external_card_file_name = std::string(56, ' ');
   std::int32_t external_card_file_binary = 0;
+  // The deck being read, and whether its cards come from a working copy of
+  // it (a text deck's copy, or the card stream translated from an old deck)
+  // rather than from the file itself: a read that fails names the deck
+  // either way, and says which of the two could not be read.
+  std::string deck_file_name;
+  std::int32_t deck_cards_from_copy = 0;
   std::array<std::int32_t, 11> alcinf_switch{};  // elements 1..10; the report reads element 1
 };
 

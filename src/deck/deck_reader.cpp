@@ -76,21 +76,26 @@ constexpr std::string_view kModeNotFound = "*** CARD IS NOT FOUND!!!  CARD[MODE]
 constexpr std::string_view kModeNotOne = "*** ONLY MODE 1 CARD IS AVAILABLE !!!  CARD[MODE] *** ";
 constexpr std::string_view kModeUnreadable = "*** MODE CARD CANNOT BE READ!!!  CARD[MODE] *** ";
 
-enum class ModeProbe { NotFound, Found, Unreadable };
+// Refused: the file itself could not be read before a MODE card was found
+// (or while its value was read).
+enum class ModeProbe { NotFound, Found, Unreadable, Refused };
 
-// Looks for the MODE line (text) or record (binary) on unit 11; `status` is
-// that of the read of the MODE value.
-ModeProbe probe_mode(bool binary, std::int32_t& mode, int& status) {
+// Looks for the MODE line (text) or record (binary) on `unit`; `status` is
+// that of the read of the MODE value, or of the read the file refused.
+ModeProbe probe_mode(int unit, bool binary, std::int32_t& mode, int& status) {
   std::string key(8, ' ');
+  auto refused = [&](int st) { return st > 0 && io::read_refusal(unit) != io::Refusal::None; };
   for (;;) {
-    int st =
-        binary ? io::read_binary(kUnitDeckProbe, {key}) : io::read(kUnitDeckProbe, kKey, {key});
-    if (st != io::kOk) return ModeProbe::NotFound;
+    int st = binary ? io::read_binary(unit, {key}) : io::read(unit, kKey, {key});
+    if (st != io::kOk) {
+      status = st;
+      return refused(st) ? ModeProbe::Refused : ModeProbe::NotFound;
+    }
     if (key != "MODE    ") continue;
-    (void)io::backspace(kUnitDeckProbe);
-    status = binary ? io::read_binary(kUnitDeckProbe, {key, mode})
-                    : io::read(kUnitDeckProbe, kModeLine, {key, mode});
-    return status == io::kOk ? ModeProbe::Found : ModeProbe::Unreadable;
+    (void)io::backspace(unit);
+    status = binary ? io::read_binary(unit, {key, mode}) : io::read(unit, kModeLine, {key, mode});
+    if (status == io::kOk) return ModeProbe::Found;
+    return refused(status) ? ModeProbe::Refused : ModeProbe::Unreadable;
   }
 }
 
@@ -179,36 +184,60 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
   DeckModel& m = model();
   CardReaderState& rs = m.reader;
 
+  // Every card is read from a working copy of the deck (a text deck's copy,
+  // an old deck's translated stream), but for a binary card stream given as
+  // the deck, which is read as it stands.
+  rs.deck_file_name = std::string(trimmed(deck_name));
+  rs.deck_cards_from_copy = 1;
   if (deck_binary == 1) {
     rs.mode_number = 1;  // a translated old deck: the stream waits on unit 15
   } else {
-    int text_open = 0, binary_open = -1, stream_open = 0, st = 0, mode_read = 0;
-    ModeProbe found = ModeProbe::NotFound;
+    // The deck is looked at as text on unit 11 and, when that finds no MODE
+    // line, as a binary card stream on unit 15, where the card loop then
+    // reads it from its first record. A text read that the file refuses
+    // may be a binary stream's bytes, with no line end for over a megabyte:
+    // it is told only when the deck is no binary stream either.
+    int text_open = 0, binary_open = -1, st = 0, text_status = 0, binary_status = 0;
+    ModeProbe text = ModeProbe::NotFound, binary = ModeProbe::NotFound;
     io::file_control(deck_name, kUnitDeckProbe, 6, text_open);
     if (text_open == 0) {
       card_echo = 0;
-      found = probe_mode(false, rs.mode_number, mode_read);
+      text = probe_mode(kUnitDeckProbe, false, rs.mode_number, text_status);
     }
-    if (found == ModeProbe::NotFound) {
-      // Not a text deck with a MODE line: perhaps a binary card stream.
-      io::file_control(deck_name, kUnitDeckProbe, 1, st);
-      io::file_control(deck_name, kUnitDeckProbe, 3, binary_open);
+    if (text == ModeProbe::NotFound || text == ModeProbe::Refused) {
+      io::file_control(deck_name, kUnitCardStream, 3, binary_open);
       if (binary_open == 0) {
         card_echo = 1;
         deck_binary = 1;
-        found = probe_mode(true, rs.mode_number, mode_read);
+        rs.deck_cards_from_copy = 0;
+        binary = probe_mode(kUnitCardStream, true, rs.mode_number, binary_status);
       }
     }
+    // (A stream refused at its first record is no more a stream than text.)
+    const bool stream_unread =
+        binary == ModeProbe::NotFound ||
+        (binary == ModeProbe::Refused && io::record_number(kUnitCardStream) <= 1);
+    if (text == ModeProbe::Refused && stream_unread)
+      ierr = report_read_failure(kUnitDeckProbe, deck_name, text_status);
+    else if (binary == ModeProbe::Refused)
+      ierr = report_read_failure(kUnitCardStream, deck_name, binary_status);
     io::file_control(deck_name, kUnitDeckProbe, 1, st);
-    if (card_echo == 1) io::file_control(deck_name, kUnitCardStream, 3, stream_open);
+    if (ierr != 0) return;
     // A deck that opens in neither form was not looked at: its MODE card
     // is not missing, the file cannot be read.
-    const int open_failure =
-        text_open != 0 && binary_open != 0 ? text_open : card_echo == 1 ? stream_open : 0;
-    if (open_failure != 0) {
-      ierr = open_failure;
-      report_file_error(kOpenFailureMessage, deck_name, open_failure);
+    if (text_open != 0 && binary_open != 0) {
+      ierr = text_open;
+      report_file_error(kOpenFailureMessage, deck_name, text_open);
       return;
+    }
+    const ModeProbe found = binary_open == 0 ? binary : text;
+    const int mode_read = binary_open == 0 ? binary_status : text_status;
+    if (found == ModeProbe::Found && binary_open == 0) {
+      if (st = io::rewind(kUnitCardStream); st != io::kOk) {
+        ierr = st;
+        report_file_error(kReadFailureMessage, deck_name, st);
+        return;
+      }
     }
     if (found == ModeProbe::NotFound) {
       ierr = 2800;
@@ -233,7 +262,11 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
   if (card_echo == 0) {
     copy_card_file(deck_name, kUnitDeckCopySource, kUnitDeckCopy, ierr);
     if (ierr != 0) return;
-    (void)io::rewind(kUnitDeckCopy);
+    if (const int st = io::rewind(kUnitDeckCopy); st != io::kOk) {
+      ierr = st;
+      report_working_copy_failure(CopyStep::Write, deck_name, st);
+      return;
+    }
     unit = kUnitDeckCopy;
   } else {
     card_echo = 0;
@@ -247,6 +280,7 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
     int st = deck_binary != 0 ? io::read_binary(unit, {key}) : io::read(unit, kKey, {key});
     if (st == io::kEndOfFile) break;
     if (st == io::kTooMuchData && deck_binary != 0) continue;  // shorter than a keyword
+    if (refused_card_read(unit, st, ierr)) return;
     if (st != io::kOk) {
       ierr = 2700;
       report_unreadable_record(last_key, deck_binary != 0 && st == io::kReadError);

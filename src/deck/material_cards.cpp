@@ -239,9 +239,10 @@ void read_mmatx_item(DeckModel& m, int unit, bool binary, std::int32_t i, ReadTa
   std::array<double, 3> v{};
   int st = io::read(unit, kFirstLine, {t.mmatx_no(i), row, col, v[0], v[1], v[2]});
   store_text_entry(t, i, st, row, col, v, tally);
-  for (;;) {
+  while (tally.refused == 0) {
     char first = ' ';
     int probe = io::read(unit, kFirstColumn, {first});
+    if (tally.refuses(probe)) return;
     (void)io::backspace(unit);
     if (probe != io::kOk || first != '+') return;
     row = col = 0;
