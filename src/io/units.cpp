@@ -158,6 +158,7 @@ int Connection::read_text_record(std::string& record) {
   if (int st = flush(); st != kOk) return st;
   begin_read();
   record.clear();
+  if (exhausted_) return kEndOfFile;
   off_t p = pos_;
   bool line_end = false, too_long = false;
   for (;;) {
@@ -178,7 +179,10 @@ int Connection::read_text_record(std::string& record) {
       // A device may never end its line (/dev/zero): there the passing stops.
       too_long = true;
       record.clear();
-      if (!regular_) break;
+      if (!regular_) {
+        exhausted_ = true;  // nothing after it can be reached
+        break;
+      }
     }
     if (line_end) break;
   }
@@ -338,6 +342,7 @@ int Connection::rewind() {
   if (int st = flush(); st != kOk) return st;
   pos_ = 0;
   next_record_ = 0;
+  exhausted_ = false;
   after_eof_ = false;
   truncate_on_write_ = true;
   return kOk;

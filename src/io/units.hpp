@@ -61,7 +61,8 @@ class Connection {
   // error (no reader takes records near that long, and a file without line
   // ends, or a device that never ends, must not fill the memory); the line
   // is passed over up to its line feed, so that the next read takes the
-  // next line.
+  // next line. A device's line is passed over only as far as the bound:
+  // the next read finds the end of the file.
   int read_text_record(std::string& record);
   // Reads the next binary record's bytes into `record`; with `max_bytes`,
   // only that many of its first bytes (all of a shorter record), the record
@@ -127,6 +128,9 @@ class Connection {
   bool truncate_on_write_ = true;
   bool after_eof_ = false;
   bool regular_ = true;  // a regular file (not a device or a pipe)
+  // A device whose line never ended: what follows that line cannot be
+  // reached, and a reader that reads on finds the end.
+  bool exhausted_ = false;
   Refusal refusal_ = Refusal::None;
   std::int64_t next_record_ = 0;  // records before pos_; -1 when not known
   std::int64_t last_record_ = 0;

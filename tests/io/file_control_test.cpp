@@ -225,6 +225,8 @@ TEST_F(FileControl, ALongLineOfADeviceIsRefusedWithoutReadingForEver) {
   std::string record;
   EXPECT_EQ(find_unit(10)->read_text_record(record), kReadError);
   EXPECT_EQ(read_refusal(10), Refusal::LongLine);
+  // A reader that reads on is not held reading the line for ever.
+  EXPECT_EQ(find_unit(10)->read_text_record(record), kEndOfFile);
 }
 
 TEST_F(FileControl, AReadTheSystemRefusesIsToldApartFromWhatARecordHolds) {
