@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "neutral/vector_catalogue.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/helpers.hpp"
+#include "services/road_services.hpp"
 #include "services/unit_numbers.hpp"
 
 namespace rada::neutral {
@@ -23,6 +25,15 @@ constexpr int kUnit = kUnitF06;
 constexpr int kCounts = 18;
 constexpr int kOlderCounts = 13;
 constexpr int kMaxColumns = 19;
+
+// The file's name, for the message of a read the system refuses.
+std::string file_name() { return std::string(trimmed(dialogue().file_base)) + ".06"; }
+
+// Whether a failed read of the file was refused by the system: then it is
+// reported, `refusal` takes its status, and the conversion stops at once.
+bool refused(int st, std::int32_t& refusal) {
+  return refused_read(kUnit, st, file_name(), refusal);
+}
 
 // Block kinds of the file.
 constexpr std::int32_t kSolids = 1;
@@ -100,23 +111,27 @@ struct Block {
 
 // Reads the n elements of a block of `family`, each given its id by
 // `id_of` (kNoEntity leaves it out). A block that ends before its n
-// elements keeps those read and says so.
+// elements keeps those read and says so. Returns 0, or the status of a
+// read that the system refused.
 template <class IdOf>
-void read_block(const Family& family, std::int32_t n, IdOf id_of, Block& b) {
+int read_block(const Family& family, std::int32_t n, IdOf id_of, Block& b) {
   for (std::int32_t i = 0; i < n; ++i) {
     std::int32_t number = 0, unused[11], unused_second[2];
     double first[10], second[7];
-    if (io::read_binary(kUnit,
-                        {number, std::span<std::int32_t>(unused), std::span<double>(first)}) != 0 ||
-        io::read_binary(kUnit,
-                        {std::span<std::int32_t>(unused_second), std::span<double>(second)}) != 0) {
+    int st =
+        io::read_binary(kUnit, {number, std::span<std::int32_t>(unused), std::span<double>(first)});
+    if (st == 0)
+      st = io::read_binary(kUnit,
+                           {std::span<std::int32_t>(unused_second), std::span<double>(second)});
+    if (st != 0) {
+      if (std::int32_t refusal = 0; refused(st, refusal)) return refusal;
       static const io::Layout kEnded("(A,I0,A,I0,A,I0,A)");
       std::string text(200, ' ');
       (void)io::write_text(text, kEnded,
                            {"WARNING ! ELEMENT BLOCK OF KIND ", family.kind, " ENDS AFTER ", i,
                             " OF ", n, " ELEMENTS. THE OTHERS ARE LEFT OUT."});
       warn_result(trimmed(text));
-      return;
+      return 0;
     }
     const std::int32_t id = id_of(number);
     if (id == kNoEntity) continue;
@@ -133,6 +148,7 @@ void read_block(const Family& family, std::int32_t n, IdOf id_of, Block& b) {
         row, previous,
         std::span<const DerivedColumn>(family.derived.data(), std::size_t(family.derived_count)));
   }
+  return 0;
 }
 
 // The extremes of a column over the elements whose id passes `kept`.
@@ -225,18 +241,28 @@ void write_joint_vectors(NeutralFile& out, const Family& family, const Block& b)
 int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field) {
   const DeckModel& m = model();
   const RenumberTable& renum = renumber_table();
+  // The status of a read the system refused.
+  std::int32_t refusal = 0;
   std::array<std::int32_t, kCounts + 1> counts{};  // positions 1..18
   bool counted = false;
-  if (io::read_binary(kUnit, {}) == 0 && io::read_binary(kUnit, {}) == 0) {
-    if (io::read_binary(kUnit, {std::span<std::int32_t>(&counts[1], kCounts)}) != 0) {
-      // The older form holds 13 counts; the others are 0.
-      counts = {};
-      (void)io::backspace(kUnit);
-      if (int st = io::read_binary(kUnit, {std::span<std::int32_t>(&counts[1], kOlderCounts)});
-          st != 0)
-        return st;  // nothing is written
-    }
+  int st = io::read_binary(kUnit, {});
+  if (st == 0) st = io::read_binary(kUnit, {});
+  if (st == 0) {
+    // The count record holds 18 counts, or 13 in the older form (the others
+    // are then 0); a record too short for either is no count record, and
+    // nothing is written.
+    std::string bytes;
+    std::int32_t length = 0;
+    st = io::skim_binary(kUnit, kCounts * 4, bytes, length);
+    if (st != 0) return refused(st, refusal) ? refusal : 0;
+    const int given = length >= kCounts * 4        ? kCounts
+                      : length >= kOlderCounts * 4 ? kOlderCounts
+                                                   : 0;
+    if (given == 0) return 0;
+    std::memcpy(&counts[1], bytes.data(), std::size_t(given) * 4);
     counted = true;
+  } else if (refused(st, refusal)) {
+    return refusal;
   }
 
   int match_state = 0;
@@ -261,13 +287,19 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
   if (counted && counts[2] > 0) {
     for (;;) {
       std::int32_t kind = 0, n = 0;
-      if (io::read_binary(kUnit, {kind, n}) != 0) break;
+      if (st = io::read_binary(kUnit, {kind, n}); st != 0) {
+        if (refused(st, refusal)) return refusal;
+        break;
+      }
       if (kind != kSolids) {
-        if (pass_over(kind, n) != 0) break;
+        if (st = pass_over(kind, n); st != 0) {
+          if (refused(st, refusal)) return refusal;
+          break;
+        }
         continue;
       }
       const FirstIndex numbers(m.nsolel, m.solid_table.solid_no.span());
-      read_block(
+      refusal = read_block(
           kFamilies[0], n,
           [&](std::int32_t number) -> std::int32_t {
             if (match_state == 2) return number;
@@ -284,6 +316,7 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
             return kNoEntity;
           },
           solids);
+      if (refusal != 0) return refusal;
       solid_block = true;
       break;
     }
@@ -302,9 +335,11 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
   int converted = solid_block ? 1 : 0;
   for (;;) {
     std::int32_t kind = 0, n = 0;
-    if (int st = io::read_binary(kUnit, {kind, n}); st != 0) return st;
+    if (st = io::read_binary(kUnit, {kind, n}); st != 0) return refused(st, refusal) ? refusal : 0;
     if (kind != kJointsA && kind != kJointsB) {
-      (void)pass_over(kind, n);  // a failure shows at the next header
+      // A record that cannot be passed over shows at the next header, unless
+      // the system refused it.
+      if (st = pass_over(kind, n); st != 0 && refused(st, refusal)) return refusal;
       continue;
     }
     const Family& family = kFamilies[kind == kJointsA ? 1 : 2];
@@ -314,13 +349,14 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
     const Column<std::int32_t>& nastran = a ? renum.jointa.elem : renum.jointb.elem;
     const FirstIndex numbers(a ? m.njona : m.njonb, numbers_column.span());
     Block joints;
-    read_block(
+    refusal = read_block(
         family, n,
         [&](std::int32_t number) {
           const std::int32_t q = numbers.find(number);
           return q > 0 && q <= nastran.size() ? nastran(q) : number;
         },
         joints);
+    if (refusal != 0) return refusal;
     write_joint_vectors(out, family, joints);
     if (++converted == families) return 0;
   }

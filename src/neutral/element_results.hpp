@@ -15,8 +15,11 @@ namespace rada::neutral {
 // per joint A block and 16 per joint B block. Element ids are those of the
 // NASTRAN file. Warns when the file's element counts differ from the deck's,
 // when the deck does not know a solid whose counts agree, and when a block
-// ends before its elements. Returns 0, or the status of the read that ended
-// the file.
+// ends before its elements. The file's own ends (its end, a record too
+// short for what it must hold) end the conversion with what was read.
+// Returns 0, or the status of a read that the system refused, reported as
+// message 15011 naming the file and the record: it ends the run, and
+// nothing more is written.
 int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field);
 
 }  // namespace rada::neutral

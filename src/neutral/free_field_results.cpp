@@ -11,6 +11,7 @@
 #include "neutral/vector_catalogue.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/helpers.hpp"
+#include "services/road_services.hpp"
 #include "services/unit_numbers.hpp"
 
 namespace rada::neutral {
@@ -19,6 +20,13 @@ namespace {
 
 constexpr int kUnit = kUnitF02;
 constexpr double kPresent = 0.999;  // a header value beyond it announces a block to pass over
+
+// The file's name, for the messages that end the run.
+std::string file_name() { return std::string(trimmed(dialogue().file_base)) + ".02"; }
+
+// Whether a failed read of the file was refused by the system: then it is
+// reported, `ended` takes its status, and the reading stops at once.
+bool refused(int st, std::int32_t& ended) { return refused_read(kUnit, st, file_name(), ended); }
 
 // A layer takes a first record of an integer, six integers, a real and
 // eight reals, and a second of ten reals, each framed by 8 bytes.
@@ -68,9 +76,10 @@ std::int32_t layer_key(const DeckSide& deck, std::int32_t deck_count, const Firs
 }
 
 // The layers, the count record and the blocks passed over of one side whose
-// side record has just been read.
+// side record has just been read. Returns the side's status; a failure that
+// ends the run also goes to `ended`.
 int read_side(FreeFieldSide& side, bool left, const double (&announced)[3], std::int32_t n,
-              std::int32_t deck_count, int& match_state) {
+              std::int32_t deck_count, int& match_state, std::int32_t& ended) {
   const DeckSide deck = deck_side(left);
   match_state = n == deck_count ? 0 : deck_count == 0 ? 2 : 1;
   const std::int32_t rows = deck_count == 0 ? n : std::min(n, deck_count);
@@ -88,16 +97,25 @@ int read_side(FreeFieldSide& side, bool left, const double (&announced)[3], std:
     double* columns = &side.values[std::size_t(i - 1) * kLayerColumns];
     if (int st = io::read_binary(kUnit, {layer, std::span<std::int32_t>(unused), unused_real,
                                          std::span<double>(columns, 8)});
-        st != 0)
+        st != 0) {
+      (void)refused(st, ended);
       return st;
+    }
     if (i <= rows)
       side.keys[std::size_t(i - 1)] =
           layer_key(deck, deck_count, numbers, i, layer, match_state, warned);
   }
   const DialogueState& d = dialogue();
-  if (d.opt_ff_id_offset > 0)
-    for (std::int32_t& key : side.keys)
-      if (key != kNoEntity) key += d.opt_ff_id_offset + (left ? 0 : d.opt_ff_column_offset);
+  if (d.opt_ff_id_offset > 0) {
+    const std::int64_t offset =
+        std::int64_t(d.opt_ff_id_offset) + (left ? 0 : std::int64_t(d.opt_ff_column_offset));
+    for (std::int32_t& key : side.keys) {
+      if (key == kNoEntity) continue;
+      const std::optional<std::int32_t> id = offset_id(key, offset, file_name());
+      if (!id) return ended = kIdBeyondRange;
+      key = *id;
+    }
+  }
 
   // The second records: columns 9 to 13, a real not used, and the four
   // previous values, which count as 0 when the record stops short of them.
@@ -105,10 +123,12 @@ int read_side(FreeFieldSide& side, bool left, const double (&announced)[3], std:
   for (std::int32_t i = 1; i <= n; ++i) {
     std::int32_t length = 0;
     double reals[10] = {};
-    if (io::skim_binary(kUnit, sizeof reals, bytes, length) == 0) {
+    if (const int st = io::skim_binary(kUnit, sizeof reals, bytes, length); st == 0) {
       const std::size_t whole =
           length >= std::int32_t(sizeof reals) ? 10 : std::min<std::size_t>(bytes.size() / 8, 5);
       std::memcpy(reals, bytes.data(), whole * sizeof(double));
+    } else if (refused(st, ended)) {
+      return st;
     }
     std::span<double> row(&side.values[std::size_t(i - 1) * kLayerColumns], kLayerColumns);
     std::copy_n(reals, 5, row.begin() + 8);
@@ -116,7 +136,10 @@ int read_side(FreeFieldSide& side, bool left, const double (&announced)[3], std:
   }
 
   std::int32_t m = 0;
-  if (int st = io::read_binary(kUnit, {m}); st != 0) return st;
+  if (int st = io::read_binary(kUnit, {m}); st != 0) {
+    (void)refused(st, ended);
+    return st;
+  }
   // The blocks announced by the header: a failure in the first ends its
   // passing (every later read would fail too) and is the side's status; in
   // the others it ends the side.
@@ -126,7 +149,7 @@ int read_side(FreeFieldSide& side, bool left, const double (&announced)[3], std:
     for (std::int32_t k = 0; k < m; ++k) {
       const int st = io::read_binary(kUnit, {});
       if (st == 0) continue;
-      if (block != 0) return st;
+      if (block != 0 || refused(st, ended)) return st;
       status = st;
       break;
     }
@@ -152,18 +175,23 @@ int read_side(FreeFieldSide& side, bool left, const double (&announced)[3], std:
 
 int read_free_field_results(FreeFieldResults& results) {
   results = {};
+  std::int32_t ended = 0;  // the status of a failure that ends the run
   double announced[3] = {};
-  if (int st = io::read_binary(kUnit, {std::span<double>(announced)}); st != 0) return st;
+  if (int st = io::read_binary(kUnit, {std::span<double>(announced)}); st != 0) {
+    (void)refused(st, ended);
+    return ended;
+  }
 
   // The deck's counts as they stand before any is taken from the file.
   const std::int32_t deck_left = model().ffctrl.layer1, deck_right = model().ffctrl.layer2;
   int state[2] = {-1, -1};  // match state of each side read
-  int status = 0;
   for (int sides = 0; sides < 2;) {
     std::int32_t code = 0, n = 0;
     if (int st = io::read_binary(kUnit, {code, n}); st != 0) {
-      if (sides > 0 && st == io::kEndOfFile) break;  // a file of one side
-      return st;
+      // The end of the file after a side is a file of one side; any other
+      // failure here ends the reading without a count taken from the file.
+      if (refused(st, ended) || !(sides > 0 && st == io::kEndOfFile)) return ended;
+      break;
     }
     if (code != 1 && code != 2) continue;
     const bool left = code == 1;
@@ -174,8 +202,8 @@ int read_free_field_results(FreeFieldResults& results) {
     side = {};
     side.present = true;
     ++sides;
-    if (int st = read_side(side, left, announced, n, deck, state[left ? 0 : 1]); st != 0) {
-      status = st;
+    if (read_side(side, left, announced, n, deck, state[left ? 0 : 1], ended) != 0) {
+      if (ended != 0) return ended;
       break;
     }
     if (other <= 0 && deck > 0) break;
@@ -184,7 +212,7 @@ int read_free_field_results(FreeFieldResults& results) {
   // A side the deck has no layers on takes the file's.
   if (state[0] == 2) model().ffctrl.layer1 = results.left.count;
   if (state[1] == 2) model().ffctrl.layer2 = results.right.count;
-  return status;
+  return 0;
 }
 
 }  // namespace rada::neutral

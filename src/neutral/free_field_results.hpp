@@ -37,8 +37,11 @@ struct FreeFieldResults {
 // layer numbers offset by 100000 and, on the right, 10000 more), the 19
 // columns and their extremes. Warns when a side's layer count differs from
 // the deck's, or when the deck does not know one of its layer numbers (that
-// layer is left out). Returns 0, or the status of the read that ended it;
-// the end of the file after a side is a normal end.
+// layer is left out). The file's own ends (its end, a record too short for
+// what it must hold) end the reading with the sides read so far. Returns 0,
+// or the status of a failure that ends the run, reported already: a read
+// that the system refused (message 15011, naming the file and the record),
+// or an answer-4 layer id beyond the 4-byte range (6201).
 int read_free_field_results(FreeFieldResults& results);
 
 }  // namespace rada::neutral

@@ -4,6 +4,8 @@
 
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
+#include "services/dialogue_state.hpp"
+#include "services/road_services.hpp"
 #include "services/unit_numbers.hpp"
 
 namespace rada::neutral {
@@ -68,16 +70,19 @@ MultiplicationFactors& multiplication_factors() {
   return factors;
 }
 
-void read_multiplication_factors(std::string_view name) {
+int read_multiplication_factors(std::string_view name) {
   MultiplicationFactors& f = multiplication_factors();
   f.fill(1.0);
-  if (!io::file_exists(name)) return;
+  if (!io::file_exists(name)) return 0;
   int st = 0;
+  std::int32_t refusal = 0;
   io::file_control(name, kUnitFactors, 6, st);
   if (st == 0) {
     f.fill(0.0);  // a field the file leaves blank reads as 0, which means 1.0
     for (int line = 0; line < kFileLines; ++line) {
       st = read_line(kLineFactors[std::size_t(line)], f);
+      // A read the system refuses ends the conversion, wherever it falls.
+      if (refused_read(kUnitFactors, st, trimmed(name), refusal)) break;
       // A file that ends after its ninth line, or within the last three,
       // gives no more factors; anything else it cannot give ends the run.
       if (st == io::kEndOfFile && line >= kRequiredLines) break;
@@ -87,6 +92,7 @@ void read_multiplication_factors(std::string_view name) {
       if (v == 0.0) v = 1.0;
   }
   io::file_control(name, kUnitFactors, 1, st);
+  return refusal;
 }
 
 void list_multiplication_factors(NeutralFile& list) {

@@ -25,8 +25,11 @@ MultiplicationFactors& multiplication_factors();
 // ignored) when it exists and can be opened. Lines 1 to 9 must be there and
 // hold numbers: a missing one ends the run with the diagnostic of an
 // unchecked read. Lines 10 to 12 are optional, each one: the end of the file
-// before any of them leaves the rest blank.
-void read_multiplication_factors(std::string_view name);
+// before any of them leaves the rest blank. Returns 0, or the status of a
+// read that the system refused (or of a line longer than any record), which
+// is reported as message 15011 naming the file and the line and ends the
+// conversion.
+int read_multiplication_factors(std::string_view name);
 
 // " MULTIPLICATION FACTORS" and one line per listed factor ("  NODE   /
 // Acceleration : " and the factor as 1P,E12.5), then an empty line.

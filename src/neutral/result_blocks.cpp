@@ -1,12 +1,16 @@
 #include "neutral/result_blocks.hpp"
 
 #include <cmath>
+#include <limits>
 #include <span>
+#include <string>
 
 #include "deck/deck_model.hpp"
 #include "nastran_export/export_tables.hpp"
 #include "neutral/multiplication_factors.hpp"
 #include "services/dialogue_state.hpp"
+#include "services/messages.hpp"
+#include "services/road_services.hpp"
 
 namespace rada::neutral {
 
@@ -106,6 +110,21 @@ void find_extremes(ResultBlock& b) {
 
 }  // namespace
 
+std::optional<std::int32_t> offset_id(std::int32_t id, std::int64_t offset, std::string_view file) {
+  const std::int64_t sum = std::int64_t(id) + offset;
+  if (sum >= std::numeric_limits<std::int32_t>::min() &&
+      sum <= std::numeric_limits<std::int32_t>::max())
+    return std::int32_t(sum);
+  static const io::Layout kBeyond(
+      "(20X,'*** ID ',I0,' OF FILE ',A,' PLUS ITS OFFSET ',I0,' IS BEYOND ',I0,' *** ')");
+  std::string text(256, ' ');
+  (void)io::write_text(text, kBeyond,
+                       {id, trimmed(file).substr(0, 160), offset,
+                        std::int64_t(std::numeric_limits<std::int32_t>::max())});
+  report_message(kIdBeyondRange, text);
+  return std::nullopt;
+}
+
 std::int32_t block_sub_type(std::int32_t sub_type) {
   if (sub_type == 14) return kLeftColumn;
   if (sub_type == 15) return kRightColumn;
@@ -121,15 +140,15 @@ std::int32_t ResultReader::nastran_id(IdFamily family, std::int32_t number) {
   return p > 0 && p <= f.nastran->size() ? (*f.nastran)(p) : number;
 }
 
-void ResultReader::translate(const ResultKind& row, ResultSource source, std::int32_t sub_type,
-                             std::size_t first_line, ResultBlock& b) {
+bool ResultReader::translate(const ResultKind& row, ResultSource source, std::int32_t sub_type,
+                             std::size_t first_line, std::string_view file, ResultBlock& b) {
   if (sub_type == kMainModel) {
-    if (row.family == IdFamily::None) return;
+    if (row.family == IdFamily::None) return true;
     for (std::int32_t& id : b.ids) id = nastran_id(row.family, id);
-    return;
+    return true;
   }
   if ((sub_type != kLeftColumn && sub_type != kRightColumn) || row.column_ids == ColumnIds::None)
-    return;
+    return true;
   const DialogueState& d = dialogue();
   const bool right = sub_type == kRightColumn;
   const ColumnSide side = column_side(sub_type);
@@ -143,9 +162,14 @@ void ResultReader::translate(const ResultKind& row, ResultSource source, std::in
       const std::int64_t q = row.column_ids == ColumnIds::Elements
                                  ? (right ? 1 : 0)
                                  : (right ? 2 : 0) + (second_line ? 1 : 0);
-      id = id <= 0 && source == ResultSource::Snapshots
-               ? kNoEntity
-               : std::int32_t(std::int64_t(id) + d.opt_ff_id_offset + q * d.opt_ff_column_offset);
+      if (id <= 0 && source == ResultSource::Snapshots) {
+        id = kNoEntity;
+        continue;
+      }
+      const std::optional<std::int32_t> offset =
+          offset_id(id, std::int64_t(d.opt_ff_id_offset) + q * d.opt_ff_column_offset, file);
+      if (!offset) return false;
+      id = *offset;
     } else if (row.column_ids == ColumnIds::Elements) {
       id = id >= 1 && id <= side.count ? column_at(side.eid, id) : kNoEntity;
     } else {
@@ -154,6 +178,7 @@ void ResultReader::translate(const ResultKind& row, ResultSource source, std::in
                        : level_node(id, side.count, side.n1, side.n2);
     }
   }
+  return true;
 }
 
 ResultReader::Outcome ResultReader::read(const ResultFile& file, std::size_t r, ResultSource source,
@@ -184,7 +209,9 @@ ResultReader::Outcome ResultReader::read(const ResultFile& file, std::size_t r, 
   std::int32_t count = 0;
   const io::InItem items[] = {count, std::span<std::int32_t>(b.ids.data(), read_count),
                               std::span<std::int32_t>(second_), std::span<float>(stored_)};
-  if (file.read(r, items) != io::kOk) return Outcome::Unreadable;
+  if (const int st = file.read(r, items); st != io::kOk)
+    return refused_read(file.unit(), st, file.name(), status_) ? Outcome::Failed
+                                                               : Outcome::Unreadable;
 
   // The values of each component: the first real of its pair in the maxima
   // file, the one real in the snapshot file; a node kind's total is formed
@@ -217,7 +244,10 @@ ResultReader::Outcome ResultReader::read(const ResultFile& file, std::size_t r, 
     }
   }
 
-  translate(row, source, sub_type, n / 2, b);
+  if (!translate(row, source, sub_type, n / 2, file.name(), b)) {
+    status_ = kIdBeyondRange;
+    return Outcome::Failed;
+  }
 
   // Without a deck model, or for a side whose column was not generated,
   // there is nothing to hold an extreme.

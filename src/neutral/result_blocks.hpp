@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "neutral/result_extremes.hpp"
@@ -29,6 +30,15 @@ constexpr std::int32_t kRightColumn = 5;
 std::int32_t block_sub_type(std::int32_t sub_type);
 
 using ComponentExtremes = Extremes<float>;
+
+// The status of a run that met a free-field entity whose answer-4 id does
+// not fit in 4 bytes: no such id is written, wrapped or cut.
+constexpr int kIdBeyondRange = 6201;
+
+// The answer-4 id of a free-field entity: `id` as read plus `offset`,
+// added in 8 bytes. A sum beyond the 4-byte range is reported as message
+// 6201 naming `file`, the id as read and the offset, and gives none.
+std::optional<std::int32_t> offset_id(std::int32_t id, std::int64_t offset, std::string_view file);
 
 struct ResultBlock {
   bool present = false;
@@ -54,7 +64,9 @@ class ResultReader {
   enum class Outcome {
     Taken,       // the block holds the record
     NoCount,     // the record does not exist or is too short for its count
-    Unreadable,  // the count is impossible for the record, or a read failed
+    Unreadable,  // the count is impossible for the record, or its content cannot be read
+    Failed,      // the run ends (status()): the system refused the read, or an
+                 // answer-4 id does not fit; reported already
   };
 
   // Reads data record r of `file` (a block of `row` in `source` with the
@@ -63,10 +75,16 @@ class ResultReader {
   Outcome read(const ResultFile& file, std::size_t r, ResultSource source, const ResultKind& row,
                std::int32_t sub_type, ResultBlock& block);
 
+  // After Outcome::Failed: the status that ends the run (the refused read's,
+  // or kIdBeyondRange).
+  std::int32_t status() const { return status_; }
+
  private:
-  void translate(const ResultKind& row, ResultSource source, std::int32_t sub_type,
-                 std::size_t first_line, ResultBlock& block);
+  bool translate(const ResultKind& row, ResultSource source, std::int32_t sub_type,
+                 std::size_t first_line, std::string_view file, ResultBlock& block);
   std::int32_t nastran_id(IdFamily family, std::int32_t number);
+
+  std::int32_t status_ = 0;
 
   std::array<std::optional<FirstIndex>, kIdFamilies> numbers_;
   std::vector<std::int32_t> second_;  // the integers of the record not used

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "services/road_services.hpp"
+
 namespace rada::neutral {
 
 namespace {
@@ -15,20 +17,25 @@ std::int32_t int_at(const char* p) {
 
 }  // namespace
 
-void ResultFile::index(int unit, std::string name) {
+int ResultFile::index(int unit, std::string name) {
   unit_ = unit;
   name_ = std::move(name);
   records_.clear();
-  if (io::rewind(unit) != io::kOk) return;
+  if (io::rewind(unit) != io::kOk) return 0;
   std::string head;
+  std::int32_t refusal = 0;
   for (;;) {
     Record r{};
     if (io::tell(unit, r.offset) != io::kOk) break;
-    if (io::skim_binary(unit, kHeadBytes, head, r.length) != io::kOk) break;
+    if (const int st = io::skim_binary(unit, kHeadBytes, head, r.length); st != io::kOk) {
+      (void)refused_read(unit, st, name_, refusal);
+      break;
+    }
     std::copy(head.begin(), head.end(), r.head.begin());
     records_.push_back(r);
   }
   (void)io::rewind(unit);  // a unit without a file has nothing to rewind
+  return refusal;
 }
 
 bool ResultFile::tagged(std::size_t r, std::string_view tag) const {

@@ -4,7 +4,8 @@
 // over the index and every data record is read by going straight to it.
 // The walks keep the order and the outcome of reading the file record by
 // record: a record too short for its first four bytes ends a walk, as the
-// end of the file does.
+// end of the file does. A read that the system refuses is no end: the
+// index reports it and the conversion ends.
 #pragma once
 
 #include <array>
@@ -32,9 +33,13 @@ class ResultFile {
   static constexpr std::size_t kHeadBytes = 32;
 
   // Indexes the file on `unit` from its start, up to the end of the file or
-  // the first record that cannot be read, and rewinds it. A unit without a
-  // file gives an empty index. `name` is kept for messages.
-  void index(int unit, std::string name);
+  // the first record cut short or too short for its byte counts, and
+  // rewinds it. A unit without a file gives an empty index. `name` is kept
+  // for messages. Returns 0, or the status of a read that the system
+  // refused, reported as message 15011 naming the file and the record; the
+  // index then holds the records before it, and the file is not to be
+  // converted.
+  int index(int unit, std::string name);
 
   int unit() const { return unit_; }
   const std::string& name() const { return name_; }
@@ -53,7 +58,8 @@ class ResultFile {
   // The first 4-byte integer of record r (a data record's count); none when
   // the record is shorter or does not exist.
   std::optional<std::int32_t> leading_int(std::size_t r) const;
-  // Reads record r with `items`; the status of the read.
+  // Reads record r with `items`; the status of the read (io::read_refusal
+  // of unit() tells a refused read from a record that cannot hold the items).
   int read(std::size_t r, io::InItems items) const;
 
  private:

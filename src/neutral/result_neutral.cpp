@@ -48,6 +48,17 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
   const bool results = opt_conversion == 2;
   const std::string base(trimmed(d.file_base));
 
+  // Both neutral files are begun before any input is read, so that a run
+  // that ends on a file it cannot read leaves no earlier run's neutral
+  // files in their place, looking whole.
+  write_header_block(result);
+  write_header_block(geometry);
+
+  // A failure that ends the conversion (a read the system refused, an id
+  // that does not fit), reported where it happened: nothing is written
+  // after it, and the neutral files keep no closing lines.
+  std::int32_t ended = 0;
+
   // The list file's part, the factors and the snapshot steps come first.
   ResultFile maxima, snapshots;
   std::vector<SnapshotStep> steps;
@@ -57,47 +68,49 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
     open_output_file(kListFileName, kUnitList, st);
     list_opened = st == 0;
     if (!list_opened) list.fail(st);  // the road goes on without its list lines
-    write_list_section(list, d.file_base, d.file_factors);
-    maxima.index(kUnitTp18, base + ".TP18");
-    snapshots.index(kUnitTp20, base + ".TP20");
+    ended = write_list_section(list, d.file_base, d.file_factors);
+    if (ended == 0) ended = maxima.index(kUnitTp18, base + ".TP18");
+    if (ended == 0) ended = snapshots.index(kUnitTp20, base + ".TP20");
     steps = collect_snapshot_steps(snapshots);
   }
 
-  // Headers, then the whole geometry but its last line.
-  write_header_block(result);
-  write_header_block(geometry);
-  write_geometry_blocks(geometry);
+  if (ended == 0) {
+    // The whole geometry but its last line.
+    write_geometry_blocks(geometry);
 
-  // The output sets: the maximum set, then one set per snapshot step.
-  if (d.opt_neutral_data_no <= 0) d.opt_neutral_data_no = 1;
-  const std::int32_t set_id = d.opt_neutral_data_no;
-  result.begin_block(450);
-  write_output_set(result, set_id, maximum_set_title(set_id), 0.0);
-  for (std::size_t s = 0; s < steps.size(); ++s) {
-    const std::int32_t id = set_id + std::int32_t(s) + 1;
-    write_output_set(result, id, snapshot_set_title(id, steps[s]), steps[s].time);
-  }
-  result.end_block();
+    // The output sets: the maximum set, then one set per snapshot step.
+    if (d.opt_neutral_data_no <= 0) d.opt_neutral_data_no = 1;
+    const std::int32_t set_id = d.opt_neutral_data_no;
+    result.begin_block(450);
+    write_output_set(result, set_id, maximum_set_title(set_id), 0.0);
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+      const std::int32_t id = set_id + std::int32_t(s) + 1;
+      write_output_set(result, id, snapshot_set_title(id, steps[s]), steps[s].time);
+    }
+    result.end_block();
 
-  // The output vectors: the equivalent-linear material numbers and the
-  // maxima belong to the maximum set.
-  result.begin_block(451);
-  std::int32_t vector_status = 0;  // the vector writers' own; it never reaches the caller
-  write_eqlin_material_vectors(result, opt_free_field, vector_status);
-  if (results) {
-    ResultReader reader;
-    write_result_kinds(result, maxima, reader, ResultSource::Maxima, 0, set_id);
-    // The free-field layers go into the solid vectors of the element results.
-    FreeFieldResults free_field;
-    (void)read_free_field_results(free_field);
-    (void)write_element_result_vectors(result, free_field);
-    // The snapshots, one set per step.
-    for (std::size_t s = 0; s < steps.size(); ++s)
-      write_result_kinds(result, snapshots, reader, ResultSource::Snapshots, steps[s].step,
-                         set_id + std::int32_t(s) + 1);
+    // The output vectors: the equivalent-linear material numbers and the
+    // maxima belong to the maximum set.
+    result.begin_block(451);
+    std::int32_t vector_status = 0;  // the vector writers' own; it never reaches the caller
+    write_eqlin_material_vectors(result, opt_free_field, vector_status);
+    if (results) {
+      ResultReader reader;
+      ended = write_result_kinds(result, maxima, reader, ResultSource::Maxima, 0, set_id);
+      // The free-field layers go into the solid vectors of the element results.
+      FreeFieldResults free_field;
+      if (ended == 0) ended = read_free_field_results(free_field);
+      if (ended == 0) ended = write_element_result_vectors(result, free_field);
+      // The snapshots, one set per step.
+      for (std::size_t s = 0; s < steps.size() && ended == 0; ++s)
+        ended = write_result_kinds(result, snapshots, reader, ResultSource::Snapshots,
+                                   steps[s].step, set_id + std::int32_t(s) + 1);
+    }
   }
-  result.end_block();
-  geometry.end_block();  // the geometry file's closing line, after its curve block
+  if (ended == 0) {
+    result.end_block();
+    geometry.end_block();  // the geometry file's closing line, after its curve block
+  }
 
   // The list file: still open in conversion 2, closed already in conversion 0
   // (closing it again changes nothing).
@@ -107,7 +120,7 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
 
   const std::int32_t result_failure = check_written(result, base + ".neu");
   const std::int32_t geometry_failure = check_written(geometry, "geometry.neu");
-  for (std::int32_t failure : {result_failure, geometry_failure, list_failure})
+  for (std::int32_t failure : {ended, result_failure, geometry_failure, list_failure})
     if (ierr == 0) ierr = failure;
 }
 

@@ -28,7 +28,7 @@ using KindMarks = std::array<bool, kKinds>;
 
 }  // namespace
 
-void write_list_section(NeutralFile& list, std::string_view base, std::string_view factors_name) {
+int write_list_section(NeutralFile& list, std::string_view base, std::string_view factors_name) {
   std::vector<std::string> names;
   for (const char* extension : kResultExtensions) {
     std::string name = std::string(trimmed(base)) + extension;
@@ -42,8 +42,9 @@ void write_list_section(NeutralFile& list, std::string_view base, std::string_vi
             list.unit(), "RADA_RA2RI6_VOR : RA2ZU6(OUTPUT)  ---> NEUTRAL(*.NEU)", inputs, true);
         st != 0)
       list.fail(st);
-  read_multiplication_factors(factors);
+  if (const int st = read_multiplication_factors(factors); st != 0) return st;
   list_multiplication_factors(list);
+  return 0;
 }
 
 std::vector<SnapshotStep> collect_snapshot_steps(const ResultFile& snapshots) {
@@ -73,8 +74,8 @@ std::string snapshot_set_title(std::int32_t set_id, const SnapshotStep& s) {
          std::string(trimmed(step)) + " step(s) Snap Shot";
 }
 
-void write_result_kinds(NeutralFile& out, const ResultFile& file, ResultReader& reader,
-                        ResultSource source, std::int32_t step, std::int32_t set_id) {
+int write_result_kinds(NeutralFile& out, const ResultFile& file, ResultReader& reader,
+                       ResultSource source, std::int32_t step, std::int32_t set_id) {
   const HeaderFormat& format = header_format(source);
   auto slot = [](std::int32_t kind) { return std::size_t(kind - kFirstResultKind); };
   // The first header of each kind written from this file, and the kinds in
@@ -106,13 +107,17 @@ void write_result_kinds(NeutralFile& out, const ResultFile& file, ResultReader& 
       done[slot(partner)] = true;
       const bool plane = kind == 105 || kind == 113;
       const std::int32_t p = plane ? kind : partner, t = plane ? partner : kind;
-      write_solid_vectors(out, file, reader, source, *result_kind(p), *result_kind(t),
-                          *first[slot(p)], step, set_id);
-    } else {
-      write_kind_vectors(out, file, reader, source, *result_kind(kind), *first[slot(kind)], step,
-                         set_id);
+      if (const int st = write_solid_vectors(out, file, reader, source, *result_kind(p),
+                                             *result_kind(t), *first[slot(p)], step, set_id);
+          st != 0)
+        return st;
+    } else if (const int st = write_kind_vectors(out, file, reader, source, *result_kind(kind),
+                                                 *first[slot(kind)], step, set_id);
+               st != 0) {
+      return st;
     }
   }
+  return 0;
 }
 
 }  // namespace rada::neutral

@@ -18,8 +18,9 @@ namespace rada::neutral {
 // The list file's part: an empty line, the heading with an input line for
 // each result file of `base` and for the factors file that exist, an empty
 // line, then the factors, read from `factors_name` when it exists, and
-// their list.
-void write_list_section(NeutralFile& list, std::string_view base, std::string_view factors_name);
+// their list. Returns 0, or the status of a read of the factors file that
+// the system refused (reported; the factors are not listed then).
+int write_list_section(NeutralFile& list, std::string_view base, std::string_view factors_name);
 
 struct SnapshotStep {
   std::int32_t step;
@@ -38,8 +39,10 @@ std::string snapshot_set_title(std::int32_t set_id, const SnapshotStep& s);
 // deck with three-dimensional solids has its solid kinds written first. A
 // plane solid kind whose three-dimensional partner is there too is written
 // merged with it, once for the pair; a kind of the pair without the other
-// is written on its own.
-void write_result_kinds(NeutralFile& out, const ResultFile& file, ResultReader& reader,
-                        ResultSource source, std::int32_t step, std::int32_t set_id);
+// is written on its own. Returns 0, or the status of a failure that ends
+// the run (a data record the system refused to read, an answer-4 id that
+// does not fit), reported already: no vector is written after it.
+int write_result_kinds(NeutralFile& out, const ResultFile& file, ResultReader& reader,
+                       ResultSource source, std::int32_t step, std::int32_t set_id);
 
 }  // namespace rada::neutral

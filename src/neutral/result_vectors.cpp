@@ -52,12 +52,12 @@ ResultBlock* KindBlocks::of(std::int32_t sub_type) {
   }
 }
 
-void gather_kind_blocks(const ResultFile& file, ResultReader& reader, ResultSource source,
-                        const ResultKind& row, std::size_t h, std::int32_t step, KindBlocks& blocks,
-                        bool main_only) {
+int gather_kind_blocks(const ResultFile& file, ResultReader& reader, ResultSource source,
+                       const ResultKind& row, std::size_t h, std::int32_t step, KindBlocks& blocks,
+                       bool main_only) {
   const HeaderFormat& format = header_format(source);
   std::optional<ResultHeader> header = file.header(h, format.tag, format.bytes);
-  if (!header) return;
+  if (!header) return 0;
   ResultBlock scratch;
   for (int attempt = 1;; ++attempt) {
     const std::int32_t sub_type = block_sub_type(header->sub_type);
@@ -79,12 +79,14 @@ void gather_kind_blocks(const ResultFile& file, ResultReader& reader, ResultSour
         case ResultReader::Outcome::Unreadable:
           warn_unreadable_record(file.name(), row.kind, sub_type, step, format.by_step);
           break;
+        case ResultReader::Outcome::Failed:
+          return reader.status();
       }
     }
-    if (attempt == kBlocksPerKind) return;
+    if (attempt == kBlocksPerKind) return 0;
     ResultHeader found;
     const std::optional<std::size_t> r = next_header(file, format, row.kind, step, next, found);
-    if (!r) return;
+    if (!r) return 0;
     h = *r;
     header = found;
   }
@@ -121,14 +123,16 @@ void write_component_vectors(NeutralFile& out, std::int32_t set_id, ResultSource
   }
 }
 
-void write_kind_vectors(NeutralFile& out, const ResultFile& file, ResultReader& reader,
-                        ResultSource source, const ResultKind& row, std::size_t h,
-                        std::int32_t step, std::int32_t set_id) {
+int write_kind_vectors(NeutralFile& out, const ResultFile& file, ResultReader& reader,
+                       ResultSource source, const ResultKind& row, std::size_t h, std::int32_t step,
+                       std::int32_t set_id) {
   KindBlocks blocks;
-  gather_kind_blocks(file, reader, source, row, h, step, blocks);
+  if (const int st = gather_kind_blocks(file, reader, source, row, h, step, blocks); st != 0)
+    return st;
   const int nc = component_count(row, source);
   const BlockUse order[] = {{&blocks.main, nc}, {&blocks.left, nc}, {&blocks.right, nc}};
   write_component_vectors(out, set_id, source, row, order, order);
+  return 0;
 }
 
 std::int32_t solid_partner(std::int32_t kind) {
@@ -146,26 +150,36 @@ std::int32_t solid_partner(std::int32_t kind) {
   }
 }
 
-void write_solid_vectors(NeutralFile& out, const ResultFile& file, ResultReader& reader,
-                         ResultSource source, const ResultKind& plane, const ResultKind& partner,
-                         std::size_t h, std::int32_t step, std::int32_t set_id) {
+int write_solid_vectors(NeutralFile& out, const ResultFile& file, ResultReader& reader,
+                        ResultSource source, const ResultKind& plane, const ResultKind& partner,
+                        std::size_t h, std::int32_t step, std::int32_t set_id) {
   KindBlocks blocks, solids;
-  gather_kind_blocks(file, reader, source, plane, h, step, blocks);
+  if (const int st = gather_kind_blocks(file, reader, source, plane, h, step, blocks); st != 0)
+    return st;
   const HeaderFormat& format = header_format(source);
   ResultHeader found;
   if (source == ResultSource::Snapshots) {
     if (const auto r = next_header(file, format, partner.kind, step, 0, found))
-      gather_kind_blocks(file, reader, source, partner, *r, step, solids, true);
+      if (const int st = gather_kind_blocks(file, reader, source, partner, *r, step, solids, true);
+          st != 0)
+        return st;
   } else {
     // Only the first header whose count can be read, and only when it is
     // the main model's.
     std::optional<std::size_t> r = next_header(file, format, partner.kind, step, 0, found);
     while (r && !file.leading_int(*r + 1))
       r = next_header(file, format, partner.kind, step, *r + 1, found);
-    if (r && block_sub_type(found.sub_type) == kMainModel &&
-        reader.read(file, *r + 1, source, partner, kMainModel, solids.main) ==
-            ResultReader::Outcome::Unreadable)
-      warn_unreadable_record(file.name(), partner.kind, kMainModel, step, false);
+    if (r && block_sub_type(found.sub_type) == kMainModel) {
+      switch (reader.read(file, *r + 1, source, partner, kMainModel, solids.main)) {
+        case ResultReader::Outcome::Unreadable:
+          warn_unreadable_record(file.name(), partner.kind, kMainModel, step, false);
+          break;
+        case ResultReader::Outcome::Failed:
+          return reader.status();
+        default:
+          break;
+      }
+    }
   }
   const int np = component_count(plane, source), nt = component_count(partner, source);
   const BlockUse merge[] = {
@@ -173,6 +187,7 @@ void write_solid_vectors(NeutralFile& out, const ResultFile& file, ResultReader&
   const BlockUse lines[] = {
       {&blocks.main, np}, {&solids.main, nt}, {&blocks.left, np}, {&blocks.right, np}};
   write_component_vectors(out, set_id, source, plane, merge, lines);
+  return 0;
 }
 
 }  // namespace rada::neutral

@@ -36,11 +36,13 @@ struct KindBlocks {
 // that header's block and those of at most two further headers of the same
 // kind (and, in the snapshot file, of `step`), each replacing an earlier
 // block of its sub-type; with `main_only`, the main model's blocks alone. A
-// data record that exists but cannot be read is left out (an earlier block
-// stays) and said in one warning line.
-void gather_kind_blocks(const ResultFile& file, ResultReader& reader, ResultSource source,
-                        const ResultKind& row, std::size_t h, std::int32_t step, KindBlocks& blocks,
-                        bool main_only = false);
+// data record that exists but whose content cannot be taken is left out (an
+// earlier block stays) and said in one warning line. Returns 0, or the
+// status of a failure that ends the run (the reader's Outcome::Failed,
+// reported already): the gathering stops there.
+int gather_kind_blocks(const ResultFile& file, ResultReader& reader, ResultSource source,
+                       const ResultKind& row, std::size_t h, std::int32_t step, KindBlocks& blocks,
+                       bool main_only = false);
 
 // A block as one vector uses it: for its components 1..components only.
 struct BlockUse {
@@ -58,10 +60,11 @@ void write_component_vectors(NeutralFile& out, std::int32_t set_id, ResultSource
                              std::span<const BlockUse> lines);
 
 // Gathers the kind's blocks from header `h` and writes its vectors: main
-// model, then the left and the right column.
-void write_kind_vectors(NeutralFile& out, const ResultFile& file, ResultReader& reader,
-                        ResultSource source, const ResultKind& row, std::size_t h,
-                        std::int32_t step, std::int32_t set_id);
+// model, then the left and the right column. Returns 0, or the status of a
+// failure that ends the run; nothing is written then.
+int write_kind_vectors(NeutralFile& out, const ResultFile& file, ResultReader& reader,
+                       ResultSource source, const ResultKind& row, std::size_t h, std::int32_t step,
+                       std::int32_t set_id);
 
 // The plane solid kind of a pair and its three-dimensional partner
 // (stresses 105 and 121, strains 113 and 131): the other kind of the pair,
@@ -75,8 +78,10 @@ std::int32_t solid_partner(std::int32_t kind);
 // its headers at `step`, the last main-model one read (snapshots). The
 // lines run plane model, three-dimensional solids, left and right column;
 // the extremes merge plane model, columns, then three-dimensional solids.
-void write_solid_vectors(NeutralFile& out, const ResultFile& file, ResultReader& reader,
-                         ResultSource source, const ResultKind& plane, const ResultKind& partner,
-                         std::size_t h, std::int32_t step, std::int32_t set_id);
+// Returns 0, or the status of a failure that ends the run; nothing is
+// written then.
+int write_solid_vectors(NeutralFile& out, const ResultFile& file, ResultReader& reader,
+                        ResultSource source, const ResultKind& plane, const ResultKind& partner,
+                        std::size_t h, std::int32_t step, std::int32_t set_id);
 
 }  // namespace rada::neutral
