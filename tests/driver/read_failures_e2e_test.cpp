@@ -1,0 +1,350 @@
+// Every reader of the run's inputs as a user meets a failing disk: a read
+// that the system refuses in the middle of the file, or a line longer than
+// any record, ends the run with a message naming the file and the line or
+// record, and a failing exit status. The end of a file is its only end.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../neutral/result_files.hpp"
+#include "../support/binary_bytes.hpp"
+#include "../support/scratch_dir.hpp"
+#include "io/units.hpp"
+
+namespace rada {
+namespace {
+
+namespace fs = std::filesystem;
+using test::RunResult;
+
+const fs::path kTests = TESTS_DIR;
+const std::string kFullModel = (kTests / "nastran_export/fixtures/full_model.txt").string();
+const std::string kOldModel = (kTests / "fixed_deck/fixtures/old_model.txt").string();
+const std::string kSmallModel = (kTests / "dxf/fixtures/small_model.txt").string();
+
+// The nodes of the small model, as its NODE card gives them.
+const double kNodes[7][2] = {{0, 0}, {10, 0}, {20, 0}, {0, -10}, {10, -10}, {20, -10}, {10, 5}};
+
+std::string node_lines() {
+  std::string lines = "NODE           7\r\n";
+  for (int k = 0; k < 7; ++k) {
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "%8d%16.1f%16.1f%8d%8d\r\n", k + 1, kNodes[k][0], kNodes[k][1],
+                  0, 0);
+    lines += buf;
+  }
+  return lines;
+}
+
+std::string binary_node_card() {
+  using test::f64;
+  using test::le32;
+  std::string bytes = test::record("NODE    " + le32(7));
+  for (int k = 0; k < 7; ++k)
+    bytes += test::record(le32(k + 1) + f64(kNodes[k][0]) + f64(kNodes[k][1]) + le32(0) + le32(0));
+  return bytes;
+}
+
+// The small model with its NODE card in the external card file `file`
+// (form 1: a binary card file).
+std::string deck_with_external_nodes(const std::string& file, int form) {
+  std::string deck = test::read_whole_file(kSmallModel);
+  const std::size_t from = deck.find("NODE ");
+  const std::size_t to = deck.find("MSOLID");
+  char header[100];
+  std::snprintf(header, sizeof header, "%-8s%8d%16s%-56s%8d\n", "NODE", 0, "", file.c_str(), form);
+  return deck.replace(from, to - from, header);
+}
+
+void write_file(const std::string& name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// How a place in a file is numbered: its line, or its binary record.
+enum class Counted { Lines, Records };
+
+// The number, from 1, of the line or record that holds byte `at` of `bytes`.
+std::int64_t place_of(const std::string& bytes, std::size_t at, Counted counted) {
+  std::int64_t n = 1;
+  if (counted == Counted::Lines) {
+    for (std::size_t k = 0; k < at; ++k)
+      if (bytes[k] == '\n') ++n;
+    return n;
+  }
+  for (std::size_t k = 0; k + 4 <= bytes.size(); ++n) {
+    std::int32_t length;
+    std::memcpy(&length, bytes.data() + k, 4);
+    const std::size_t next = k + 8 + std::size_t(length);
+    if (at < next) return n;
+    k = next;
+  }
+  return n;
+}
+
+class ReadFailures : public test::ScratchDirTest {
+ protected:
+  // A fresh directory for one run below the test's own, holding a link to
+  // the converter: the run takes "zqconv.incl" from beside it.
+  void fresh(const std::string& name) {
+    fs::current_path(dir_);
+    fs::create_directory(name);
+    fs::current_path(dir_ / name);
+    fs::create_symlink(RADA_EXE, "rada");
+  }
+  static void copy(const std::string& from, const std::string& to) { fs::copy_file(from, to); }
+  // The bulk data conversion 1 reads: what conversion 0 writes of the full model.
+  static void make_bulk_data(const std::string& name, const char* field = "0") {
+    copy(kFullModel, "full.txt");
+    ASSERT_EQ(
+        test::run_program("./rada", std::string("0\nfull.txt\n0\n") + field + "\n").exit_status, 0);
+    for (const char* f : {"full.txt", "full.neu", "geometry.neu", "rada_ra2ri6_vor.lst"})
+      fs::remove(f);
+    fs::rename("full.nas", name);
+  }
+};
+
+struct Reader {
+  const char* what;
+  std::function<void()> setup;
+  std::string answers;
+  std::string file;  // the input whose read fails, as the run names it
+  Counted counted;
+  // What a line over the longest record may begin with, so that the reader
+  // would pass it over as a comment if it could read it; none: not a text.
+  char comment = '\0';
+  // Where the failure is told: on the console as a numbered message (no
+  // name here), in this side file of the drawing, which gives up, or (for
+  // "stderr") in the diagnostic of a read the dialogue takes no status for.
+  std::string side_file;
+};
+
+std::vector<Reader> readers(const std::function<void(const std::string&, const char*)>& bulk) {
+  using test::le32;
+  const std::string info = "0\nA\n0\n";
+  return {
+      {"a keyword text deck", [] { fs::copy_file(kFullModel, "m.txt"); }, "0\nm.txt\n0\n0\n",
+       "m.txt", Counted::Lines, '#'},
+      // Looked at as a text deck first, for its MODE line: the failing
+      // read comes while its lines are searched.
+      {"a binary card stream deck",
+       [] { write_file("m.bin", test::record("MODE    " + le32(1)) + binary_node_card()); },
+       "0\nm.bin\n0\n0\n", "m.bin", Counted::Lines},
+      {"a text external card file",
+       [] {
+         write_file("m.txt", deck_with_external_nodes("ext.txt", 0));
+         write_file("ext.txt", node_lines());
+       },
+       "0\nm.txt\n0\n0\n", "ext.txt", Counted::Lines, '#'},
+      {"a binary external card file",
+       [] {
+         write_file("m.txt", deck_with_external_nodes("ext.bin", 1));
+         write_file("ext.bin", binary_node_card());
+       },
+       "0\nm.txt\n0\n0\n", "ext.bin", Counted::Records},
+      {"an old fixed-column deck", [] { fs::copy_file(kOldModel, "m.txt"); }, "0\nm.txt\n0\n0\n",
+       "m.txt", Counted::Lines, 'C'},
+      {"NASTRAN bulk data, large field", [&] { bulk("b.nas", "0"); }, "1\nb.nas\n0\n1\n", "b.nas",
+       Counted::Lines, '$'},
+      {"NASTRAN bulk data, small field", [&] { bulk("b.nas", "1"); }, "9\nb.nas\n0\n1\n", "b.nas",
+       Counted::Lines, '$'},
+      {"the include file of the analysis deck",
+       [&] {
+         bulk("b.nas", "0");
+         std::string include;
+         for (int k = 0; k < 40; ++k) include += "$ HEAD LINE " + std::to_string(k) + "\n";
+         write_file("zqconv.incl", include + "MODE           1\n");
+       },
+       // Named as it is found: beside the converter, run as "./rada".
+       "1\nb.nas\n0\n1\n", "./zqconv.incl", Counted::Lines, '$'},
+      {"the multiplication-factors file",
+       [] {
+         fs::copy_file(kFullModel, "m.txt");
+         std::string factors = "\n\n";
+         for (int k = 0; k < 12; ++k) factors += "             1.0             1.0\n";
+         write_file("factors.txt", factors);
+       },
+       "2\nm.txt\n1\nfactors.txt\n", "factors.txt", Counted::Lines, ' '},
+      {"a maxima result file",
+       [] {
+         using namespace test;
+         write_file("run.TP18",
+                    maxr_header(101, 1) +
+                        data_record({5, 7}, entities({motion(3, -4, 0), motion(0, 1, 2)})) +
+                        maxr_header(109, 4) + data_record({1, 2}, pairs({2.5f, 1.0f})));
+       },
+       "4\nrun.txt\n\n\n", "run.TP18", Counted::Records},
+      {"a snapshot result file",
+       [] {
+         using namespace test;
+         write_file("run.TP20",
+                    snap_header(103, 1, 10, 0.01) + data_record({1}, {1, 2, 2, 0, 0, 0}) +
+                        snap_header(103, 1, 20, 0.02) + data_record({1}, {4, 5, 6, 0, 0, 0}));
+       },
+       "4\nrun.txt\n\n\n", "run.TP20", Counted::Records},
+      {"a free-field result file",
+       [] {
+         using namespace test;
+         write_file("run.02", ff_header(1.0, 0, 0) + ff_side(1, 2) +
+                                  ff_first(1, {0.3, 0, 100, 0, 0, 200, 0, 0}) +
+                                  ff_first(2, {0.25, 0, 0, 0, 0, 400, 0, 0}) +
+                                  ff_second({0.35, 50, 0.1, 100, 0.25}, {40, 0.1, 0, -0.5}) +
+                                  ff_second({0.5, 20, 0.05, 100, 0.125}, {0, 0.1, 50, 0.25}) +
+                                  record(ints({1})) + record("passed over"));
+       },
+       "4\nrun.txt\n\n\n", "run.02", Counted::Records},
+      {"an element equivalent-linear result file",
+       [] {
+         using namespace test;
+         write_file("run.06", record("leading one") + record("leading two") +
+                                  record(ints({0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0})) +
+                                  elem_block(1, 2) + elem_first(1, std::vector<double>(10, 0.5)) +
+                                  elem_second(std::vector<double>(7, 0)) +
+                                  elem_first(2, std::vector<double>(10, 0.25)) +
+                                  elem_second(std::vector<double>(7, 0)));
+       },
+       "4\nrun.txt\n\n\n", "run.06", Counted::Records},
+      {"the colour table of the drawing",
+       [] {
+         fs::copy_file(kSmallModel, "m.txt");
+         std::string colours = "40\n";
+         for (int k = 1; k <= 40; ++k)
+           colours += std::to_string(k) + " " + std::to_string(k) + "\n";
+         write_file("colours.txt", colours);
+         write_file("info.txt", "0\ncolours.txt\n0\n");
+       },
+       "99\nm.txt\n10\n1\ninfo.txt\n", "colours.txt", Counted::Lines, ' ', "m_acad.err"},
+      {"the DXF information file",
+       [] {
+         fs::copy_file(kSmallModel, "m.txt");
+         write_file("info.txt", "1\nN\n1\n1\n");
+       },
+       "99\nm.txt\n10\n1\ninfo.txt\n", "info.txt", Counted::Lines, ' ', "stderr"},
+      {"the drawing's bulk data read back",
+       [] {
+         // Written once as the failing run writes it again, to know its size.
+         fs::copy_file(kSmallModel, "m.txt");
+         write_file("info.txt", "0\nN\n0\n");
+         ASSERT_EQ(test::run_program("./rada", "99\nm.txt\n10\n1\ninfo.txt\n").exit_status, 0);
+         for (const char* f :
+              {"m.neu", "geometry.neu", "rada_ra2ri6_vor.lst", "m_acad.dxf", "m_acad.lst"})
+           fs::remove(f);
+       },
+       "99\nm.txt\n10\n1\ninfo.txt\n", "m_acad.nas", Counted::Lines, '\0', "m_acad.err"},
+  };
+}
+
+// The failure told where the reader tells it, naming the file and `where`
+// in it; nothing after it on the console but the run's last line.
+void expect_told(const Reader& reader, const RunResult& r, const std::string& where) {
+  if (reader.side_file.empty()) {
+    EXPECT_TRUE(r.out.ends_with(
+        "  **** ERROR NO.15011 **** FILE READ ERROR ****\r\n"
+        "                    *** FILE NAME = " +
+        reader.file + "  " + where + "  IOSTAT =    39 ***\r\n***NORMAL END***\r\n"))
+        << r.out << r.err;
+    return;
+  }
+  if (reader.side_file == "stderr") {
+    EXPECT_EQ(r.err, "rada_ra2ri6_vor: severe (39): error during read, unit 9999, file " +
+                         reader.file + "\r\n");
+    EXPECT_EQ(r.exit_status, 39);
+    return;
+  }
+  EXPECT_TRUE(r.out.ends_with("***ABORT***\r\n")) << r.out << r.err;
+  EXPECT_NE(test::read_whole_file(reader.side_file)
+                .find("\r\nFILE NAME = " + reader.file + "  " + where + "\r\n"),
+            std::string::npos)
+      << test::read_whole_file(reader.side_file);
+}
+
+TEST_F(ReadFailures, AReadRefusedInTheMiddleOfAnInputEndsTheRunNamingIt) {
+  int run = 0;
+  for (const Reader& reader :
+       readers([](const std::string&n, const char*f) { make_bulk_data(n, f); })) {
+    fresh("run" + std::to_string(++run));
+    reader.setup();
+    SCOPED_TRACE(reader.what);
+    const std::string bytes = slurp(reader.file);
+    ASSERT_GT(bytes.size(), 4u);
+    const std::size_t at = bytes.size() / 2;
+    const std::string base = fs::path(reader.file).filename().string();
+    const RunResult r = test::run_program("./rada", reader.answers, {},
+                                          test::failing_io("FAILIO_READ", base, long(at)));
+    EXPECT_NE(r.exit_status, 0) << r.out << r.err;
+    EXPECT_NE(r.exit_status, -1);  // ended by a signal
+    const std::string where = (reader.counted == Counted::Lines ? "LINE " : "RECORD ") +
+                              std::to_string(place_of(bytes, at, reader.counted));
+    expect_told(reader, r, where);
+  }
+}
+
+TEST_F(ReadFailures, ALineLongerThanAnyRecordEndsTheRunNamingItsFileAndLine) {
+  int run = 0;
+  for (const Reader& reader :
+       readers([](const std::string&n, const char*f) { make_bulk_data(n, f); })) {
+    if (reader.comment == '\0') continue;
+    fresh("run" + std::to_string(++run));
+    reader.setup();
+    SCOPED_TRACE(reader.what);
+    // The long line goes in at the start of the line that holds the middle
+    // byte, so that the lines before it are read first.
+    std::string bytes = slurp(reader.file);
+    const std::size_t at = bytes.rfind('\n', bytes.size() / 2) + 1;
+    std::string long_line(io::kMaxTextRecord + 100 * 1024, 'x');
+    long_line[0] = reader.comment;
+    bytes.insert(at, long_line + "\r\n");
+    write_file(reader.file, bytes);
+    const RunResult r = test::run_program("./rada", reader.answers);
+    EXPECT_NE(r.exit_status, 0) << r.out << r.err;
+    EXPECT_NE(r.exit_status, -1);  // ended by a signal
+    const std::string where = "LINE " + std::to_string(place_of(bytes, at, Counted::Lines)) +
+                              " IS LONGER THAN 1048576 CHARACTERS";
+    expect_told(reader, r, where);
+  }
+}
+
+// A binary card stream looked at as text (for a CONTROL or MODE line) may
+// hold no line feed in far more than the longest record: that is no long
+// line of a text deck, and the stream is read as the deck it is.
+TEST_F(ReadFailures, ABinaryDeckWithoutALineFeedInItsFirstMegabyteIsReadWhole) {
+  using test::f64;
+  using test::le32;
+  const auto no_line_feed = [](const std::string& bytes) {
+    return bytes.find('\n') == std::string::npos;
+  };
+  constexpr std::int32_t kCount = 45000;  // 1.2 MiB of node records
+  ASSERT_TRUE(no_line_feed(le32(kCount)));
+  std::string nodes;
+  std::int32_t number = 0;
+  for (std::int32_t k = 0; k < kCount; ++k) {
+    std::string node;
+    do {
+      ++number;
+      node = le32(number) + f64(number) + f64(-1.0) + le32(0) + le32(0);
+    } while (!no_line_feed(node));
+    nodes += test::record(node);
+  }
+  const std::string deck =
+      test::record("MODE    " + le32(1)) + test::record("NODE    " + le32(kCount)) + nodes;
+  ASSERT_TRUE(no_line_feed(deck));
+  ASSERT_GT(deck.size(), io::kMaxTextRecord + 100 * 1024);
+  fresh("binary");
+  write_file("big.bin", deck);
+  const RunResult r = test::run_program("./rada", "0\nbig.bin\n0\n1\n");
+  EXPECT_EQ(r.exit_status, 0) << r.out << r.err;
+  const std::string bulk = slurp("big.nas");
+  std::size_t grids = 0;
+  for (std::size_t at = bulk.find("\nGRID "); at != std::string::npos;
+       at = bulk.find("\nGRID ", at + 1))
+    ++grids;
+  EXPECT_EQ(grids, std::size_t(kCount));
+  EXPECT_NE(bulk.find("ENDDATA"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rada
