@@ -10,6 +10,7 @@
 
 #include "../support/binary_bytes.hpp"
 #include "../support/scratch_dir.hpp"
+#include "driver_fixtures.hpp"
 
 namespace rada {
 namespace {
@@ -17,45 +18,14 @@ namespace {
 namespace fs = std::filesystem;
 using test::RunResult;
 
-const fs::path kTests = TESTS_DIR;
-const std::string kFullModel = (kTests / "nastran_export/fixtures/full_model.txt").string();
-const std::string kOldModel = (kTests / "fixed_deck/fixtures/old_model.txt").string();
-const std::string kSmallModel = (kTests / "dxf/fixtures/small_model.txt").string();
+using test::kFullModel;
+using test::kOldModel;
+using test::kSmallModel;
 const std::string kList = "rada_ra2ri6_vor.lst";
 
-// The seven nodes of the small model, as its NODE card gives them.
-const double kNodes[7][2] = {{0, 0}, {10, 0}, {20, 0}, {0, -10}, {10, -10}, {20, -10}, {10, 5}};
-
-std::string node_lines() {
-  std::string lines = "NODE           7\r\n";
-  for (int k = 0; k < 7; ++k) {
-    char buf[80];
-    std::snprintf(buf, sizeof buf, "%8d%16.1f%16.1f%8d%8d\r\n", k + 1, kNodes[k][0], kNodes[k][1],
-                  0, 0);
-    lines += buf;
-  }
-  return lines;
-}
-
-std::string binary_node_card() {
-  using test::f64;
-  using test::le32;
-  std::string bytes = test::record("NODE    " + le32(7));
-  for (int k = 0; k < 7; ++k)
-    bytes += test::record(le32(k + 1) + f64(kNodes[k][0]) + f64(kNodes[k][1]) + le32(0) + le32(0));
-  return bytes;
-}
-
-// The small model with its NODE card in the external card file `file`
-// (form 1: a binary card file).
-std::string deck_with_external_nodes(const std::string& file, int form) {
-  std::string deck = test::read_whole_file(kSmallModel);
-  const std::size_t from = deck.find("NODE ");
-  const std::size_t to = deck.find("MSOLID");
-  char header[100];
-  std::snprintf(header, sizeof header, "%-8s%8d%16s%-56s%8d\n", "NODE", 0, "", file.c_str(), form);
-  return deck.replace(from, to - from, header);
-}
+using test::binary_node_card;
+using test::deck_with_external_nodes;
+using test::node_lines;
 
 class FileSafety : public test::ScratchDirTest {
  protected:
@@ -67,13 +37,7 @@ class FileSafety : public test::ScratchDirTest {
   }
   static void copy(const std::string& from, const std::string& to) { fs::copy_file(from, to); }
   // The bulk data conversion 1 reads: what conversion 0 writes of the full model.
-  static void make_bulk_data(const std::string& name) {
-    copy(kFullModel, "full.txt");
-    ASSERT_EQ(test::run_program(RADA_EXE, "0\nfull.txt\n0\n1\n").exit_status, 0);
-    for (const char* f : {"full.txt", "full.neu", "geometry.neu", "rada_ra2ri6_vor.lst"})
-      fs::remove(f);
-    fs::rename("full.nas", name);
-  }
+  static void make_bulk_data(const std::string& name) { test::make_bulk_data(RADA_EXE, name, "1"); }
 };
 
 bool names_failed_file(const RunResult& r, const std::string& file) {
@@ -129,7 +93,8 @@ TEST_F(FileSafety, EveryOutputThatTheDiskRefusesFailsTheRunNamingIt) {
          put("m.txt", deck);
          put("info.txt", "0\nN\n0\n");
        },
-       "99\nm.txt\n10\n1\ninfo.txt\n", {"m_acad.err"}},
+       "99\nm.txt\n10\n1\ninfo.txt\n",
+       {"m_acad.err"}},
   };
   int run = 0;
   for (const Road& road : roads) {

@@ -14,6 +14,7 @@
 #include "../neutral/result_files.hpp"
 #include "../support/binary_bytes.hpp"
 #include "../support/scratch_dir.hpp"
+#include "driver_fixtures.hpp"
 #include "io/units.hpp"
 
 namespace rada {
@@ -22,44 +23,13 @@ namespace {
 namespace fs = std::filesystem;
 using test::RunResult;
 
-const fs::path kTests = TESTS_DIR;
-const std::string kFullModel = (kTests / "nastran_export/fixtures/full_model.txt").string();
-const std::string kOldModel = (kTests / "fixed_deck/fixtures/old_model.txt").string();
-const std::string kSmallModel = (kTests / "dxf/fixtures/small_model.txt").string();
+using test::kFullModel;
+using test::kOldModel;
+using test::kSmallModel;
 
-// The nodes of the small model, as its NODE card gives them.
-const double kNodes[7][2] = {{0, 0}, {10, 0}, {20, 0}, {0, -10}, {10, -10}, {20, -10}, {10, 5}};
-
-std::string node_lines() {
-  std::string lines = "NODE           7\r\n";
-  for (int k = 0; k < 7; ++k) {
-    char buf[80];
-    std::snprintf(buf, sizeof buf, "%8d%16.1f%16.1f%8d%8d\r\n", k + 1, kNodes[k][0], kNodes[k][1],
-                  0, 0);
-    lines += buf;
-  }
-  return lines;
-}
-
-std::string binary_node_card() {
-  using test::f64;
-  using test::le32;
-  std::string bytes = test::record("NODE    " + le32(7));
-  for (int k = 0; k < 7; ++k)
-    bytes += test::record(le32(k + 1) + f64(kNodes[k][0]) + f64(kNodes[k][1]) + le32(0) + le32(0));
-  return bytes;
-}
-
-// The small model with its NODE card in the external card file `file`
-// (form 1: a binary card file).
-std::string deck_with_external_nodes(const std::string& file, int form) {
-  std::string deck = test::read_whole_file(kSmallModel);
-  const std::size_t from = deck.find("NODE ");
-  const std::size_t to = deck.find("MSOLID");
-  char header[100];
-  std::snprintf(header, sizeof header, "%-8s%8d%16s%-56s%8d\n", "NODE", 0, "", file.c_str(), form);
-  return deck.replace(from, to - from, header);
-}
+using test::binary_node_card;
+using test::deck_with_external_nodes;
+using test::node_lines;
 
 void write_file(const std::string& name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
@@ -96,16 +66,6 @@ class ReadFailures : public test::ScratchDirTest {
     fs::current_path(dir_ / name);
     fs::create_symlink(RADA_EXE, "rada");
   }
-  static void copy(const std::string& from, const std::string& to) { fs::copy_file(from, to); }
-  // The bulk data conversion 1 reads: what conversion 0 writes of the full model.
-  static void make_bulk_data(const std::string& name, const char* field = "0") {
-    copy(kFullModel, "full.txt");
-    ASSERT_EQ(
-        test::run_program("./rada", std::string("0\nfull.txt\n0\n") + field + "\n").exit_status, 0);
-    for (const char* f : {"full.txt", "full.neu", "geometry.neu", "rada_ra2ri6_vor.lst"})
-      fs::remove(f);
-    fs::rename("full.nas", name);
-  }
 };
 
 struct Reader {
@@ -123,7 +83,7 @@ struct Reader {
   std::string side_file;
 };
 
-std::vector<Reader> readers(const std::function<void(const std::string&, const char*)>& bulk) {
+std::vector<Reader> readers() {
   using test::le32;
   const std::string info = "0\nA\n0\n";
   return {
@@ -148,13 +108,13 @@ std::vector<Reader> readers(const std::function<void(const std::string&, const c
        "0\nm.txt\n0\n0\n", "ext.bin", Counted::Records},
       {"an old fixed-column deck", [] { fs::copy_file(kOldModel, "m.txt"); }, "0\nm.txt\n0\n0\n",
        "m.txt", Counted::Lines, 'C'},
-      {"NASTRAN bulk data, large field", [&] { bulk("b.nas", "0"); }, "1\nb.nas\n0\n1\n", "b.nas",
-       Counted::Lines, '$'},
-      {"NASTRAN bulk data, small field", [&] { bulk("b.nas", "1"); }, "9\nb.nas\n0\n1\n", "b.nas",
-       Counted::Lines, '$'},
+      {"NASTRAN bulk data, large field", [] { test::make_bulk_data("./rada", "b.nas", "0"); },
+       "1\nb.nas\n0\n1\n", "b.nas", Counted::Lines, '$'},
+      {"NASTRAN bulk data, small field", [] { test::make_bulk_data("./rada", "b.nas", "1"); },
+       "9\nb.nas\n0\n1\n", "b.nas", Counted::Lines, '$'},
       {"the include file of the analysis deck",
        [&] {
-         bulk("b.nas", "0");
+         test::make_bulk_data("./rada", "b.nas", "0");
          std::string include;
          for (int k = 0; k < 40; ++k) include += "$ HEAD LINE " + std::to_string(k) + "\n";
          write_file("zqconv.incl", include + "MODE           1\n");
@@ -264,8 +224,7 @@ void expect_told(const Reader& reader, const RunResult& r, const std::string& wh
 
 TEST_F(ReadFailures, AReadRefusedInTheMiddleOfAnInputEndsTheRunNamingIt) {
   int run = 0;
-  for (const Reader& reader :
-       readers([](const std::string&n, const char*f) { make_bulk_data(n, f); })) {
+  for (const Reader& reader : readers()) {
     fresh("run" + std::to_string(++run));
     reader.setup();
     SCOPED_TRACE(reader.what);
@@ -285,8 +244,7 @@ TEST_F(ReadFailures, AReadRefusedInTheMiddleOfAnInputEndsTheRunNamingIt) {
 
 TEST_F(ReadFailures, ALineLongerThanAnyRecordEndsTheRunNamingItsFileAndLine) {
   int run = 0;
-  for (const Reader& reader :
-       readers([](const std::string&n, const char*f) { make_bulk_data(n, f); })) {
+  for (const Reader& reader : readers()) {
     if (reader.comment == '\0') continue;
     fresh("run" + std::to_string(++run));
     reader.setup();

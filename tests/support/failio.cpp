@@ -105,10 +105,22 @@ bool aims_at(Rule& rule, int fd) {
   return k + 1 == rule.nth;
 }
 
-// How many of `count` bytes at `offset` may pass; -1 when none may.
-long long allowed(const Rule& rule, long long offset, std::size_t count) {
-  if (offset >= rule.offset) return count == 0 ? 0 : -1;
+// How many of `count` bytes at `offset` of `fd` may pass under `rule`; -1,
+// with errno set to `err`, when none may.
+long long passable(Rule& rule, int err, int fd, long long offset, std::size_t count) {
+  if (!aims_at(rule, fd)) return (long long)count;
+  if (offset >= rule.offset) {
+    if (count == 0) return 0;
+    errno = err;
+    return -1;
+  }
   return std::min<long long>((long long)count, rule.offset - offset);
+}
+
+// Where a read or write without an offset of its own starts.
+long long position(int fd) {
+  const off_t at = ::lseek(fd, 0, SEEK_CUR);
+  return at < 0 ? 0 : at;
 }
 
 template <class F>
@@ -121,75 +133,39 @@ using PwriteFn = ssize_t (*)(int, const void*, std::size_t, off_t);
 using ReadFn = ssize_t (*)(int, void*, std::size_t);
 using WriteFn = ssize_t (*)(int, const void*, std::size_t);
 
-ssize_t do_pread(const char* fn, int fd, void* buf, std::size_t count, off_t offset) {
-  static PreadFn real = next<PreadFn>(fn);
-  if (aims_at(g_read, fd)) {
-    long long n = allowed(g_read, offset, count);
-    if (n < 0) {
-      errno = EIO;
-      return -1;
-    }
-    count = std::size_t(n);
-  }
-  return real(fd, buf, count, offset);
-}
-
-ssize_t do_pwrite(const char* fn, int fd, const void* buf, std::size_t count, off_t offset) {
-  static PwriteFn real = next<PwriteFn>(fn);
-  if (aims_at(g_write, fd)) {
-    long long n = allowed(g_write, offset, count);
-    if (n < 0) {
-      errno = ENOSPC;
-      return -1;
-    }
-    count = std::size_t(n);
-  }
-  return real(fd, buf, count, offset);
-}
-
 }  // namespace
 
 extern "C" {
 
 ssize_t pread(int fd, void* buf, std::size_t count, off_t offset) {
-  return do_pread("pread", fd, buf, count, offset);
+  static PreadFn real = next<PreadFn>("pread");
+  const long long n = passable(g_read, EIO, fd, offset, count);
+  return n < 0 ? -1 : real(fd, buf, std::size_t(n), offset);
 }
 ssize_t pread64(int fd, void* buf, std::size_t count, off_t offset) {
-  return do_pread("pread64", fd, buf, count, offset);
+  static PreadFn real = next<PreadFn>("pread64");
+  const long long n = passable(g_read, EIO, fd, offset, count);
+  return n < 0 ? -1 : real(fd, buf, std::size_t(n), offset);
 }
 ssize_t pwrite(int fd, const void* buf, std::size_t count, off_t offset) {
-  return do_pwrite("pwrite", fd, buf, count, offset);
+  static PwriteFn real = next<PwriteFn>("pwrite");
+  const long long n = passable(g_write, ENOSPC, fd, offset, count);
+  return n < 0 ? -1 : real(fd, buf, std::size_t(n), offset);
 }
 ssize_t pwrite64(int fd, const void* buf, std::size_t count, off_t offset) {
-  return do_pwrite("pwrite64", fd, buf, count, offset);
+  static PwriteFn real = next<PwriteFn>("pwrite64");
+  const long long n = passable(g_write, ENOSPC, fd, offset, count);
+  return n < 0 ? -1 : real(fd, buf, std::size_t(n), offset);
 }
-
 ssize_t read(int fd, void* buf, std::size_t count) {
   static ReadFn real = next<ReadFn>("read");
-  if (aims_at(g_read, fd)) {
-    const off_t at = ::lseek(fd, 0, SEEK_CUR);
-    long long n = allowed(g_read, at < 0 ? 0 : at, count);
-    if (n < 0) {
-      errno = EIO;
-      return -1;
-    }
-    count = std::size_t(n);
-  }
-  return real(fd, buf, count);
+  const long long n = passable(g_read, EIO, fd, position(fd), count);
+  return n < 0 ? -1 : real(fd, buf, std::size_t(n));
 }
-
 ssize_t write(int fd, const void* buf, std::size_t count) {
   static WriteFn real = next<WriteFn>("write");
-  if (aims_at(g_write, fd)) {
-    const off_t at = ::lseek(fd, 0, SEEK_CUR);
-    long long n = allowed(g_write, at < 0 ? 0 : at, count);
-    if (n < 0) {
-      errno = ENOSPC;
-      return -1;
-    }
-    count = std::size_t(n);
-  }
-  return real(fd, buf, count);
+  const long long n = passable(g_write, ENOSPC, fd, position(fd), count);
+  return n < 0 ? -1 : real(fd, buf, std::size_t(n));
 }
 
 }  // extern "C"
