@@ -68,6 +68,10 @@ class ReadFailures : public test::ScratchDirTest {
   }
 };
 
+constexpr char kNoText = '\0';
+const std::string kOnTheConsole;
+const std::string kInTheDiagnostic = "standard error";
+
 struct Reader {
   const char* what;
   std::function<void()> setup;
@@ -75,11 +79,12 @@ struct Reader {
   std::string file;  // the input whose read fails, as the run names it
   Counted counted;
   // What a line over the longest record may begin with, so that the reader
-  // would pass it over as a comment if it could read it; none: not a text.
-  char comment = '\0';
-  // Where the failure is told: on the console as a numbered message (no
-  // name here), in this side file of the drawing, which gives up, or (for
-  // "stderr") in the diagnostic of a read the dialogue takes no status for.
+  // would pass it over as a comment if it could read it; kNoText: not a
+  // text.
+  char comment;
+  // Where the failure is told: on the console as a numbered message, in
+  // this side file of the drawing, which gives up, or in the diagnostic of
+  // a read the dialogue takes no status for.
   std::string side_file;
 };
 
@@ -88,30 +93,30 @@ std::vector<Reader> readers() {
   const std::string info = "0\nA\n0\n";
   return {
       {"a keyword text deck", [] { fs::copy_file(kFullModel, "m.txt"); }, "0\nm.txt\n0\n0\n",
-       "m.txt", Counted::Lines, '#'},
+       "m.txt", Counted::Lines, '#', kOnTheConsole},
       // Looked at as a text deck first, for its MODE line: the failing
       // read comes while its lines are searched.
       {"a binary card stream deck",
        [] { write_file("m.bin", test::record("MODE    " + le32(1)) + binary_node_card()); },
-       "0\nm.bin\n0\n0\n", "m.bin", Counted::Lines},
+       "0\nm.bin\n0\n0\n", "m.bin", Counted::Lines, kNoText, kOnTheConsole},
       {"a text external card file",
        [] {
          write_file("m.txt", deck_with_external_nodes("ext.txt", 0));
          write_file("ext.txt", node_lines());
        },
-       "0\nm.txt\n0\n0\n", "ext.txt", Counted::Lines, '#'},
+       "0\nm.txt\n0\n0\n", "ext.txt", Counted::Lines, '#', kOnTheConsole},
       {"a binary external card file",
        [] {
          write_file("m.txt", deck_with_external_nodes("ext.bin", 1));
          write_file("ext.bin", binary_node_card());
        },
-       "0\nm.txt\n0\n0\n", "ext.bin", Counted::Records},
+       "0\nm.txt\n0\n0\n", "ext.bin", Counted::Records, kNoText, kOnTheConsole},
       {"an old fixed-column deck", [] { fs::copy_file(kOldModel, "m.txt"); }, "0\nm.txt\n0\n0\n",
-       "m.txt", Counted::Lines, 'C'},
+       "m.txt", Counted::Lines, 'C', kOnTheConsole},
       {"NASTRAN bulk data, large field", [] { test::make_bulk_data("./rada", "b.nas", "0"); },
-       "1\nb.nas\n0\n1\n", "b.nas", Counted::Lines, '$'},
+       "1\nb.nas\n0\n1\n", "b.nas", Counted::Lines, '$', kOnTheConsole},
       {"NASTRAN bulk data, small field", [] { test::make_bulk_data("./rada", "b.nas", "1"); },
-       "9\nb.nas\n0\n1\n", "b.nas", Counted::Lines, '$'},
+       "9\nb.nas\n0\n1\n", "b.nas", Counted::Lines, '$', kOnTheConsole},
       {"the include file of the analysis deck",
        [&] {
          test::make_bulk_data("./rada", "b.nas", "0");
@@ -120,7 +125,7 @@ std::vector<Reader> readers() {
          write_file("zqconv.incl", include + "MODE           1\n");
        },
        // Named as it is found: beside the converter, run as "./rada".
-       "1\nb.nas\n0\n1\n", "./zqconv.incl", Counted::Lines, '$'},
+       "1\nb.nas\n0\n1\n", "./zqconv.incl", Counted::Lines, '$', kOnTheConsole},
       {"the multiplication-factors file",
        [] {
          fs::copy_file(kFullModel, "m.txt");
@@ -128,7 +133,7 @@ std::vector<Reader> readers() {
          for (int k = 0; k < 12; ++k) factors += "             1.0             1.0\n";
          write_file("factors.txt", factors);
        },
-       "2\nm.txt\n1\nfactors.txt\n", "factors.txt", Counted::Lines, ' '},
+       "2\nm.txt\n1\nfactors.txt\n", "factors.txt", Counted::Lines, ' ', kOnTheConsole},
       {"a maxima result file",
        [] {
          using namespace test;
@@ -137,7 +142,7 @@ std::vector<Reader> readers() {
                         data_record({5, 7}, entities({motion(3, -4, 0), motion(0, 1, 2)})) +
                         maxr_header(109, 4) + data_record({1, 2}, pairs({2.5f, 1.0f})));
        },
-       "4\nrun.txt\n\n\n", "run.TP18", Counted::Records},
+       "4\nrun.txt\n\n\n", "run.TP18", Counted::Records, kNoText, kOnTheConsole},
       {"a snapshot result file",
        [] {
          using namespace test;
@@ -145,7 +150,7 @@ std::vector<Reader> readers() {
                     snap_header(103, 1, 10, 0.01) + data_record({1}, {1, 2, 2, 0, 0, 0}) +
                         snap_header(103, 1, 20, 0.02) + data_record({1}, {4, 5, 6, 0, 0, 0}));
        },
-       "4\nrun.txt\n\n\n", "run.TP20", Counted::Records},
+       "4\nrun.txt\n\n\n", "run.TP20", Counted::Records, kNoText, kOnTheConsole},
       {"a free-field result file",
        [] {
          using namespace test;
@@ -156,7 +161,7 @@ std::vector<Reader> readers() {
                                   ff_second({0.5, 20, 0.05, 100, 0.125}, {0, 0.1, 50, 0.25}) +
                                   record(ints({1})) + record("passed over"));
        },
-       "4\nrun.txt\n\n\n", "run.02", Counted::Records},
+       "4\nrun.txt\n\n\n", "run.02", Counted::Records, kNoText, kOnTheConsole},
       {"an element equivalent-linear result file",
        [] {
          using namespace test;
@@ -167,7 +172,7 @@ std::vector<Reader> readers() {
                                   elem_first(2, std::vector<double>(10, 0.25)) +
                                   elem_second(std::vector<double>(7, 0)));
        },
-       "4\nrun.txt\n\n\n", "run.06", Counted::Records},
+       "4\nrun.txt\n\n\n", "run.06", Counted::Records, kNoText, kOnTheConsole},
       {"the colour table of the drawing",
        [] {
          fs::copy_file(kSmallModel, "m.txt");
@@ -183,7 +188,7 @@ std::vector<Reader> readers() {
          fs::copy_file(kSmallModel, "m.txt");
          write_file("info.txt", "1\nN\n1\n1\n");
        },
-       "99\nm.txt\n10\n1\ninfo.txt\n", "info.txt", Counted::Lines, ' ', "stderr"},
+       "99\nm.txt\n10\n1\ninfo.txt\n", "info.txt", Counted::Lines, ' ', kInTheDiagnostic},
       {"the drawing's bulk data read back",
        [] {
          // Written once as the failing run writes it again, to know its size.
@@ -194,14 +199,14 @@ std::vector<Reader> readers() {
               {"m.neu", "geometry.neu", "rada_ra2ri6_vor.lst", "m_acad.dxf", "m_acad.lst"})
            fs::remove(f);
        },
-       "99\nm.txt\n10\n1\ninfo.txt\n", "m_acad.nas", Counted::Lines, '\0', "m_acad.err"},
+       "99\nm.txt\n10\n1\ninfo.txt\n", "m_acad.nas", Counted::Lines, kNoText, "m_acad.err"},
   };
 }
 
 // The failure told where the reader tells it, naming the file and `where`
 // in it; nothing after it on the console but the run's last line.
 void expect_told(const Reader& reader, const RunResult& r, const std::string& where) {
-  if (reader.side_file.empty()) {
+  if (reader.side_file == kOnTheConsole) {
     EXPECT_TRUE(r.out.ends_with(
         "  **** ERROR NO.15011 **** FILE READ ERROR ****\r\n"
         "                    *** FILE NAME = " +
@@ -209,7 +214,7 @@ void expect_told(const Reader& reader, const RunResult& r, const std::string& wh
         << r.out << r.err;
     return;
   }
-  if (reader.side_file == "stderr") {
+  if (reader.side_file == kInTheDiagnostic) {
     EXPECT_EQ(r.err, "rada_ra2ri6_vor: severe (39): error during read, unit 9999, file " +
                          reader.file + "\r\n");
     EXPECT_EQ(r.exit_status, 39);
@@ -245,7 +250,7 @@ TEST_F(ReadFailures, AReadRefusedInTheMiddleOfAnInputEndsTheRunNamingIt) {
 TEST_F(ReadFailures, ALineLongerThanAnyRecordEndsTheRunNamingItsFileAndLine) {
   int run = 0;
   for (const Reader& reader : readers()) {
-    if (reader.comment == '\0') continue;
+    if (reader.comment == kNoText) continue;
     fresh("run" + std::to_string(++run));
     reader.setup();
     SCOPED_TRACE(reader.what);
