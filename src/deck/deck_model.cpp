@@ -41,6 +41,7 @@ void reset_card_defaults() {
   DeckModel& m = model();
   m.reader.card_read_count = {};
   m.reader.alcinf_switch = {};
+  m.reader.short_layer_card = {};
   m.reader.mode_number = 0;
   clear_plane_counts(m);
   m.msolid3 = m.nsolel3 = m.mshell3 = m.nstsel3 = m.mbeam3 = m.nbeael3 = 0;

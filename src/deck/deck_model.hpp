@@ -143,6 +143,11 @@ struct CardReaderState {
   std::string deck_file_name;
   std::int32_t deck_cards_from_copy = 0;
   std::array<std::int32_t, 11> alcinf_switch{};  // elements 1..10; the report reads element 1
+  // For the left and the right free-field side: the layer card whose records
+  // are fewer than the side's FFCTRL layer count ("FFLEFT  " or "FFRIGHT ";
+  // for a side built as a copy of the other, the other's card), or blank
+  // when the side has a record for every layer.
+  std::array<std::string, 2> short_layer_card;
 };
 
 // ---- card tables, members in card field order ----------------------------

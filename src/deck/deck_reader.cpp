@@ -76,26 +76,37 @@ constexpr std::string_view kModeNotFound = "*** CARD IS NOT FOUND!!!  CARD[MODE]
 constexpr std::string_view kModeNotOne = "*** ONLY MODE 1 CARD IS AVAILABLE !!!  CARD[MODE] *** ";
 constexpr std::string_view kModeUnreadable = "*** MODE CARD CANNOT BE READ!!!  CARD[MODE] *** ";
 
-// Refused: the file itself could not be read before a MODE card was found
-// (or while its value was read).
-enum class ModeProbe { NotFound, Found, Unreadable, Refused };
+// What a look for the MODE card found: the outcome, the mode read, and the
+// status of the read of its value, or of the read the file refused (the
+// file itself could not be read before a MODE card was found, or while its
+// value was read).
+struct ModeProbe {
+  enum Outcome { NotFound, Found, Unreadable, Refused };
+  Outcome outcome = NotFound;
+  std::int32_t mode = 0;
+  int status = 0;
+};
 
-// Looks for the MODE line (text) or record (binary) on `unit`; `status` is
-// that of the read of the MODE value, or of the read the file refused.
-ModeProbe probe_mode(int unit, bool binary, std::int32_t& mode, int& status) {
+// Looks for the MODE line (text) or record (binary) on `unit`.
+ModeProbe probe_mode(int unit, bool binary) {
+  ModeProbe p;
   std::string key(8, ' ');
-  auto refused = [&](int st) { return st > 0 && io::read_refusal(unit) != io::Refusal::None; };
+  auto ended = [&](int st, ModeProbe::Outcome otherwise) {
+    p.status = st;
+    p.outcome =
+        st > 0 && io::read_refusal(unit) != io::Refusal::None ? ModeProbe::Refused : otherwise;
+    return p;
+  };
   for (;;) {
-    int st = binary ? io::read_binary(unit, {key}) : io::read(unit, kKey, {key});
-    if (st != io::kOk) {
-      status = st;
-      return refused(st) ? ModeProbe::Refused : ModeProbe::NotFound;
-    }
+    const int st = binary ? io::read_binary(unit, {key}) : io::read(unit, kKey, {key});
+    if (st != io::kOk) return ended(st, ModeProbe::NotFound);
     if (key != "MODE    ") continue;
     (void)io::backspace(unit);
-    status = binary ? io::read_binary(unit, {key, mode}) : io::read(unit, kModeLine, {key, mode});
-    if (status == io::kOk) return ModeProbe::Found;
-    return refused(status) ? ModeProbe::Refused : ModeProbe::Unreadable;
+    const int value =
+        binary ? io::read_binary(unit, {key, p.mode}) : io::read(unit, kModeLine, {key, p.mode});
+    if (value != io::kOk) return ended(value, ModeProbe::Unreadable);
+    p.outcome = ModeProbe::Found;
+    return p;
   }
 }
 
@@ -110,8 +121,8 @@ void report_unreadable_record(std::string_view key, bool cut) {
   if (key.find_first_not_of(' ') == std::string_view::npos)
     (void)io::write_text(text, first, {"*** READ ERROR!!!  ", what, "THE FIRST RECORD *** "});
   else
-    (void)io::write_text(
-        text, after, {"*** READ ERROR!!!  ", what, "THE RECORD AFTER CARD[", key, "] *** "});
+    (void)io::write_text(text, after,
+                         {"*** READ ERROR!!!  ", what, "THE RECORD AFTER CARD[", key, "] *** "});
   report_message(2700, text);
 }
 
@@ -197,30 +208,30 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
     // reads it from its first record. A text read that the file refuses
     // may be a binary stream's bytes, with no line end for over a megabyte:
     // it is told only when the deck is no binary stream either.
-    int text_open = 0, binary_open = -1, st = 0, text_status = 0, binary_status = 0;
-    ModeProbe text = ModeProbe::NotFound, binary = ModeProbe::NotFound;
+    int text_open = 0, binary_open = -1, st = 0;
+    ModeProbe text, binary;
     io::file_control(deck_name, kUnitDeckProbe, 6, text_open);
     if (text_open == 0) {
       card_echo = 0;
-      text = probe_mode(kUnitDeckProbe, false, rs.mode_number, text_status);
+      text = probe_mode(kUnitDeckProbe, false);
     }
-    if (text == ModeProbe::NotFound || text == ModeProbe::Refused) {
+    if (text.outcome == ModeProbe::NotFound || text.outcome == ModeProbe::Refused) {
       io::file_control(deck_name, kUnitCardStream, 3, binary_open);
       if (binary_open == 0) {
         card_echo = 1;
         deck_binary = 1;
         rs.deck_cards_from_copy = 0;
-        binary = probe_mode(kUnitCardStream, true, rs.mode_number, binary_status);
+        binary = probe_mode(kUnitCardStream, true);
       }
     }
     // (A stream refused at its first record is no more a stream than text.)
     const bool stream_unread =
-        binary == ModeProbe::NotFound ||
-        (binary == ModeProbe::Refused && io::record_number(kUnitCardStream) <= 1);
-    if (text == ModeProbe::Refused && stream_unread)
-      ierr = report_read_failure(kUnitDeckProbe, deck_name, text_status);
-    else if (binary == ModeProbe::Refused)
-      ierr = report_read_failure(kUnitCardStream, deck_name, binary_status);
+        binary.outcome == ModeProbe::NotFound ||
+        (binary.outcome == ModeProbe::Refused && io::record_number(kUnitCardStream) <= 1);
+    if (text.outcome == ModeProbe::Refused && stream_unread)
+      ierr = report_read_failure(kUnitDeckProbe, deck_name, text.status);
+    else if (binary.outcome == ModeProbe::Refused)
+      ierr = report_read_failure(kUnitCardStream, deck_name, binary.status);
     io::file_control(deck_name, kUnitDeckProbe, 1, st);
     if (ierr != 0) return;
     // A deck that opens in neither form was not looked at: its MODE card
@@ -230,24 +241,24 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
       report_file_error(kOpenFailureMessage, deck_name, text_open);
       return;
     }
-    const ModeProbe found = binary_open == 0 ? binary : text;
-    const int mode_read = binary_open == 0 ? binary_status : text_status;
-    if (found == ModeProbe::Found && binary_open == 0) {
+    const ModeProbe& found = binary_open == 0 ? binary : text;
+    rs.mode_number = found.mode;
+    if (found.outcome == ModeProbe::Found && binary_open == 0) {
       if (st = io::rewind(kUnitCardStream); st != io::kOk) {
         ierr = st;
         report_file_error(kReadFailureMessage, deck_name, st);
         return;
       }
     }
-    if (found == ModeProbe::NotFound) {
+    if (found.outcome == ModeProbe::NotFound) {
       ierr = 2800;
       report_mode(kModeNotFound);
       return;
     }
     // The read's own status, told as what it is: the value is not a mode
     // other than 1, it is no value at all.
-    if (found == ModeProbe::Unreadable) {
-      ierr = mode_read;
+    if (found.outcome == ModeProbe::Unreadable) {
+      ierr = found.status;
       report_mode(kModeUnreadable);
       return;
     }
@@ -335,26 +346,10 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
     }
   }
 
-  // Only a side that is exported counts: the road sets a side that the
-  // free-field answer leaves out to no layers before anything reads its
-  // table. The deck is refused with one message for each card that gave an
-  // exported side too few records.
-  const std::int32_t answer = dialogue().opt_free_field;
-  const bool exported[] = {answer == 0 || answer == 1, answer == 0 || answer == 2};
-  for (std::string_view card : {"FFLEFT  ", "FFRIGHT "}) {
-    bool refused = false;
-    for (int k = 0; k < 2; ++k) {
-      const LayerSide& s = k == 0 ? left : right;
-      refused = refused || (exported[k] && s.short_of_records && s.card == card);
-    }
-    if (!refused) continue;
-    static const Layout line("(20X,A,A,A)");
-    std::string text(256, ' ');
-    (void)io::write_text(text, line,
-                         {"*** FEWER RECORDS THAN FFCTRL LAYERS!!!  CARD[", card, "] *** "});
-    report_message(2700, text);
-    ierr = 2700;
-  }
+  // Which sides are exported is the road's to say: it refuses a side it
+  // keeps that has too few records.
+  rs.short_layer_card = {left.short_of_records ? std::string(left.card) : std::string(),
+                         right.short_of_records ? std::string(right.card) : std::string()};
 }
 
 }  // namespace rada

@@ -36,17 +36,17 @@ constexpr std::int32_t kNoNodeMessage = 1;
 // A model without a node, plane or three-dimensional, has nothing to convert
 // (an empty file, blank lines, a file that is no deck, or lines that end in
 // a carriage return alone and so read as one line): the road ends with a
-// message naming the input instead of writing an empty model.
-bool refuse_model_without_nodes(std::string_view input, std::int32_t& ierr) {
+// message naming the input instead of writing an empty model. Returns the
+// message's number, or 0 when the model has a node.
+std::int32_t refuse_model_without_nodes(std::string_view input) {
   const DeckModel& m = model();
-  if (m.ndpt > 0 || m.ndpt3 > 0) return false;
+  if (m.ndpt > 0 || m.ndpt3 > 0) return 0;
   std::string text(256, ' ');
   (void)io::write_text(
       text, Layout("(20X,A,A,A)"),
       {"*** NO NODE IS FOUND!!!  NOTHING TO CONVERT IN ( ", trimmed(input), " ) *** "});
   report_message(kNoNodeMessage, text);
-  ierr = kNoNodeMessage;
-  return true;
+  return kNoNodeMessage;
 }
 
 }  // namespace
@@ -71,6 +71,30 @@ void read_deck_if_mode1(std::string_view deck_name, std::string_view stream_name
   std::string text(256, ' ');
   (void)io::write_text(text, Layout("(20X,A)"), {"*** ONLY MODE 1 CARD IS AVAILABLE !!! *** "});
   report_message(1004, text);
+}
+
+void keep_exported_free_field(std::int32_t opt_free_field, std::int32_t& ierr) {
+  ierr = 0;
+  DeckModel& m = model();
+  const bool keep_left = opt_free_field != 2 && opt_free_field != 10;
+  const bool keep_right = opt_free_field != 1 && opt_free_field != 10;
+  if (!keep_left) m.ffctrl.layer1 = m.mfflmt = 0;
+  if (!keep_right) m.ffctrl.layer2 = m.mffrmt = 0;
+  // A side built as a copy of the other has the other's card: the card is
+  // named once.
+  std::string_view told;
+  auto refuse_short_side = [&](bool kept, std::string_view card) {
+    if (!kept || card.empty() || card == told) return;
+    std::string text(256, ' ');
+    (void)io::write_text(text, Layout("(20X,A,A,A)"),
+                         {"*** FEWER RECORDS THAN FFCTRL LAYERS!!!  CARD[", card, "] *** "});
+    report_message(2700, text);
+    told = card;
+    ierr = 2700;
+  };
+  const CardReaderState& rs = m.reader;
+  refuse_short_side(keep_left, rs.short_layer_card[0]);
+  refuse_short_side(keep_right, rs.short_layer_card[1]);
 }
 
 void open_nastran_output(std::int32_t& ierr) {
@@ -135,7 +159,10 @@ void run_deck_to_nastran(const std::string& file_input, std::int32_t opt_free_fi
   read_deck_if_mode1(d.file_work, no_name, no_name, deck_binary, card_echo, ierr);
   if (ierr != 0) return;
   read_card_deck(d.file_work, deck_binary, card_echo, ierr);
-  if (ierr != 0 || refuse_model_without_nodes(d.file_work, ierr)) return;
+  if (ierr != 0) return;
+  keep_exported_free_field(opt_free_field, ierr);
+  if (ierr != 0) return;
+  if ((ierr = refuse_model_without_nodes(d.file_work)) != 0) return;
 
   // Every output follows the typed name from here on.
   d.file_work = fixed_text(file_input, 512);
@@ -143,23 +170,6 @@ void run_deck_to_nastran(const std::string& file_input, std::int32_t opt_free_fi
   open_nastran_output(ierr);
   if (ierr != 0) return;
 
-  DeckModel& m = model();
-  switch (opt_free_field) {
-    case 1:
-      m.ffctrl.layer2 = 0;
-      m.mffrmt = 0;
-      break;
-    case 2:
-      m.ffctrl.layer1 = 0;
-      m.mfflmt = 0;
-      break;
-    case 10:
-      m.ffctrl.layer1 = m.ffctrl.layer2 = 0;
-      m.mfflmt = m.mffrmt = 0;
-      break;
-    default:
-      break;
-  }
   if (opt_field_format == 0)
     write_nastran_large_field(opt_free_field, ierr);
   else if (opt_field_format == 1)
@@ -184,7 +194,8 @@ void run_nastran_to_deck(const std::string& file_input, std::int32_t opt_free_fi
   open_nastran_conversion_files(0, file_input, opt_tmp_deck, ierr);
   if (ierr != 0) return;
   read_nastran_bulk_data(opt_coord_system, ierr);
-  if (ierr != 0 || refuse_model_without_nodes(file_input, ierr)) return;
+  if (ierr != 0) return;
+  if ((ierr = refuse_model_without_nodes(file_input)) != 0) return;
   if (d.opt_3d_mode != 0)
     build_free_field_boundary_3d(opt_free_field, ierr);
   else

@@ -25,6 +25,11 @@ void run_nastran_to_deck(const std::string& file_input, std::int32_t opt_free_fi
 void read_deck_if_mode1(std::string_view deck_name, std::string_view stream_name,
                         std::string_view request_name, std::int32_t& deck_binary,
                         std::int32_t& card_echo, std::int32_t& ierr);
+// Drops the free-field sides that the free-field answer leaves out (1: the
+// right, 2: the left, 10: both) before anything reads their tables, and
+// refuses (2700, once per layer card) a side it keeps that has fewer layer
+// records than its FFCTRL layers.
+void keep_exported_free_field(std::int32_t opt_free_field, std::int32_t& ierr);
 void open_nastran_output(std::int32_t& ierr);
 void open_neutral_files(std::string_view base_name, std::int32_t& ierr);
 void close_output_unit(std::int32_t& ierr);

@@ -80,15 +80,13 @@ TEST_F(ControlCards, TypeValueAndStaticName) {
 
 TEST_F(ControlCards, BoundClampsTextValuesOnlyAndFfctrlDefaults) {
   std::int32_t ierr = -1;
-  // Layers without layer cards: the deck is refused after its values are stored.
-  const std::string fewer = "  **** ERROR NO. 2700\r\n" + kIndent +
-                            "*** FEWER RECORDS THAN FFCTRL LAYERS!!!  CARD[FFLEFT  ] ***\r\n" +
-                            "  **** ERROR NO. 2700\r\n" + kIndent +
-                            "*** FEWER RECORDS THAN FFCTRL LAYERS!!!  CARD[FFRIGHT ] ***\r\n";
+  // Layers without layer cards: the values are stored, and each side is
+  // noted as short of its layer card's records (the road refuses it).
   EXPECT_EQ(read_text(ints("BOUND", {5, -1, 3, 2, 2, -4}) + "FFCTRL         3       3\n", ierr),
-            fewer);
-  EXPECT_EQ(ierr, 2700);
+            "");
+  EXPECT_EQ(ierr, 0);
   const DeckModel& m = model();
+  EXPECT_EQ(m.reader.short_layer_card, (std::array<std::string, 2>{"FFLEFT  ", "FFRIGHT "}));
   EXPECT_EQ(m.bound.bound_type, (std::array<std::int32_t, 4>{0, 0, 0, 1}));
   EXPECT_EQ(m.bound.bound_node_count, (std::array<std::int32_t, 4>{0, 2, 2, -4}));
   EXPECT_EQ(m.bound.bound_left_nodes.cols(), 2);
@@ -179,10 +177,10 @@ TEST_F(ControlCards, ListLengthsBeyondTheDeckClaimNoMoreThanTheDeckCanFill) {
   // 11 x 51), the lengths stay as read, and the deck without the cards of
   // those lists reads.
   std::int32_t ierr = -1;
-  EXPECT_EQ(read_text(ints("BOUND", {1, 1, 1, 99999999, 5, 99999999}) +
-                          ints("BDFEMR", {1, 2, 3, 4, 5}),
-                      ierr),
-            "");
+  EXPECT_EQ(
+      read_text(ints("BOUND", {1, 1, 1, 99999999, 5, 99999999}) + ints("BDFEMR", {1, 2, 3, 4, 5}),
+                ierr),
+      "");
   EXPECT_EQ(ierr, 0);
   DeckModel& m = model();
   EXPECT_EQ(m.bound.bound_node_count, (std::array<std::int32_t, 4>{0, 99999999, 5, 99999999}));
@@ -192,10 +190,10 @@ TEST_F(ControlCards, ListLengthsBeyondTheDeckClaimNoMoreThanTheDeckCanFill) {
   EXPECT_EQ(m.bound.bound_right_nodes(1, 5), 5);
 
   // Such a list's card meets the end of the deck: one message, at once.
-  EXPECT_EQ(read_text(ints("BOUND", {1, 1, 1, 0, 0, 99999999}) + ints("BDBASE", {1, 2}) +
-                          ints("+", {3}),
-                      ierr),
-            read_error("BDBASE  "));
+  EXPECT_EQ(
+      read_text(ints("BOUND", {1, 1, 1, 0, 0, 99999999}) + ints("BDBASE", {1, 2}) + ints("+", {3}),
+                ierr),
+      read_error("BDBASE  "));
   EXPECT_EQ(ierr, 2700);
   EXPECT_EQ(model().bound.bound_base_nodes(12), 3);
 

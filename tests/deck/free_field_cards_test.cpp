@@ -33,10 +33,6 @@ std::string message(const std::string& first, const std::string& second) {
 std::string read_error(const std::string& key) {
   return message("  **** ERROR NO. 2700", "*** READ ERROR!!!  CARD[" + key + "] ***");
 }
-std::string too_few_layers(const std::string& key) {
-  return message("  **** ERROR NO. 2700",
-                 "*** FEWER RECORDS THAN FFCTRL LAYERS!!!  CARD[" + key + "] ***");
-}
 
 // A header line (A8,I8,16X,A56,I8); the layer cards do not read columns 9-16.
 std::string header(const char* key, int count, const std::string& file = "", int form = 0) {
@@ -420,10 +416,10 @@ TEST_F(FreeFieldCards, MirroringBuildsAMissingSideAfterTheDeck) {
        kLeftRows, kRightRows, kLeftLayers, kRightLayers},
       // No material card: the layer pair is settled on its own.
       {ffctrl(3, 3) + right_layers, 0, "", 0, 0, none_m, none_m, kRightLayers, kRightLayers},
-      // Sides of different depth are not copied, and the right side, which
-      // has layers and no card, refuses the deck.
-      {ffctrl(3, 4) + kLeftMaterials + left_layers, 2700, too_few_layers("FFRIGHT "), 2, 0,
-       kLeftRows, none_m, kLeftLayers, none_l},
+      // Sides of different depth are not copied; the right side has layers
+      // and no card (noted for the road, which refuses it).
+      {ffctrl(3, 4) + kLeftMaterials + left_layers, 0, "", 2, 0, kLeftRows, none_m, kLeftLayers,
+       none_l},
       // A deck that ends with a card error is not mirrored.
       {ffctrl(3, 3) + kLeftMaterials + left_layers + "NODE           1\n       1             abc\n",
        2700, read_error("NODE    "), 2, 0, kLeftRows, none_m, kLeftLayers, none_l},
@@ -442,70 +438,50 @@ TEST_F(FreeFieldCards, MirroringBuildsAMissingSideAfterTheDeck) {
   }
 }
 
-TEST_F(FreeFieldCards, LayerCountBeyondItsTableRefusesTheDeck) {
+// A side whose FFCTRL layer count is beyond the records of its layer card is
+// noted with that card, for the road to refuse when it exports the side. A
+// side built as a copy of the other has the other card's records, and names
+// that card.
+TEST_F(FreeFieldCards, LayerCountBeyondItsTableIsNotedWithItsCard) {
   put("layers.txt", "FFLEFT\n" + kLeftLayerLines);
+  using Cards = std::array<std::string, 2>;
   struct Case {
     std::string name, deck;
-    std::string console;
+    Cards short_cards;
     std::int32_t left_rows, right_rows;
   } cases[] = {
       // FFCTRL after the layer card: the card was read with no layers. The
       // right side, mirrored from the empty left table, has its two rows.
-      {"deck.txt", kMode + header("FFLEFT", 0, "layers.txt") + ffctrl(2, 2),
-       too_few_layers("FFLEFT  "), 0, 2},
+      {"deck.txt",
+       kMode + header("FFLEFT", 0, "layers.txt") + ffctrl(2, 2),
+       {"FFLEFT  ", "FFLEFT  "},
+       0,
+       2},
       {"deck.txt",
        kMode + ffctrl(2, 3) + header("FFLEFT", 0) + layer(1, 0, 1, "1.", 0, 0) +
            layer(2, -100, 1, "0.", 0, 0),
-       too_few_layers("FFRIGHT "), 2, 0},
-      // Layers and no layer card at all: one message per side.
-      {"deck.txt", kMode + ffctrl(1, 1), too_few_layers("FFLEFT  ") + too_few_layers("FFRIGHT "), 0,
+       {"", "FFRIGHT "},
+       2,
        0},
-      {"deck.bin", kModeRecord + record("FFRIGHT ") + ffctrl_record(0, 1),
-       too_few_layers("FFRIGHT "), 0, 0},
+      {"deck.txt",
+       kMode + header("FFLEFT", 0, "layers.txt") + ffctrl(2, 0),
+       {"FFLEFT  ", ""},
+       0,
+       0},
+      // Layers and no layer card at all: each side names its own card.
+      {"deck.txt", kMode + ffctrl(1, 1), {"FFLEFT  ", "FFRIGHT "}, 0, 0},
+      {"deck.bin", kModeRecord + record("FFRIGHT ") + ffctrl_record(0, 1), {"", "FFRIGHT "}, 0, 0},
+      // Records for every layer: nothing is noted.
+      {"deck.txt", kMode + ffctrl(2, 2) + header("FFLEFT", 0, "layers.txt"), {"", ""}, 2, 2},
   };
   for (const Case& c : cases) {
     std::int32_t ierr;
-    EXPECT_EQ(read(c.name, c.deck, ierr), c.console) << c.deck;
-    EXPECT_EQ(ierr, 2700) << c.deck;
+    EXPECT_EQ(read(c.name, c.deck, ierr), "") << c.deck;
+    EXPECT_EQ(ierr, 0) << c.deck;
+    EXPECT_EQ(model().reader.short_layer_card, c.short_cards) << c.deck;
     EXPECT_EQ(model().ffleft_table.ffleft_no.size(), c.left_rows) << c.deck;
     EXPECT_EQ(model().ffright_table.ffright_no.size(), c.right_rows) << c.deck;
   }
-}
-
-// A side that the free-field answer drops is never read: its layer count
-// beyond its records refuses the deck only when the answer exports it. A
-// side built as a copy of the other has the other card's records, and names
-// that card.
-TEST_F(FreeFieldCards, LayerCountBeyondTheRecordsOfASideTheAnswerDrops) {
-  put("layers.txt", "FFLEFT\n" + kLeftLayerLines);
-  const std::string left = too_few_layers("FFLEFT  "), right = too_few_layers("FFRIGHT ");
-  struct Case {
-    std::string what, deck;
-    std::string console[4];  // free-field answers 0 (both), 1 (left), 2 (right), 10 (none)
-  } cases[] = {
-      {"right side with layers and no card",
-       kMode + ffctrl(2, 3) + header("FFLEFT", 0) + layer(1, 0, 1, "1.", 0, 0) +
-           layer(2, -100, 1, "0.", 0, 0),
-       {right, "", right, ""}},
-      {"left card read before FFCTRL gave its layers",
-       kMode + header("FFLEFT", 0, "layers.txt") + ffctrl(2, 0),
-       {left, left, "", ""}},
-      {"right side copied from the short left card",
-       kMode + header("FFLEFT", 0, "layers.txt") + ffctrl(2, 2),
-       {left, left, left, ""}},
-      {"both sides with layers and no card", kMode + ffctrl(1, 1), {left + right, left, right, ""}},
-  };
-  const std::int32_t answers[] = {0, 1, 2, 10};
-  for (const Case& c : cases) {
-    for (std::size_t a = 0; a < 4; ++a) {
-      dialogue().opt_free_field = answers[a];
-      std::int32_t ierr;
-      EXPECT_EQ(read("deck.txt", c.deck, ierr), c.console[a])
-          << c.what << ", answer " << answers[a];
-      EXPECT_EQ(ierr, c.console[a].empty() ? 0 : 2700) << c.what << ", answer " << answers[a];
-    }
-  }
-  dialogue().opt_free_field = 0;
 }
 
 TEST_F(FreeFieldCards, CompleteFreeFieldReadsTheSameInlineFromFilesAndAsAStream) {

@@ -1,14 +1,17 @@
 // The pieces of the program's spine that are hard to see from outside: the
-// dialogue's stored answers and the floating-point control.
+// dialogue's stored answers, the free-field sides a road keeps, and the
+// floating-point control.
 #include "driver/program.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 
 #include "../support/scratch_dir.hpp"
+#include "deck/deck_model.hpp"
 #include "driver/dialogue.hpp"
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
@@ -26,11 +29,8 @@ class DialogueAnswers : public test::ScratchDirTest {
     dialogue() = kFresh;
     DialogueState& d = dialogue();
     std::int32_t tmp = 0, ff = 0, fmt = 0, coord = 0;
-    (void)console_of(
-        [&] {
-          ask_conversion(conversion, tmp, ff, fmt, coord, d.file_input, status);
-        },
-        answers);
+    (void)console_of([&] { ask_conversion(conversion, tmp, ff, fmt, coord, d.file_input, status); },
+                     answers);
     d.opt_conversion = conversion;
     d.opt_tmp_deck = tmp;
     d.opt_free_field = ff;
@@ -112,6 +112,52 @@ TEST_F(DialogueAnswers, ModeOneDeckNamedAtThePromptBecomesTheDeck) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(trimmed(d.file_input), "mode2.txt");
   EXPECT_EQ(trimmed(d.file_deck), "model.txt");
+}
+
+class FreeFieldRoad : public test::ScratchDirTest {};
+
+// The road drops the free-field sides that the answer leaves out, and
+// refuses a side it keeps whose layer card the deck reader noted as short
+// of records: once per card, a side copied from the other naming the
+// other's card.
+TEST_F(FreeFieldRoad, AKeptSideShortOfRecordsIsRefused) {
+  using Cards = std::array<std::string, 2>;
+  const std::string indent(20, ' ');
+  auto refused = [&](const char* card) {
+    return "  **** ERROR NO. 2700\r\n" + indent + "*** FEWER RECORDS THAN FFCTRL LAYERS!!!  CARD[" +
+           card + "] ***\r\n";
+  };
+  const std::string left = refused("FFLEFT  "), right = refused("FFRIGHT ");
+  struct Case {
+    Cards short_cards;
+    std::string console[4];  // free-field answers 0 (both), 1 (left), 2 (right), 10 (none)
+  } cases[] = {
+      {{"", "FFRIGHT "}, {right, "", right, ""}},
+      {{"FFLEFT  ", ""}, {left, left, "", ""}},
+      {{"FFLEFT  ", "FFLEFT  "}, {left, left, left, ""}},
+      {{"FFRIGHT ", "FFRIGHT "}, {right, right, right, ""}},
+      {{"FFLEFT  ", "FFRIGHT "}, {left + right, left, right, ""}},
+      {{"", ""}, {"", "", "", ""}},
+  };
+  const std::int32_t answers[] = {0, 1, 2, 10};
+  for (const Case& c : cases) {
+    for (std::size_t a = 0; a < 4; ++a) {
+      SCOPED_TRACE("answer " + std::to_string(answers[a]) + ", cards [" + c.short_cards[0] + "] [" +
+                   c.short_cards[1] + "]");
+      DeckModel& m = model();
+      m.reader.short_layer_card = c.short_cards;
+      m.ffctrl.layer1 = 3, m.ffctrl.layer2 = 4, m.mfflmt = 1, m.mffrmt = 2;
+      std::int32_t ierr = -1;
+      EXPECT_EQ(console_of([&] { keep_exported_free_field(answers[a], ierr); }), c.console[a]);
+      EXPECT_EQ(ierr, c.console[a].empty() ? 0 : 2700);
+      const bool left_kept = answers[a] == 0 || answers[a] == 1;
+      const bool right_kept = answers[a] == 0 || answers[a] == 2;
+      EXPECT_EQ(m.ffctrl.layer1, left_kept ? 3 : 0);
+      EXPECT_EQ(m.mfflmt, left_kept ? 1 : 0);
+      EXPECT_EQ(m.ffctrl.layer2, right_kept ? 4 : 0);
+      EXPECT_EQ(m.mffrmt, right_kept ? 2 : 0);
+    }
+  }
 }
 
 }  // namespace
