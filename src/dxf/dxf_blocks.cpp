@@ -254,10 +254,8 @@ BaseEnds base_ends(const DeckModel& m) {
   return b;
 }
 
-bool rulers_fit(const DeckModel& m, const DrawingScale& s) {
-  const BaseEnds b = base_ends(m);
-  const double width = b.x_right - b.x_left;
-  const double width_ticks = width / tick_step(width).step;
+bool rulers_fit(const DrawingScale& s) {
+  const double width_ticks = s.model_width / tick_step(s.model_width).step;
   // Below 100 the elevation ruler stops after ten steps.
   const TickStep t = tick_step(s.model_height);
   const double elevation_ticks = t.step == 10.0 ? 10.0 : std::max(s.top_z, -s.base_z) / t.step;

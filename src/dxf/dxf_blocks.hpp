@@ -22,10 +22,10 @@ BaseEnds base_ends(const DeckModel& m);
 // The most ticks the width or the elevation ruler takes.
 constexpr double kMostRulerTicks = 100000.0;
 
-// Whether the rulers of the model's extents hold no more than
+// Whether the rulers of the extents a usable scale holds take no more than
 // kMostRulerTicks ticks each. Extents far beyond any site (or elevations
 // far from 0, where the elevation ruler starts) would fill the drawing with
 // millions of ticks, or never end them once a step no longer moves a tick.
-bool rulers_fit(const DeckModel& m, const DrawingScale& s);
+bool rulers_fit(const DrawingScale& s);
 
 }  // namespace rada::dxf

@@ -40,7 +40,7 @@ void DxfDocument::note_entity(std::span<const Text> texts) {
   pending_ = false;
 }
 
-void DxfDocument::refuse() { refused_entity_ = entity_.empty() ? "?" : entity_; }
+void DxfDocument::refuse() { refused_entity_ = entity_kind(); }
 
 void DxfDocument::lines(std::span<const std::string_view> texts) {
   note_entity(texts);

@@ -55,9 +55,7 @@ class DxfDocument {
   bool ok() const { return refused_entity_.empty() && !pending_; }
   // The kind of the entity that was to hold it ("TEXT", "LINE", ...).
   std::string_view refused_entity() const {
-    return !refused_entity_.empty() ? std::string_view(refused_entity_)
-           : entity_.empty()        ? std::string_view("?")
-                                    : entity_;
+    return !refused_entity_.empty() ? std::string_view(refused_entity_) : entity_kind();
   }
 
   // Sets the counter to the handle of layer "0" and returns its text.
@@ -67,6 +65,10 @@ class DxfDocument {
   std::int32_t handle_counter() const { return handle_counter_; }
 
  private:
+  // The kind of the entity being written; "?" before the first.
+  std::string_view entity_kind() const {
+    return entity_.empty() ? std::string_view("?") : std::string_view(entity_);
+  }
   // Keeps the kind of the entity whose first lines `texts` are.
   template <class Text>
   void note_entity(std::span<const Text> texts);

@@ -338,10 +338,8 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
   if (opt_dxf_info_read != 1) opt_dxf_info_read = 0;
   if (opt_dxf_dialect == 1) run.sw.dialect = Dialect::R2010;
 
-  // The colour table is read only after the outputs are named: it must not
-  // be one of them.
-  io::guard_input(trimmed(opt_dxf_colour));
   const OutputNames names = output_names(file_dxf_input);
+  // All four outputs are checked before anything is written: none may replace an input.
   for (const std::string* out : {&names.dxf, &names.lst, &names.err, &names.colour})
     if (io::is_guarded_input(*out)) {
       close_unit(kUnitInput);
@@ -370,10 +368,10 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
   // before anything is written.
   if (run.sw.dialect == Dialect::R2010) {
     const std::optional<AbortCause> refused =
-        !run.scale.usable                   ? std::optional(AbortCause::Scale)
-        : !run.scale.finite                 ? std::optional(AbortCause::ScaleNotFinite)
-        : !rulers_fit(model(), run.scale) ? std::optional(AbortCause::RulersTooLong)
-                                            : std::nullopt;
+        !run.scale.usable        ? std::optional(AbortCause::Scale)
+        : !run.scale.finite      ? std::optional(AbortCause::ScaleNotFinite)
+        : !rulers_fit(run.scale) ? std::optional(AbortCause::RulersTooLong)
+                                 : std::nullopt;
     if (refused) {
       close_unit(kUnitInput);
       write_abort(names, {*refused}, run.input);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include "io/io_status.hpp"
@@ -49,13 +50,6 @@ constexpr KindRow kKinds[12] = {
 };
 
 }  // namespace
-
-std::string_view trim_name(std::string_view name) {
-  std::size_t b = name.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  std::size_t e = name.find_last_not_of(' ');
-  return name.substr(b, e - b + 1);
-}
 
 int open_file(std::string_view name, int unit, const OpenSpec& spec) {
   std::string_view trimmed = trim_name(name);
@@ -116,11 +110,8 @@ bool file_exists(std::string_view name) {
 }
 
 bool same_existing_file(std::string_view a, std::string_view b) {
-  std::string pa(trim_name(a)), pb(trim_name(b));
-  struct stat sa, sb;
-  if (pa.empty() || pb.empty() || ::stat(pa.c_str(), &sa) != 0 || ::stat(pb.c_str(), &sb) != 0)
-    return false;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  const std::optional<FileId> id = file_id(std::string(trim_name(a)));
+  return id && id == file_id(std::string(trim_name(b)));
 }
 
 }  // namespace rada::io

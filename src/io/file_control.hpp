@@ -48,7 +48,4 @@ bool file_exists(std::string_view name);
 // on disk, however they are spelt.
 bool same_existing_file(std::string_view a, std::string_view b);
 
-// `name` without its leading and trailing blanks.
-std::string_view trim_name(std::string_view name);
-
 }  // namespace rada::io

@@ -50,36 +50,32 @@ void encode_count(std::string& out, std::uint32_t n, Endian endian) {
   out.append(b, 4);
 }
 
+FileId id_of(const struct stat& st) { return {st.st_dev, st.st_ino, S_ISREG(st.st_mode)}; }
+
+// The identity of the file open on `fd`.
+std::optional<FileId> fd_file_id(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return std::nullopt;
+  return id_of(st);
+}
+
 // The identities of the run's inputs (regular files only: a device loses
 // nothing by being written).
-struct FileId {
-  dev_t dev;
-  ino_t ino;
-  bool operator==(const FileId&) const = default;
-};
 std::vector<FileId>& guarded() {
   static std::vector<FileId> ids;
   return ids;
 }
 
-void guard(const struct stat& st) {
-  if (!S_ISREG(st.st_mode)) return;
-  const FileId id{st.st_dev, st.st_ino};
+void guard(const FileId& id) {
+  if (!id.regular) return;
   if (std::find(guarded().begin(), guarded().end(), id) == guarded().end())
     guarded().push_back(id);
 }
 
 bool is_guarded_path(const std::string& path) {
-  struct stat st;
-  if (path.empty() || guarded().empty() || ::stat(path.c_str(), &st) != 0) return false;
-  const FileId id{st.st_dev, st.st_ino};
-  return std::find(guarded().begin(), guarded().end(), id) != guarded().end();
-}
-
-std::string trimmed_path(std::string_view name) {
-  const std::size_t b = name.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  return std::string(name.substr(b, name.find_last_not_of(' ') - b + 1));
+  if (guarded().empty()) return false;
+  const std::optional<FileId> id = file_id(path);
+  return id && std::find(guarded().begin(), guarded().end(), *id) != guarded().end();
 }
 
 std::string scratch_directory() {
@@ -359,9 +355,8 @@ int Connection::seek(off_t at, std::int64_t records_before) {
 }
 
 bool Connection::same_file_as(const std::string& path) const {
-  struct stat a, b;
-  if (::stat(path.c_str(), &a) != 0 || ::fstat(fd_, &b) != 0) return false;
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  const std::optional<FileId> id = file_id(path);
+  return id && id == fd_file_id(fd_);
 }
 
 int Connection::close_file(bool remove) {
@@ -424,7 +419,7 @@ int open_unit(int unit, std::string_view name, const OpenSpec& spec) {
     c->fd_ = fd;
     c->name_ = path;
     c->path_ = path;
-    if (spec.access == Access::Read) guard(st);
+    if (spec.access == Access::Read) guard(id_of(st));
   }
   struct stat st;
   const bool known = ::fstat(c->fd_, &st) == 0;
@@ -454,13 +449,25 @@ void close_all_units() {
   std::fflush(stdout);
 }
 
-void guard_input(std::string_view name) {
-  const std::string path = trimmed_path(name);
-  struct stat st;
-  if (!path.empty() && ::stat(path.c_str(), &st) == 0) guard(st);
+std::string_view trim_name(std::string_view name) {
+  const std::size_t b = name.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  return name.substr(b, name.find_last_not_of(' ') - b + 1);
 }
 
-bool is_guarded_input(std::string_view name) { return is_guarded_path(trimmed_path(name)); }
+std::optional<FileId> file_id(const std::string& path) {
+  struct stat st;
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return id_of(st);
+}
+
+void guard_input(std::string_view name) {
+  if (const std::optional<FileId> id = file_id(std::string(trim_name(name)))) guard(*id);
+}
+
+bool is_guarded_input(std::string_view name) {
+  return is_guarded_path(std::string(trim_name(name)));
+}
 
 std::int64_t remaining_bytes(int unit) {
   Connection* c = find_unit(unit);

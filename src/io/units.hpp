@@ -6,11 +6,13 @@
 // text records up to their line feed, binary records by their byte count.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 #include "io/io_status.hpp"
 
@@ -77,9 +79,10 @@ class Connection {
   int backspace();
   int rewind();
   int flush();
-  // The record boundary the next read or write starts at, and a return to a
-  // boundary that tell() gave earlier on this connection, as record
-  // `records_before` from 0 (-1: not known; a seek to 0 knows it is 0).
+  // tell() gives the record boundary the next read or write starts at;
+  // seek() goes back to a boundary that tell() gave earlier on this
+  // connection, with the number of records before it (-1: not known; at 0
+  // there are none, whatever is given).
   off_t tell() const { return pos_; }
   int seek(off_t at, std::int64_t records_before = -1);
 
@@ -155,6 +158,21 @@ bool is_connected(int unit);
 // file is touched. Returns 0 or the open's status; after a failure the unit
 // is not connected.
 int open_unit(int unit, std::string_view name, const OpenSpec& spec);
+
+// `name` without its leading and trailing blanks.
+std::string_view trim_name(std::string_view name);
+
+// What tells one file on disk from every other, by whatever name or link
+// it is reached: its device and inode. Whether it is a regular file (not a
+// device, a pipe or a directory) comes with it.
+struct FileId {
+  dev_t dev;
+  ino_t ino;
+  bool regular;
+  bool operator==(const FileId& o) const { return dev == o.dev && ino == o.ino; }
+};
+// The identity of the existing file `path` names; none when there is none.
+std::optional<FileId> file_id(const std::string& path);
 
 // The inputs of the run: every file it has opened for reading, and the
 // files it is still to read, named here as soon as they are known. No open

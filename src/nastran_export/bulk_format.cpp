@@ -197,10 +197,4 @@ void put_small_field_real(std::string& out, double value) {
   out.resize(at + 8, ' ');
 }
 
-std::string format_small_field_real(double value) {
-  std::string text;
-  put_small_field_real(text, value);
-  return text;
-}
-
 }  // namespace rada

@@ -59,7 +59,7 @@ struct Field {
   // 1P,E8.1 in small field.
   static Field plain_real(double v) { return {Kind::PlainReal, 0, v, {}}; }
   // A GRID coordinate: 1P,E16.8 in large field, the left-justified text of
-  // format_small_field_real in small field.
+  // put_small_field_real in small field.
   static Field coordinate(double v) { return {Kind::Coordinate, 0, v, {}}; }
   static Field text(std::string_view v) { return {Kind::Text, 0, 0.0, v}; }
   static Field blank() { return {Kind::Blank, 0, 0.0, {}}; }
@@ -169,8 +169,7 @@ constexpr std::string_view kRulerLine =
     "$--1---#---2---#---3---#---4---#---5---#---6---#---7---#---8---#---9---#--10---#";
 
 // One coordinate as the 8-character text of a small-field real, appended
-// to `out`; format_small_field_real returns it.
+// to `out`.
 void put_small_field_real(std::string& out, double value);
-std::string format_small_field_real(double value);
 
 }  // namespace rada

@@ -293,12 +293,9 @@ TEST_F(DrawingRun, NoOutputReplacesAnInputOfTheRun) {
   for (const auto& input : inputs) {
     put(input.file, "1\nN\n0\n");
     DrawingOptions o;
-    // The colour option comes with the switches; the other two are names
-    // of the dialogue.
-    if (input.name == &DialogueState::opt_dxf_colour)
-      o.colour = input.file;
-    else
-      dialogue().*input.name = fixed_text(input.file, 256);
+    // The colour option also comes with the switches, which draw() sets.
+    if (input.name == &DialogueState::opt_dxf_colour) o.colour = input.file;
+    dialogue().*input.name = fixed_text(input.file, 256);
     guard_dialogue_inputs();  // as the run does after the dialogue
     std::int32_t status = 0;
     EXPECT_EQ(draw("m_acad.nas", o, status),

@@ -66,7 +66,13 @@ TEST(SmallFieldReal, FormsByMagnitudeAndSign) {
       {1.797693E308, "1.79+308"},
       {-1.797693E308, "-1.7+308"},
   };
-  for (const Case& c : cases) EXPECT_EQ(format_small_field_real(c.value), c.text) << c.value;
+  // Each text goes after what the line already holds, whose blanks stay.
+  const std::string before = "GRID    ";
+  for (const Case& c : cases) {
+    std::string line = before;
+    put_small_field_real(line, c.value);
+    EXPECT_EQ(line, before + c.text) << c.value;
+  }
 }
 
 // Every text beyond the forms' reach reads back, through the real read of
@@ -84,7 +90,8 @@ TEST(SmallFieldReal, TextsBeyondTheFormsReadBackAsTheirNumbers) {
   };
   static const io::Layout kRead("(E8.0)");
   for (const Case& c : cases) {
-    const std::string text = format_small_field_real(c.value);
+    std::string text;
+    put_small_field_real(text, c.value);
     double back = 0.0;
     EXPECT_EQ(io::read_text(text, kRead, {back}), 0) << text;
     EXPECT_EQ(back, c.shown) << c.value << " written " << text;
