@@ -163,6 +163,43 @@ TEST_F(ReportMessage, CallsInARowPrintTheirLinesInCallOrderWithNothingCarriedOve
                 "  **** ERROR NO.UNKNOWN\r\n");
 }
 
+// A line composed from items through a layout goes out as the same line
+// passed whole: cut at column 256, its trailing blanks dropped.
+TEST_F(ReportMessage, ComposesTheCallersLineThroughALayoutInto256Columns) {
+  std::string long_name;
+  for (int k = 0; long_name.size() < 300; ++k) long_name += static_cast<char>('a' + k % 26);
+  const std::string head = "  **** ERROR NO. 2700\r\n";
+  struct Case {
+    std::string layout;
+    std::vector<io::OutItem> items;
+    std::string line2;  // without CR LF; empty: no second line
+  } cases[] = {
+      {"(20X,A,I0,A)", {"*** CARD[", std::int32_t(42), "] ***"}, kBlanks20 + "*** CARD[42] ***"},
+      {"(A,I5,A)", {"[", std::int64_t(-7), "]"}, "[   -7]"},
+      {"(I3)", {std::int32_t(12345)}, "***"},
+      // Past column 256 the text is cut, with what follows it.
+      {"(20X,A,A)", {long_name, "TAIL"}, kBlanks20 + long_name.substr(0, 236)},
+      {"(A,A)", {std::string_view(long_name).substr(0, 255), "XY"}, long_name.substr(0, 255) + "X"},
+      {"(A,10X,A)", {"lead", "end   "}, "lead          end"},
+      {"(20X,A)", {"   "}, ""},
+      {"(20X,A,A,A)", {"", "", ""}, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string expected = head + (c.line2.empty() ? "" : c.line2 + "\r\n");
+    EXPECT_EQ(captured([&] { report_message(2700, io::Layout(c.layout), io::OutItems(c.items)); }),
+              expected)
+        << c.layout;
+  }
+  // The brace-list form the callers use, under the line of its own number.
+  static const io::Layout kCard("(20X,A,A,A)");
+  EXPECT_EQ(
+      captured([] {
+        report_message(3001, kCard, {"*** ALLOCATION FAILED!!!  CARD[", "MSOLID  ", "] *** "});
+      }),
+      "  **** ERROR NO. 3001 **** BASIC DATA ALLOCATION ERROR ****\r\n" + kBlanks20 +
+          "*** ALLOCATION FAILED!!!  CARD[MSOLID  ] ***\r\n");
+}
+
 // ---- the catalogue ---------------------------------------------------------
 
 void add_range(std::vector<std::int32_t>& v, std::int32_t first, std::int32_t last) {
