@@ -27,6 +27,19 @@ std::string padded(std::string_view content, std::size_t length = 256) {
 
 const std::string kBlanks20(20, ' ');
 
+// 300 letters, A to Z over and over: a caller's line reaching past the cut.
+std::string past_the_cut() {
+  std::string line;
+  for (int k = 0; line.size() < 300; ++k) line += static_cast<char>('A' + k % 26);
+  return line;
+}
+
+// What message 2700 prints with `line2` as the caller's line shown (without
+// CR LF; empty: no second line).
+std::string printed_2700(const std::string& line2) {
+  return "  **** ERROR NO. 2700\r\n" + (line2.empty() ? "" : line2 + "\r\n");
+}
+
 class ReportMessage : public test::ScratchDirTest {
  protected:
   std::string captured(const std::function<void()>& action) { return console_of(action); }
@@ -117,9 +130,7 @@ TEST_F(ReportMessage, EveryEntryPrintsItsPrefixNumberAndText) {
 }
 
 TEST_F(ReportMessage, CallersLineIsCutAfter256CharactersAndShownWithoutTrailingBlanks) {
-  std::string long_line;
-  for (int k = 0; long_line.size() < 300; ++k) long_line += static_cast<char>('A' + k % 26);
-  const std::string head = "  **** ERROR NO. 2700\r\n";
+  const std::string long_line = past_the_cut();
   struct Case {
     std::string text;
     std::string line2;  // without CR LF; empty: no second line
@@ -133,8 +144,7 @@ TEST_F(ReportMessage, CallersLineIsCutAfter256CharactersAndShownWithoutTrailingB
       {"  lead  and inner  ", "  lead  and inner"},
   };
   for (const Case& c : cases) {
-    std::string expected = head + (c.line2.empty() ? "" : c.line2 + "\r\n");
-    EXPECT_EQ(reported(2700, c.text), expected) << '[' << c.text << ']';
+    EXPECT_EQ(reported(2700, c.text), printed_2700(c.line2)) << '[' << c.text << ']';
   }
 }
 
@@ -166,13 +176,11 @@ TEST_F(ReportMessage, CallsInARowPrintTheirLinesInCallOrderWithNothingCarriedOve
 // A line composed from items through a layout goes out as the same line
 // passed whole: cut at column 256, its trailing blanks dropped.
 TEST_F(ReportMessage, ComposesTheCallersLineThroughALayoutInto256Columns) {
-  std::string long_name;
-  for (int k = 0; long_name.size() < 300; ++k) long_name += static_cast<char>('a' + k % 26);
-  const std::string head = "  **** ERROR NO. 2700\r\n";
+  const std::string long_name = past_the_cut();
   struct Case {
     std::string layout;
     std::vector<io::OutItem> items;
-    std::string line2;  // without CR LF; empty: no second line
+    std::string line2;  // as printed_2700 takes it
   } cases[] = {
       {"(20X,A,I0,A)", {"*** CARD[", std::int32_t(42), "] ***"}, kBlanks20 + "*** CARD[42] ***"},
       {"(A,I5,A)", {"[", std::int64_t(-7), "]"}, "[   -7]"},
@@ -185,9 +193,8 @@ TEST_F(ReportMessage, ComposesTheCallersLineThroughALayoutInto256Columns) {
       {"(20X,A,A,A)", {"", "", ""}, ""},
   };
   for (const Case& c : cases) {
-    const std::string expected = head + (c.line2.empty() ? "" : c.line2 + "\r\n");
     EXPECT_EQ(captured([&] { report_message(2700, io::Layout(c.layout), io::OutItems(c.items)); }),
-              expected)
+              printed_2700(c.line2))
         << c.layout;
   }
   // The brace-list form the callers use, under the line of its own number.
