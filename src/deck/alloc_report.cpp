@@ -21,11 +21,7 @@ bool report_switched_off() { return model().reader.alcinf_switch[1] == 0; }
 // "                    *** IOSTAT = nnnnn ***" as message `number`.
 void report_iostat(std::int32_t number, std::int32_t status) {
   static const io::Layout kLine("(20X,A13,I5,A4)");
-  std::string line(42, ' ');
-  // The buffer holds the whole line; should the engine still refuse it, the
-  // message goes out with whatever it could fill.
-  (void)io::write_text(line, kLine, {"*** IOSTAT = ", status, " *** "});
-  report_message(number, line);
+  report_message(number, kLine, {"*** IOSTAT = ", status, " *** "});
 }
 
 // `text` cut to the report's line length, without its trailing blanks.

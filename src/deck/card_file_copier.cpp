@@ -33,13 +33,6 @@ constexpr std::array<std::string_view, 97> kKeywords = {
     "BASESTAT",
 };
 
-void report(std::int32_t number, const io::Layout& layout,
-            std::initializer_list<io::OutItem> items) {
-  std::string text(256, ' ');
-  (void)io::write_text(text, layout, items);  // a name too long for the line is cut
-  report_message(number, text);
-}
-
 }  // namespace
 
 bool is_accepted_keyword(std::string_view key) {
@@ -54,7 +47,7 @@ void copy_card_file(std::string_view name, int input_unit, int output_unit, std:
   io::file_control(name, input_unit, 6, st);
   if (st != 0) {
     ierr = 2001;
-    report(2001, kCantOpen, {"*** Can't Open ( ", trimmed(name), " )  "});
+    report_message(2001, kCantOpen, {"*** Can't Open ( ", trimmed(name), " )  "});
     return;
   }
   // The copy is an output like any other: a temporary directory that
@@ -82,8 +75,9 @@ void copy_card_file(std::string_view name, int input_unit, int output_unit, std:
     if (line[0] >= 'A' && line[0] <= 'Z' &&
         !is_accepted_keyword(std::string_view(line).substr(0, 8))) {
       ierr = 2002;
-      report(2002, kWrongCard,
-             {"*** The Card[ ", std::string_view(line).substr(0, 8), " ] May Be Wrong.  *** "});
+      report_message(
+          2002, kWrongCard,
+          {"*** The Card[ ", std::string_view(line).substr(0, 8), " ] May Be Wrong.  *** "});
       return;
     }
     if (line[0] == '#') continue;

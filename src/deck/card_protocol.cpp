@@ -25,12 +25,6 @@ const Layout kFileHeaderLine("(A8,I8)");
 const Layout kKeyOnly("(A8)");
 const Layout kFirstColumn("(A1)");
 
-void report(std::int32_t number, const Layout& layout, std::initializer_list<io::OutItem> items) {
-  std::string text(256, ' ');
-  (void)io::write_text(text, layout, items);  // what does not fit the line is cut
-  report_message(number, text);
-}
-
 InItem item_of(const ColumnRef& c, std::int32_t i) {
   switch (c.kind) {
     case ColumnKind::Int:
@@ -422,30 +416,32 @@ void read_counted_data(const CountedCardSpec& card, std::int32_t form, int unit,
 
 void report_allocation_error(std::string_view key) {
   static const Layout line("(20X,A,A,A)");
-  report(3001, line, {"*** ALLOCATION FAILED!!!  CARD[", key, "] *** "});
+  report_message(3001, line, {"*** ALLOCATION FAILED!!!  CARD[", key, "] *** "});
 }
 
 void report_read_error(std::string_view key) {
   static const Layout line("(20X,A24,A,A6)");
-  report(2700, line, {"*** READ ERROR!!!  CARD[", key, "] *** "});
+  report_message(2700, line, {"*** READ ERROR!!!  CARD[", key, "] *** "});
 }
 
 void report_card_repetition(std::string_view key) {
   static const Layout line("(20X,A35,A,A6)");
-  report(2710, line, {"*** CARD REPETITION ERROR!!!  CARD[", key, "] *** "});
+  report_message(2710, line, {"*** CARD REPETITION ERROR!!!  CARD[", key, "] *** "});
 }
 
 void report_cant_open_card_file(std::string_view file, std::string_view keyword,
                                 std::string_view closing) {
   static const Layout line("(20X,A17,A,A)");
   std::string derived = " ) at Card[" + std::string(keyword) + "] *** ";
-  report(2024, line, {"*** Can't Open ( ", trimmed(file), closing.empty() ? derived : closing});
+  report_message(2024, line,
+                 {"*** Can't Open ( ", trimmed(file), closing.empty() ? derived : closing});
 }
 
 void report_card_not_in_file(std::string_view key, std::string_view file) {
   static const Layout line("(20X,A14,A,A21,A,A7)");
-  report(2025, line,
-         {"*** The Card[ ", trimmed(key), " ] is Not Found in ( ", trimmed(file), " ) *** "});
+  report_message(
+      2025, line,
+      {"*** The Card[ ", trimmed(key), " ] is Not Found in ( ", trimmed(file), " ) *** "});
 }
 
 }  // namespace rada

@@ -67,9 +67,7 @@ void dispatch(std::span<const DispatchRow> rows, std::string_view key, int unit,
 
 void report_mode(std::string_view text) {
   static const Layout line("(20X,A)");
-  std::string msg(256, ' ');
-  (void)io::write_text(msg, line, {text});
-  report_message(2800, msg);
+  report_message(2800, line, {text});
 }
 
 constexpr std::string_view kModeNotFound = "*** CARD IS NOT FOUND!!!  CARD[MODE] *** ";
@@ -117,13 +115,11 @@ void report_unreadable_record(std::string_view key, bool cut) {
   static const Layout after("(20X,A,A,A,A,A)");
   static const Layout first("(20X,A,A,A)");
   const std::string_view what = cut ? "STREAM ENDS INSIDE " : "CANNOT READ ";
-  std::string text(256, ' ');
   if (key.find_first_not_of(' ') == std::string_view::npos)
-    (void)io::write_text(text, first, {"*** READ ERROR!!!  ", what, "THE FIRST RECORD *** "});
+    report_message(2700, first, {"*** READ ERROR!!!  ", what, "THE FIRST RECORD *** "});
   else
-    (void)io::write_text(text, after,
-                         {"*** READ ERROR!!!  ", what, "THE RECORD AFTER CARD[", key, "] *** "});
-  report_message(2700, text);
+    report_message(2700, after,
+                   {"*** READ ERROR!!!  ", what, "THE RECORD AFTER CARD[", key, "] *** "});
 }
 
 void copy_columns(std::span<const ColumnRef> to, std::span<const ColumnRef> from,

@@ -41,11 +41,8 @@ constexpr std::int32_t kNoNodeMessage = 1;
 std::int32_t refuse_model_without_nodes(std::string_view input) {
   const DeckModel& m = model();
   if (m.ndpt > 0 || m.ndpt3 > 0) return 0;
-  std::string text(256, ' ');
-  (void)io::write_text(
-      text, Layout("(20X,A,A,A)"),
-      {"*** NO NODE IS FOUND!!!  NOTHING TO CONVERT IN ( ", trimmed(input), " ) *** "});
-  report_message(kNoNodeMessage, text);
+  report_message(kNoNodeMessage, Layout("(20X,A,A,A)"),
+                 {"*** NO NODE IS FOUND!!!  NOTHING TO CONVERT IN ( ", trimmed(input), " ) *** "});
   return kNoNodeMessage;
 }
 
@@ -68,9 +65,7 @@ void read_deck_if_mode1(std::string_view deck_name, std::string_view stream_name
     return;
   }
   ierr = 1004;
-  std::string text(256, ' ');
-  (void)io::write_text(text, Layout("(20X,A)"), {"*** ONLY MODE 1 CARD IS AVAILABLE !!! *** "});
-  report_message(1004, text);
+  report_message(1004, Layout("(20X,A)"), {"*** ONLY MODE 1 CARD IS AVAILABLE !!! *** "});
 }
 
 void keep_exported_free_field(std::int32_t opt_free_field, std::int32_t& ierr) {
@@ -85,10 +80,8 @@ void keep_exported_free_field(std::int32_t opt_free_field, std::int32_t& ierr) {
   std::string_view told;
   auto refuse_short_side = [&](bool kept, std::string_view card) {
     if (!kept || card.empty() || card == told) return;
-    std::string text(256, ' ');
-    (void)io::write_text(text, Layout("(20X,A,A,A)"),
-                         {"*** FEWER RECORDS THAN FFCTRL LAYERS!!!  CARD[", card, "] *** "});
-    report_message(2700, text);
+    report_message(2700, Layout("(20X,A,A,A)"),
+                   {"*** FEWER RECORDS THAN FFCTRL LAYERS!!!  CARD[", card, "] *** "});
     told = card;
     ierr = 2700;
   };

@@ -82,10 +82,7 @@ void check_family_counts(Translation& t) {
     for (const OldElement& e : t.elements) found += family.holds(e.kind) ? 1 : 0;
     const std::int32_t declared = family.count(t.ctl);
     if (found == declared) continue;
-    std::string text(256, ' ');
-    (void)io::write_text(text, line,
-                         {family.keyword.substr(0, family.keyword.find(' ')), found, declared});
-    t.refuse(1001, text);
+    t.refuse(1001, line, {family.keyword.substr(0, family.keyword.find(' ')), found, declared});
     return;
   }
 }

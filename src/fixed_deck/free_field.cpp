@@ -44,9 +44,7 @@ bool back_to_freefield_card(Translation& t) {
     }
   }
   static const Layout line("(20X,A)");
-  std::string text(256, ' ');
-  (void)io::write_text(text, line, {"*** NO FREEFIELD CARD FOR THE RIGHT FREE FIELD *** "});
-  t.refuse(1001, text);
+  t.refuse(1001, line, {"*** NO FREEFIELD CARD FOR THE RIGHT FREE FIELD *** "});
   return false;
 }
 

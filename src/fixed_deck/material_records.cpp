@@ -181,16 +181,7 @@ std::int64_t named_number(double real1) {
 
 void report_missing(std::string_view text, std::int64_t number) {
   static const Layout line("(A,I5,A)");
-  std::string message(256, ' ');
-  (void)io::write_text(message, line, {text, number, "] NOT FOUND ***"});
-  report_message(1001, message);
-}
-
-void report_line(std::initializer_list<io::OutItem> parts) {
-  static const Layout line("(20X,10A)");
-  std::string message(256, ' ');
-  (void)io::write_text(message, line, parts);
-  report_message(1001, message);
+  report_message(1001, line, {text, number, "] NOT FOUND ***"});
 }
 
 // One block: the scratch file, a working copy of the deck's materials in
@@ -225,9 +216,10 @@ class BlockWriter {
     }
     std::string what = s.own || element != 0 ? "ELEMENT [" + std::to_string(element) + "]"
                                              : "MATERIAL NO. [" + std::to_string(s.number) + "]";
-    report_line({"*** ", block_.keyword.substr(0, block_.keyword.find(' ')), " VALUES OF ", what,
-                 " ARE NOT FINITE NUMBERS *** "});
-    t_.ierr = 1001;
+    static const Layout line("(20X,10A)");
+    t_.refuse(1001, line,
+              {"*** ", block_.keyword.substr(0, block_.keyword.find(' ')), " VALUES OF ", what,
+               " ARE NOT FINITE NUMBERS *** "});
     return false;
   }
   // The material of the next element of the type.
@@ -380,7 +372,7 @@ void write_material_blocks(Translation& t) {
 }
 
 void warn_boundq3(const Translation& t) {
-  if (t.boundq3_flag == 1) report_message(1005, std::string(256, ' '));
+  if (t.boundq3_flag == 1) report_message(1005, "");
 }
 
 }  // namespace rada

@@ -156,11 +156,8 @@ void write_input_points(Translation& t) {
 void refuse_missing_node(Translation& t, std::int32_t node, std::string_view what,
                          std::int32_t element) {
   static const Layout line("(20X,A,I0,A,A,A,I0,A)");
-  std::string text(256, ' ');
-  (void)io::write_text(
-      text, line,
-      {"*** NODE [", node, "] OF ", what, " [", element, "] IS NOT IN THE NODE TABLE *** "});
-  t.refuse(1001, text);
+  t.refuse(1001, line,
+           {"*** NODE [", node, "] OF ", what, " [", element, "] IS NOT IN THE NODE TABLE *** "});
 }
 
 void write_node_records(Translation& t) {

@@ -175,8 +175,11 @@ struct Translation {
   // status becomes the translation's.
   void unreadable_copy(int status);
 
-  // Reports `number` with `text` and makes it the status of the translation.
+  // Reports `number` with `text`, or with the line `items` make through
+  // `layout`, and makes it the status of the translation.
   void refuse(std::int32_t number, std::string_view text);
+  void refuse(std::int32_t number, const io::Layout& layout,
+              std::initializer_list<io::OutItem> items);
 
   // Decodes `card` by `layout`; a card that does not fit is refused with 1001
   // and the card as its text. Returns whether it fitted.

@@ -49,13 +49,6 @@ struct Head {
   std::string merge_name = std::string(64, ' ');
 };
 
-void report_line(std::int32_t number, std::initializer_list<io::OutItem> parts) {
-  static const Layout line("(20X,10A)");
-  std::string text(256, ' ');
-  (void)io::write_text(text, line, parts);
-  report_message(number, text);
-}
-
 // Reads the lines up to the CONTROL card; the card image is then current.
 void scan_option_lines(Translation& t, Head& h) {
   for (;;) {
@@ -116,13 +109,9 @@ void refuse_merge(Translation& t, const Head& h) {
     const std::size_t dot = name.rfind('.');
     found = dot != std::string::npos && io::file_readable(name.substr(0, dot) + ".00");
   }
-  if (!found) {
-    t.ierr = 1006;
-    report_line(1006, {"*** NOT EXIST (", name, ".00", ") *** "});
-    return;
-  }
-  t.ierr = 1004;
-  report_line(1004, {"*** MERGING AN EARLIER JOB (C M2CONV) IS NOT SUPPORTED !!! *** "});
+  static const Layout line("(20X,10A)");
+  if (!found) return t.refuse(1006, line, {"*** NOT EXIST (", name, ".00", ") *** "});
+  t.refuse(1004, line, {"*** MERGING AN EARLIER JOB (C M2CONV) IS NOT SUPPORTED !!! *** "});
 }
 
 // The sections after the MODE card, in deck order; the translation ends at
@@ -178,6 +167,12 @@ void translate(Translation& t) {
 void Translation::refuse(std::int32_t number, std::string_view text) {
   ierr = number;
   report_message(number, text);
+}
+
+void Translation::refuse(std::int32_t number, const io::Layout& layout,
+                         std::initializer_list<io::OutItem> items) {
+  ierr = number;
+  report_message(number, layout, items);
 }
 
 bool Translation::written(int status) {

@@ -55,11 +55,9 @@ void BulkWriter::put_field(std::string& out, const Field& f, CardName card) {
         }
         // Asterisks would make the card unreadable: the export stops instead.
         static const io::Layout line("(20X,A,I0,A,A,A)");
-        std::string text(256, ' ');
-        (void)io::write_text(text, line,
-                             {"*** IDENTIFIER ", f.i, " DOES NOT FIT ITS FIELD  CARD[",
-                              width_.name(card), "] *** "});
-        report_message(kFieldOverflow, text);
+        report_message(kFieldOverflow, line,
+                       {"*** IDENTIFIER ", f.i, " DOES NOT FIT ITS FIELD  CARD[", width_.name(card),
+                        "] *** "});
         fail(kFieldOverflow);
       }
       break;
@@ -105,16 +103,13 @@ bool BulkWriter::reals_finite(CardName name, std::span<const Field> fields) {
     // the export stops before the card, naming it by its identifier.
     static const io::Layout with_id("(20X,A,A,A,I0,A)");
     static const io::Layout without_id("(20X,A,A,A)");
-    std::string text(256, ' ');
     if (!fields.empty() && fields[0].kind == Field::Kind::Int)
-      (void)io::write_text(text, with_id,
-                           {"*** A VALUE OF CARD[", width_.name(name), "] ID ", fields[0].i,
-                            " IS NOT A FINITE NUMBER *** "});
+      report_message(kValueNotFinite, with_id,
+                     {"*** A VALUE OF CARD[", width_.name(name), "] ID ", fields[0].i,
+                      " IS NOT A FINITE NUMBER *** "});
     else
-      (void)io::write_text(
-          text, without_id,
-          {"*** A VALUE OF CARD[", width_.name(name), "] IS NOT A FINITE NUMBER *** "});
-    report_message(kValueNotFinite, text);
+      report_message(kValueNotFinite, without_id,
+                     {"*** A VALUE OF CARD[", width_.name(name), "] IS NOT A FINITE NUMBER *** "});
     fail(kValueNotFinite);
     return false;
   }

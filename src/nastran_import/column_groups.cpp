@@ -17,11 +17,9 @@ namespace {
 constexpr std::int32_t kAllocationStatus = 41;
 
 void report_allocation_failure(std::string_view layout, std::string_view array) {
-  std::string text(256, ' ');
-  (void)io::write_text(text, io::Layout::cached(layout),
-                       {std::string("*** ARRAY NAME = ") + std::string(array) + "   STAT = ",
-                        kAllocationStatus, " ***"});
-  report_message(3001, text);
+  report_message(3001, io::Layout::cached(layout),
+                 {std::string("*** ARRAY NAME = ") + std::string(array) + "   STAT = ",
+                  kAllocationStatus, " ***"});
 }
 
 template <class T>

@@ -42,13 +42,11 @@ void DeckLines::line(const io::Layout& layout, io::OutItems items, std::string_v
     const bool too_wide = fit == Fit::TooWide;
     const std::string_view why =
         too_wide ? " DOES NOT FIT ITS FIELD *** " : " IS NOT A FINITE NUMBER *** ";
-    std::string message(256, ' ');
-    if (item > 0)
-      (void)io::write_text(message, kText, {card, item, why});
-    else
-      (void)io::write_text(message, kTextNoItem, {card, why});
     status_ = too_wide ? kDeckFieldOverflow : kDeckValueNotFinite;
-    report_message(status_, message);
+    if (item > 0)
+      report_message(status_, kText, {card, item, why});
+    else
+      report_message(status_, kTextNoItem, {card, why});
     return;
   }
   static const io::Layout kWhole("(A)");

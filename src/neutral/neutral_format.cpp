@@ -25,11 +25,7 @@ bool writable(NeutralFile& out, io::OutItems values, const Layout& layout,
               std::initializer_list<io::OutItem> names) {
   if (!out.ok()) return false;
   if (io::all_finite(values)) return true;
-  if (!out.capturing()) {
-    std::string text(256, ' ');
-    (void)io::write_text(text, layout, names);
-    report_message(kNeutralValueNotFinite, text);
-  }
+  if (!out.capturing()) report_message(kNeutralValueNotFinite, layout, names);
   out.fail(kNeutralValueNotFinite);
   return false;
 }

@@ -117,11 +117,9 @@ std::optional<std::int32_t> offset_id(std::int32_t id, std::int64_t offset, std:
     return std::int32_t(sum);
   static const io::Layout kBeyond(
       "(20X,'*** ID ',I0,' OF FILE ',A,' PLUS ITS OFFSET ',I0,' IS BEYOND ',I0,' *** ')");
-  std::string text(256, ' ');
-  (void)io::write_text(text, kBeyond,
-                       {id, trimmed(file).substr(0, 160), offset,
-                        std::int64_t(std::numeric_limits<std::int32_t>::max())});
-  report_message(kIdBeyondRange, text);
+  report_message(kIdBeyondRange, kBeyond,
+                 {id, trimmed(file).substr(0, 160), offset,
+                  std::int64_t(std::numeric_limits<std::int32_t>::max())});
   return std::nullopt;
 }
 

@@ -418,8 +418,9 @@ void print_line(std::string_view line) {
   io::require(io::write(io::kConsoleOut, kWhole, {shown}));
 }
 
-// Both lines are composed in fixed-length buffers, as wide as the longest
-// caller's line; every first line of the catalogue fits.
+// Both lines, and a caller's line composed here from its items, are built in
+// fixed-length buffers as wide as the longest caller's line; every first line
+// of the catalogue fits.
 constexpr std::size_t kLineLength = 256;
 
 }  // namespace
@@ -452,6 +453,12 @@ void report_message(std::int32_t number, std::string_view text) {
   }
   print_line(line1);
   print_line(text.substr(0, std::min(text.size(), kLineLength)));
+}
+
+void report_message(std::int32_t number, const io::Layout& layout, io::OutItems items) {
+  std::string text(kLineLength, ' ');
+  (void)io::write_text(text, layout, items);  // a text too long keeps what fits
+  report_message(number, text);
 }
 
 }  // namespace rada

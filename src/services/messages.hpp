@@ -3,8 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
+
+#include "io/layout.hpp"
+#include "io/record_io.hpp"
 
 namespace rada {
 
@@ -37,5 +41,14 @@ const MessageEntry* find_message(std::int32_t number);
 // first 256 characters, and only when it is not all blank), each as one
 // console record. Never fails and never stops the run.
 void report_message(std::int32_t number, std::string_view text);
+
+// Reports `number` with the caller's line composed from `items` through
+// `layout` in a line of 256 columns: what reaches past them is cut, so no
+// message is lost for its length.
+void report_message(std::int32_t number, const io::Layout& layout, io::OutItems items);
+inline void report_message(std::int32_t number, const io::Layout& layout,
+                           std::initializer_list<io::OutItem> items) {
+  report_message(number, layout, io::OutItems(items.begin(), items.size()));
+}
 
 }  // namespace rada

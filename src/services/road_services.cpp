@@ -38,10 +38,8 @@ void report_file_line(std::int32_t number, std::string_view name, std::string_vi
     shown = shown.substr(shown.size() - (room - kCut.size()));
     mark = kCut;
   }
-  std::string text(256, ' ');
-  (void)io::write_text(text, line,
-                       {"*** FILE NAME = ", mark, shown, middle, "  IOSTAT = ", status, " *** "});
-  report_message(number, text);
+  report_message(number, line,
+                 {"*** FILE NAME = ", mark, shown, middle, "  IOSTAT = ", status, " *** "});
 }
 
 }  // namespace

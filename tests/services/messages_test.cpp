@@ -27,6 +27,19 @@ std::string padded(std::string_view content, std::size_t length = 256) {
 
 const std::string kBlanks20(20, ' ');
 
+// 300 letters, A to Z over and over: a caller's line reaching past the cut.
+std::string past_the_cut() {
+  std::string line;
+  for (int k = 0; line.size() < 300; ++k) line += static_cast<char>('A' + k % 26);
+  return line;
+}
+
+// What message 2700 prints with `line2` as the caller's line shown (without
+// CR LF; empty: no second line).
+std::string printed_2700(const std::string& line2) {
+  return "  **** ERROR NO. 2700\r\n" + (line2.empty() ? "" : line2 + "\r\n");
+}
+
 class ReportMessage : public test::ScratchDirTest {
  protected:
   std::string captured(const std::function<void()>& action) { return console_of(action); }
@@ -117,9 +130,7 @@ TEST_F(ReportMessage, EveryEntryPrintsItsPrefixNumberAndText) {
 }
 
 TEST_F(ReportMessage, CallersLineIsCutAfter256CharactersAndShownWithoutTrailingBlanks) {
-  std::string long_line;
-  for (int k = 0; long_line.size() < 300; ++k) long_line += static_cast<char>('A' + k % 26);
-  const std::string head = "  **** ERROR NO. 2700\r\n";
+  const std::string long_line = past_the_cut();
   struct Case {
     std::string text;
     std::string line2;  // without CR LF; empty: no second line
@@ -133,8 +144,7 @@ TEST_F(ReportMessage, CallersLineIsCutAfter256CharactersAndShownWithoutTrailingB
       {"  lead  and inner  ", "  lead  and inner"},
   };
   for (const Case& c : cases) {
-    std::string expected = head + (c.line2.empty() ? "" : c.line2 + "\r\n");
-    EXPECT_EQ(reported(2700, c.text), expected) << '[' << c.text << ']';
+    EXPECT_EQ(reported(2700, c.text), printed_2700(c.line2)) << '[' << c.text << ']';
   }
 }
 
@@ -161,6 +171,40 @@ TEST_F(ReportMessage, CallsInARowPrintTheirLinesInCallOrderWithNothingCarriedOve
                 "  **** ERROR NO. 2700\r\n"
                 "short\r\n"
                 "  **** ERROR NO.UNKNOWN\r\n");
+}
+
+// A line composed from items through a layout goes out as the same line
+// passed whole: cut at column 256, its trailing blanks dropped.
+TEST_F(ReportMessage, ComposesTheCallersLineThroughALayoutInto256Columns) {
+  const std::string long_name = past_the_cut();
+  struct Case {
+    std::string layout;
+    std::vector<io::OutItem> items;
+    std::string line2;  // as printed_2700 takes it
+  } cases[] = {
+      {"(20X,A,I0,A)", {"*** CARD[", std::int32_t(42), "] ***"}, kBlanks20 + "*** CARD[42] ***"},
+      {"(A,I5,A)", {"[", std::int64_t(-7), "]"}, "[   -7]"},
+      {"(I3)", {std::int32_t(12345)}, "***"},
+      // Past column 256 the text is cut, with what follows it.
+      {"(20X,A,A)", {long_name, "TAIL"}, kBlanks20 + long_name.substr(0, 236)},
+      {"(A,A)", {std::string_view(long_name).substr(0, 255), "XY"}, long_name.substr(0, 255) + "X"},
+      {"(A,10X,A)", {"lead", "end   "}, "lead          end"},
+      {"(20X,A)", {"   "}, ""},
+      {"(20X,A,A,A)", {"", "", ""}, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(captured([&] { report_message(2700, io::Layout(c.layout), io::OutItems(c.items)); }),
+              printed_2700(c.line2))
+        << c.layout;
+  }
+  // The brace-list form the callers use, under the line of its own number.
+  static const io::Layout kCard("(20X,A,A,A)");
+  EXPECT_EQ(
+      captured([] {
+        report_message(3001, kCard, {"*** ALLOCATION FAILED!!!  CARD[", "MSOLID  ", "] *** "});
+      }),
+      "  **** ERROR NO. 3001 **** BASIC DATA ALLOCATION ERROR ****\r\n" + kBlanks20 +
+          "*** ALLOCATION FAILED!!!  CARD[MSOLID  ] ***\r\n");
 }
 
 // ---- the catalogue ---------------------------------------------------------
