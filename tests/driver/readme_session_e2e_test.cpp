@@ -141,23 +141,23 @@ bool ends_with(const std::string& text, const std::string& tail) {
 
 class ReadmeSession : public test::ScratchDirTest {
  protected:
-  void SetUp() override {
-    test::ScratchDirTest::SetUp();
-    for (const fs::directory_entry& e : fs::directory_iterator(kExamples)) {
-      if (!e.is_regular_file()) continue;
-      examples_.insert(e.path().filename().string());
-      fs::copy_file(e.path(), e.path().filename());
-    }
-  }
-
-  // Runs the session `name` as the README shows it and checks what every
-  // session shares: the printf form types the table's answers, the run ends
-  // normally, and it writes exactly the files the README lists.
+  // Runs the session `name` as the README shows it, in a copy of examples/,
+  // and checks what every session shares: the printf form types the table's
+  // answers, the run ends normally, and it writes exactly the files the
+  // README lists.
   void run_session(const std::string& name) {
     const Session s = readme_session(name);
     ASSERT_FALSE(s.answers.empty()) << name;
     ASSERT_FALSE(s.files.empty()) << name;
     EXPECT_EQ(s.one_line, s.answers) << name << ": the printf form types other answers";
+    // What a run left in examples/ itself is no sample.
+    std::set<std::string> examples;
+    for (const fs::directory_entry& e : fs::directory_iterator(kExamples)) {
+      const std::string file = e.path().filename().string();
+      if (!e.is_regular_file() || s.files.count(file)) continue;
+      examples.insert(file);
+      fs::copy_file(e.path(), file);
+    }
     std::string input;
     for (const std::string& a : s.answers) input += a + "\n";
     const RunResult r = test::run_program(RADA_EXE, input);
@@ -167,14 +167,12 @@ class ReadmeSession : public test::ScratchDirTest {
     EXPECT_EQ(r.out.find("ERROR"), std::string::npos) << name << "\n" << r.out;
     std::set<std::string> written;
     for (const fs::directory_entry& e : fs::directory_iterator("."))
-      if (!examples_.count(e.path().filename().string()))
+      if (!examples.count(e.path().filename().string()))
         written.insert(e.path().filename().string());
     EXPECT_EQ(written, s.files) << name << ": the README lists other files than the run writes";
     for (const std::string& f : s.files)
       EXPECT_TRUE(fs::exists(f) && fs::file_size(f) > 0) << name << ": " << f << " is empty";
   }
-
-  std::set<std::string> examples_;
 };
 
 const std::vector<std::string> kEquivalentLinearVectors = {
