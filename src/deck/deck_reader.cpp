@@ -96,7 +96,7 @@ ModeProbe probe_mode(int unit, bool binary) {
     return p;
   };
   for (;;) {
-    const int st = binary ? io::read_binary(unit, {key}) : io::read(unit, kKey, {key});
+    const int st = binary ? io::read_binary(unit, {key}) : read_search_key(unit, key);
     if (st != io::kOk) return ended(st, ModeProbe::NotFound);
     if (key != "MODE    ") continue;
     (void)io::backspace(unit);
@@ -201,9 +201,8 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
   } else {
     // The deck is looked at as text on unit 11 and, when that finds no MODE
     // line, as a binary card stream on unit 15, where the card loop then
-    // reads it from its first record. A text read that the file refuses
-    // may be a binary stream's bytes, with no line end for over a megabyte:
-    // it is told only when the deck is no binary stream either.
+    // reads it from its first record. A read the system refuses ends the
+    // look: the deck cannot be read in either form.
     int text_open = 0, binary_open = -1, st = 0;
     ModeProbe text, binary;
     io::file_control(deck_name, kUnitDeckProbe, 6, text_open);
@@ -211,7 +210,7 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
       card_echo = 0;
       text = probe_mode(kUnitDeckProbe, false);
     }
-    if (text.outcome == ModeProbe::NotFound || text.outcome == ModeProbe::Refused) {
+    if (text.outcome == ModeProbe::NotFound) {
       io::file_control(deck_name, kUnitCardStream, 3, binary_open);
       if (binary_open == 0) {
         card_echo = 1;
@@ -220,11 +219,7 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
         binary = probe_mode(kUnitCardStream, true);
       }
     }
-    // (A stream refused at its first record is no more a stream than text.)
-    const bool stream_unread =
-        binary.outcome == ModeProbe::NotFound ||
-        (binary.outcome == ModeProbe::Refused && io::record_number(kUnitCardStream) <= 1);
-    if (text.outcome == ModeProbe::Refused && stream_unread)
+    if (text.outcome == ModeProbe::Refused)
       ierr = report_read_failure(kUnitDeckProbe, deck_name, text.status);
     else if (binary.outcome == ModeProbe::Refused)
       ierr = report_read_failure(kUnitCardStream, deck_name, binary.status);

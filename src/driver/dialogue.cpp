@@ -87,17 +87,12 @@ std::int32_t ask_file_name(std::string_view prompt, std::string& name, bool acce
   return kGaveUp;
 }
 
-// Reads the next line of the deck probed on `unit` into `key`. False at the
-// end of the deck, after a line that cannot be taken, and when the deck did
-// not open; a deck the system refuses to read is reported naming it, with
-// `ierr` set. A line longer than any record is not the card looked for and
-// is passed over: a binary card stream, probed here as text first, may go
-// on for more than that without a line feed; the reader that takes a text
-// deck meets the line and refuses it.
+// Reads the keyword of the next line of the deck probed on `unit` into
+// `key` (read_search_key). False at the end of the deck, after a line that
+// cannot be taken, and when the deck did not open; a deck the system
+// refuses to read is reported naming it, with `ierr` set.
 bool next_probe_line(int unit, std::string_view deck_name, std::string& key, std::int32_t& ierr) {
-  int st;
-  do st = io::read(unit, kA8, {key});
-  while (st != io::kOk && io::read_refusal(unit) == io::Refusal::LongLine);
+  const int st = read_search_key(unit, key);
   if (st == io::kOk) return true;
   (void)refused_read(unit, st, io::trim_name(deck_name), ierr);
   return false;

@@ -68,6 +68,14 @@ bool refused_read(int unit, int status, std::string_view name, std::int32_t& ier
   return true;
 }
 
+int read_search_key(int unit, std::string& key) {
+  static const Layout kKey("(A8)");
+  int st;
+  do st = io::read(unit, kKey, {key});
+  while (st != io::kOk && io::read_refusal(unit) == io::Refusal::LongLine);
+  return st;
+}
+
 void report_working_copy_failure(CopyStep step, std::string_view input, std::int32_t status) {
   if (step == CopyStep::Read)
     report_file_line(kReadFailureMessage, input,

@@ -79,6 +79,14 @@ int report_read_failure(int unit, std::string_view name, int status);
 // on what the record holds returns false, for the reader's own rules.
 [[nodiscard]] bool refused_read(int unit, int status, std::string_view name, std::int32_t& ierr);
 
+// Reads the keyword (columns 1-8) of the next line of a deck that is being
+// searched on `unit` for a card (CONTROL, MODE). A line longer than any
+// record is not that card and is passed over: a binary card stream looked
+// at as text may go on for more than that without a line feed, and the
+// reader that takes a text deck meets the line and refuses it. Returns the
+// status of the read.
+int read_search_key(int unit, std::string& key);
+
 // A working copy of the input `input` in the temporary directory (a deck
 // or card file copied before it is read, a translated card stream) that
 // could not be opened, written, put to disk or rewound (message 15010), or

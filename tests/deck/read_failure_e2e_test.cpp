@@ -237,6 +237,14 @@ TEST_F(ReadFailure, ADeckOrCardFileThatCannotBeReadOrCopiedEndsTheRunNamingIt) {
        read_error("m.txt" + kCopyUnread)},
       {"a text card file's copy, refused", with(text_ext, "nodes.txt", nodes),
        failing_io("FAILIO_READ", "rada_scratch_*#2", 40), read_error("nodes.txt" + kCopyUnread)},
+      // A binary card stream given as the deck is looked at as text first,
+      // for a CONTROL or MODE line: the refused read is met there, and its
+      // place told as a line.
+      {"a binary deck, refused at its NODE card's third item", deck_file(nodes_bin),
+       failing_io("FAILIO_READ", "m.txt", long(third_item + 10)),
+       read_error("m.txt" + line_text(line_at(nodes_bin, third_item + 10)))},
+      {"a binary deck, refused at its first record", deck_file(nodes_bin),
+       failing_io("FAILIO_READ", "m.txt", 2), read_error("m.txt" + line_text(1))},
       // The translator's own scratch files hold a few hundred bytes: only the
       // stream, some kilobytes, reaches byte 1500.
       {"an old deck's translated card stream, refused", deck_file(test::read_whole_file(kOldModel)),
@@ -270,44 +278,6 @@ TEST_F(ReadFailure, TheDecksAndCardFilesOfTheseRunsConvertWhenTheyCanBeRead) {
     EXPECT_EQ(r.out.find("ERROR NO."), std::string::npos) << r.out;
     EXPECT_TRUE(test::read_whole_file("m.nas").ends_with("ENDDATA\r\n\r\n"));
   }
-}
-
-// A binary card stream given as the deck, read by the card reader alone: in
-// the converter the look for an old deck's CONTROL card reads the deck as
-// text first.
-TEST_F(ReadFailure, ABinaryDeckThatCannotBeReadEndsTheReadingNamingItsRecord) {
-  const std::string stream = record("MODE    " + le32(1)) + node_card_records();
-  const std::string type_first =
-      record("TYPE    " + std::string("FREQ    ") + f64(9.8)) + stream;  // 32 bytes first
-  struct BinaryCase {
-    const char* what;
-    std::string deck;
-    long fail_at;
-    std::string message;
-  } cases[] = {
-      {"at the NODE card's third item", stream,
-       long(kModeRecord + kHeaderRecord + 2 * kItemRecord + 10), read_error("deck.bin  RECORD 5")},
-      {"at the NODE card's header", stream, long(kModeRecord + 10),
-       read_error("deck.bin  RECORD 2")},
-      {"at its MODE record", type_first, 32 + 10, read_error("deck.bin  RECORD 2")},
-      {"at its first record, which may as well be a text line", stream, 2,
-       read_error("deck.bin" + line_text(1))},
-  };
-  for (const BinaryCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    fresh(std::to_string(&c - cases));
-    put("deck.bin", c.deck);
-    const RunResult r = test::run_program(DECK_READ_RUNNER, "", {"deck.bin"},
-                                          test::failing_io("FAILIO_READ", "deck.bin", c.fail_at));
-    EXPECT_EQ(r.exit_status, 1);
-    EXPECT_EQ(r.out, c.message);
-    EXPECT_EQ(r.err, "ierr = 39\n");
-  }
-  fresh("whole");
-  put("deck.bin", stream);
-  const RunResult r = test::run_program(DECK_READ_RUNNER, "", {"deck.bin"});
-  EXPECT_EQ(r.exit_status, 0) << r.out;
-  EXPECT_EQ(r.out, "");
 }
 
 }  // namespace
