@@ -155,7 +155,7 @@ std::int32_t read_one_line_items(const Layout& layout, std::span<const ColumnRef
       }
     });
     for (std::int32_t k = 0; k < got; ++k, ++i) {
-      tally.add(status[std::size_t(k)]);
+      tally.add_parsed(status[std::size_t(k)]);
       after_item(i);
     }
     if (got < want) {
@@ -315,6 +315,10 @@ void ReadTally::add(int status) {
     return;
   }
   (void)refuses(status);
+}
+
+void ReadTally::add_parsed(int status) {
+  if (status != io::kOk && refused == 0) failed = true;
 }
 
 bool ReadTally::refuses(int status) {

@@ -54,6 +54,9 @@ struct ReadTally {
   std::int32_t refused = 0;
   // Sums the status of one of the card's reads.
   void add(int status);
+  // Sums the status of a line read earlier and parsed since: only what the
+  // line holds can have failed, and the unit's last read says nothing of it.
+  void add_parsed(int status);
   // For a read whose status the card does not sum (a look at the next
   // line): whether the file refused it, or an earlier read.
   bool refuses(int status);

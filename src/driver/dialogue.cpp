@@ -72,18 +72,21 @@ void say_unreadable_answer(int status) {
 // Returns the status of the last read, or -1 when the user gave up after
 // the third miss.
 std::int32_t ask_file_name(std::string_view prompt, std::string& name, bool accept_missing) {
+  bool last_unreadable = false;
   for (int attempt = 1; attempt <= 3; ++attempt) {
     say(kBlankThenText, prompt);
     // At the end of the input the name keeps what it held.
     std::int32_t st = io::read(kConsoleIn, kWholeLine, {name});
-    if (unreadable(st)) {
+    last_unreadable = unreadable(st);
+    if (last_unreadable) {
       say_unreadable_answer(st);
       continue;
     }
     if (io::file_exists(name) || accept_missing) return st == io::kEndOfFile ? kReadFailed : st;
     say(kTextThenBlank, "      ** FILE DOES NOT EXIST !");
   }
-  say(kTextThenBlank, "*** ERROR !!! FILE DOES NOT EXIST. ABORT.");
+  say(kTextThenBlank, last_unreadable ? "*** ERROR !!! THE ANSWER CANNOT BE READ. ABORT."
+                                      : "*** ERROR !!! FILE DOES NOT EXIST. ABORT.");
   return kGaveUp;
 }
 
@@ -337,9 +340,15 @@ void ask_conversion(std::int32_t& opt_conversion, std::int32_t& opt_tmp_deck,
     say(kBlankThenText, "* PLEASE INPUT DATA NUMBER OF NEUTRAL FILE. (>0) (DEFAULT:1)");
     d.opt_neutral_data_no = ask_int(kI8, 1);
     if (d.opt_neutral_data_no < 1) d.opt_neutral_data_no = 1;
-    say(kBlankThenText, "* PLEASE INPUT \"MULTIPLICATION FACTORS OF OUTPUT DATA\" FILE NAME.");
+    // A missing factors file leaves every factor 1, and so does the end of
+    // the input; an answer that cannot be read is asked for again, since
+    // factors of 1 for a file that was named would convert wrong values.
+    if (ask_file_name("* PLEASE INPUT \"MULTIPLICATION FACTORS OF OUTPUT DATA\" FILE NAME.",
+                      d.file_factors, true) == kGaveUp) {
+      ierr = kGaveUp;
+      return;
+    }
     ierr = 0;
-    (void)io::read(kConsoleIn, kWholeLine, {d.file_factors});
     if (!io::file_exists(d.file_factors))
       say(kTextThenBlank, "      ** FILE DOES NOT EXIST. MULTIPLICATION FACTORS ARE SET TO 1.");
     ask_mode1_deck(file_input, d.file_deck, ierr);

@@ -893,6 +893,11 @@ std::int64_t record_number(int unit) {
   return c == nullptr ? 0 : c->record_number();
 }
 
+std::int64_t cut_record(int unit) {
+  const Connection* c = find_unit(unit);
+  return c == nullptr ? 0 : c->cut_record();
+}
+
 int flush(int unit) {
   Connection* c = find_unit(unit);
   return c == nullptr ? kOk : note(c->flush(), unit);

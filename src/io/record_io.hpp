@@ -178,6 +178,9 @@ Refusal read_refusal(int unit);
 // The number, from 1, of the record the last read of `unit` took or failed
 // at (its line, for a text file); 0 when not known.
 std::int64_t record_number(int unit);
+// The binary record of `unit` at which a read found the file cut short or
+// its framing broken (Connection::cut_record); 0 when none has.
+std::int64_t cut_record(int unit);
 
 // Convenience forms taking brace lists: write(7, L, {a, b, c}).
 [[nodiscard]] inline int write(int unit, const Layout& l, std::initializer_list<OutItem> items) {

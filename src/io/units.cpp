@@ -154,6 +154,7 @@ int Connection::read_text_record(std::string& record) {
   if (int st = flush(); st != kOk) return st;
   begin_read();
   record.clear();
+  if (pipe_) return refuse(Refusal::NotRegular);
   if (exhausted_) return kEndOfFile;
   off_t p = pos_;
   bool line_end = false, too_long = false;
@@ -213,6 +214,9 @@ int Connection::read_binary_record(std::string& record, std::size_t max_bytes,
   if (!can_read()) return kReadError;
   if (int st = flush(); st != kOk) return st;
   begin_read();
+  // A pipe or a device has no size to bound the records by: read as one, it
+  // would look empty, or end anywhere.
+  if (!regular_) return refuse(Refusal::NotRegular);
   truncate_on_write_ = true;
   if (pos_ >= size_) {
     after_eof_ = true;
@@ -223,6 +227,7 @@ int Connection::read_binary_record(std::string& record, std::size_t max_bytes,
   // which some readers pass over; the reader is left at the end of the file.
   auto cut = [&] {
     pos_ = size_;
+    cut_record_ = last_record_;
     passed_record();
     return kReadError;
   };
@@ -425,6 +430,7 @@ int open_unit(int unit, std::string_view name, const OpenSpec& spec) {
   const bool known = ::fstat(c->fd_, &st) == 0;
   c->size_ = known ? st.st_size : 0;
   c->regular_ = known && S_ISREG(st.st_mode);
+  c->pipe_ = known && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
   if (is_direct(unit)) direct()[std::size_t(unit)] = c.get();
   table()[unit] = std::move(c);
   return kOk;

@@ -33,6 +33,11 @@ enum class Refusal : std::uint8_t {
   None,
   System,    // the system refused the read (an I/O error), or the file changed under it
   LongLine,  // a text line longer than kMaxTextRecord
+  // A binary file that is no regular file (a pipe, a device): its records
+  // are found by their byte counts within the file's size, positions and
+  // going back, which such a file cannot give. A pipe is refused as text
+  // too, for the same reason.
+  NotRegular,
 };
 enum class Access { Read, Write, ReadWrite };
 enum class Endian { Little, Big };
@@ -91,6 +96,11 @@ class Connection {
   // The number, from 1, of the record the last read took or failed at (the
   // line of a text file); 0 when not known.
   std::int64_t record_number() const { return last_record_; }
+  // The binary record at which a read found the file cut short by its end,
+  // or its framing broken (a byte count that its record does not match):
+  // nothing from there on can be read. 0 while no read has met it (or its
+  // number is not known).
+  std::int64_t cut_record() const { return cut_record_; }
 
   // Bytes between the current position and the end of the file.
   off_t remaining() const { return size_ > pos_ ? size_ - pos_ : 0; }
@@ -131,12 +141,14 @@ class Connection {
   bool truncate_on_write_ = true;
   bool after_eof_ = false;
   bool regular_ = true;  // a regular file (not a device or a pipe)
+  bool pipe_ = false;    // a pipe, which cannot be read at a position at all
   // A device whose line never ended: what follows that line cannot be
   // reached, and a reader that reads on finds the end.
   bool exhausted_ = false;
   Refusal refusal_ = Refusal::None;
   std::int64_t next_record_ = 0;  // records before pos_; -1 when not known
   std::int64_t last_record_ = 0;
+  std::int64_t cut_record_ = 0;
   // read-ahead buffer
   std::string rbuf_;
   off_t rbuf_off_ = 0;

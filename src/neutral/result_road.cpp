@@ -10,6 +10,7 @@
 #include "neutral/multiplication_factors.hpp"
 #include "neutral/result_kinds.hpp"
 #include "neutral/result_vectors.hpp"
+#include "neutral/result_warnings.hpp"
 #include "neutral/vector_catalogue.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/road_services.hpp"
@@ -45,6 +46,13 @@ int write_list_section(NeutralFile& list, std::string_view base, std::string_vie
   if (const int st = read_multiplication_factors(factors); st != 0) return st;
   list_multiplication_factors(list);
   return 0;
+}
+
+void warn_incomplete(const ResultFile& file, ResultSource source) {
+  if (warn_if_cut(file.unit())) return;
+  const std::size_t n = file.size();
+  if (n > 0 && file.tagged(n - 1, header_format(source).tag))
+    warn_missing_data_record(file.unit(), std::int64_t(n) + 1);
 }
 
 std::vector<SnapshotStep> collect_snapshot_steps(const ResultFile& snapshots) {

@@ -27,6 +27,11 @@ struct SnapshotStep {
   double time;  // of the first header of the step
 };
 
+// Warns of a maxima or snapshot file (`source`) that its index found cut
+// short or broken, or that ends after a header whose data record is then
+// missing: once for the file, naming it and the record.
+void warn_incomplete(const ResultFile& file, ResultSource source);
+
 // The distinct steps of the snapshot headers in the order they first appear.
 std::vector<SnapshotStep> collect_snapshot_steps(const ResultFile& snapshots);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "io/record_io.hpp"
+#include "io/units.hpp"
 #include "neutral/neutral_format.hpp"
 #include "services/dialogue_state.hpp"
 
@@ -30,6 +31,20 @@ void warn_unreadable_record(std::string_view file, std::int32_t kind, std::int32
   }
   text += " IN " + std::string(file) + " CANNOT BE READ. ITS ENTITIES ARE LEFT OUT.";
   warn_result(text);
+}
+
+bool warn_if_cut(int unit) {
+  const std::int64_t record = io::cut_record(unit);
+  if (record <= 0) return false;
+  warn_result("WARNING ! " + io::unit_file_name(unit) + " IS CUT SHORT OR DAMAGED AT RECORD " +
+              std::to_string(record) + ". THAT RECORD AND ALL AFTER IT ARE LEFT OUT.");
+  return true;
+}
+
+void warn_missing_data_record(int unit, std::int64_t record) {
+  warn_result("WARNING ! DATA RECORD " + std::to_string(record) + " OF " +
+              io::unit_file_name(unit) +
+              " IS MISSING: THE FILE ENDS AFTER ITS HEADER. ITS ENTITIES ARE LEFT OUT.");
 }
 
 }  // namespace rada::neutral

@@ -52,9 +52,13 @@ int report_read_failure(int unit, std::string_view name, int status) {
   const std::int64_t record = io::record_number(unit);
   const io::Connection* c = io::find_unit(unit);
   const bool text = c == nullptr || c->form() == io::Form::Text;
+  const io::Refusal why = io::read_refusal(unit);
   std::string where;
-  if (record > 0) where = (text ? "  LINE " : "  RECORD ") + std::to_string(record);
-  if (io::read_refusal(unit) == io::Refusal::LongLine)
+  if (why == io::Refusal::NotRegular)
+    where = "  IS NOT A REGULAR FILE (A PIPE OR A DEVICE)";
+  else if (record > 0)
+    where = (text ? "  LINE " : "  RECORD ") + std::to_string(record);
+  if (why == io::Refusal::LongLine)
     where += " IS LONGER THAN " + std::to_string(io::kMaxTextRecord) + " CHARACTERS";
   report_file_line(kReadFailureMessage, name, where, status);
   return status;

@@ -70,7 +70,8 @@ void report_file_error(std::int32_t number, std::string_view name, std::int32_t 
 // A read of `unit` that failed because its file could not be read
 // (io::read_refusal): reported as message 15011 naming `name`, with the line
 // (text) or record (binary) where it is known and, for a line beyond the
-// longest record, that it is too long. Returns `status`.
+// longest record, that it is too long; a binary file that is a pipe or a
+// device is said to be one. Returns `status`.
 int report_read_failure(int unit, std::string_view name, int status);
 
 // For a reader's failed read of `unit`: when the file itself could not be

@@ -187,10 +187,19 @@ TEST_F(ReadFailure, ADeckOrCardFileThatCannotBeReadOrCopiedEndsTheRunNamingIt) {
     };
   };
   using test::failing_io;
+  // The same NODE card with a field that is not a number early in the
+  // block of lines in which the read is refused: what is told is the
+  // refused read, as it is when the items are read one by one.
+  std::string many_bad = many;
+  const std::size_t bad = line_offset(many_bad, "   16390");
+  many_bad.replace(bad + 8, 16, std::string(13, ' ') + "abc");
+  ASSERT_EQ(many_bad.size(), many.size());
   const std::vector<Case> cases = {
-      {"the deck, refused before its MODE line", deck_file(deck),
-       failing_io("FAILIO_READ", "m.txt", 10), read_error("m.txt" + line_text(1))},
-      {"the deck, refused at its SOLID card", deck_file(deck),
+      // The road looks through a text deck for a CONTROL card before it is
+      // read: a read refused anywhere in it is met there, and told the same.
+      {"the deck, refused before its MODE line (met by the look for a CONTROL card)",
+       deck_file(deck), failing_io("FAILIO_READ", "m.txt", 10), read_error("m.txt" + line_text(1))},
+      {"the deck, refused at its SOLID card (met by the look for a CONTROL card)", deck_file(deck),
        failing_io("FAILIO_READ", "m.txt", long(solid + 3)),
        read_error("m.txt" + line_text(line_at(deck, solid)))},
       {"the deck, a comment line of 1.1 MiB before its SOLID card",
@@ -234,6 +243,9 @@ TEST_F(ReadFailure, ADeckOrCardFileThatCannotBeReadOrCopiedEndsTheRunNamingIt) {
        read_error("m.txt" + kCopyUnread)},
       {"the deck's copy, refused among 40000 items", deck_file(many),
        failing_io("FAILIO_READ", "rada_scratch_*", long(many.size() / 2)),
+       read_error("m.txt" + kCopyUnread)},
+      {"the deck's copy, refused among 40000 items after a field that is not a number",
+       deck_file(many_bad), failing_io("FAILIO_READ", "rada_scratch_*", long(many.size() / 2)),
        read_error("m.txt" + kCopyUnread)},
       {"a text card file's copy, refused", with(text_ext, "nodes.txt", nodes),
        failing_io("FAILIO_READ", "rada_scratch_*#2", 40), read_error("nodes.txt" + kCopyUnread)},

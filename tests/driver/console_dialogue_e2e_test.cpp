@@ -367,10 +367,34 @@ TEST_F(ConsoleDialogue, FileNameAnswersTooLongToReadAreAskedAgain) {
   EXPECT_TRUE(fs::exists("run1.neu"));
 }
 
+TEST_F(ConsoleDialogue, AFactorsAnswerThatCannotBeReadIsAskedAgainAndNeverTakenForOnes) {
+  // Its first factor turns accelerations in Gal into m/s2.
+  fs::copy_file(fs::path(EXAMPLES_DIR) / "factors.txt", "f.txt");
+  const std::string give_up = "  *** ERROR !!! THE ANSWER CANNOT BE READ. ABORT.\r\n\r\n";
+  const std::string head = kBanner + kFilePrompt + kDataNo;
+
+  RunResult r = run("4\nrun.txt\n\n" + kLongAnswer + "\nf.txt\n");
+  EXPECT_EQ(r.out, head + kFactors + kAnswerTooLong + kFactors + kEnd);
+  EXPECT_EQ(r.exit_status, 0);
+  const std::string list = slurp("rada_ra2ri6_vor.lst");
+  EXPECT_NE(list.find(" INPUT FILE NAME : f.txt\r\n"), std::string::npos) << list;
+  EXPECT_NE(list.find("  NODE   / Acceleration :  1.00000E-02\r\n"), std::string::npos) << list;
+  fs::remove("run.neu");
+
+  // Three answers that cannot be read: the prompt gives up, nothing is
+  // converted with factors of 1.
+  r = run("4\nrun.txt\n\n" + kLongAnswer + "\n" + kLongAnswer + "\n" + kLongAnswer + "\nf.txt\n");
+  EXPECT_EQ(r.out, head + kFactors + kAnswerTooLong + kFactors + kAnswerTooLong + kFactors +
+                       kAnswerTooLong + give_up + kEnd);
+  EXPECT_EQ(r.exit_status, 1);
+  EXPECT_FALSE(fs::exists("run.neu"));
+}
+
 TEST_F(ConsoleDialogue, ADeckThatCannotBeReadWhileProbedStopsTheRun) {
   // Lines 1 and 2 of the deck are 18 bytes each: byte 40 is in line 3.
   put("model.txt", kOneNodeDeck);
   put("long.txt", "MODE           1\n\n" + kLongAnswer + "\n");
+  put("comments.txt", "# two comment lines\n# and a MODE card\nMODE           1\n");
   const std::string refused =
       "  **** ERROR NO.15011 **** FILE READ ERROR ****\r\n"
       "                    *** FILE NAME = model.txt  LINE 3  IOSTAT =    39 ***\r\n";
@@ -396,6 +420,13 @@ TEST_F(ConsoleDialogue, ADeckThatCannotBeReadWhileProbedStopsTheRun) {
       {"probe of the road", "0\nmodel.txt\n0\n0\n",
        test::failing_io("FAILIO_READ", "model.txt", 40),
        kBanner + kFilePrompt + kFreeField + kFormat + refused + kEnd},
+      // Answer 4 reads no deck: only the dialogue's look meets the failure.
+      {"probe of answer 4", "4\ncomments.txt\n\n\n",
+       test::failing_io("FAILIO_READ", "comments.txt", 5),
+       kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss +
+           "  **** ERROR NO.15011 **** FILE READ ERROR ****\r\n"
+           "                    *** FILE NAME = comments.txt  LINE 1  IOSTAT =    39 ***\r\n" +
+           kEnd},
   };
   for (const Case& c : cases) {
     RunResult r = test::run_program(RADA_EXE, c.input, {}, c.env);
@@ -405,6 +436,7 @@ TEST_F(ConsoleDialogue, ADeckThatCannotBeReadWhileProbedStopsTheRun) {
     EXPECT_FALSE(fs::exists("model.nas")) << c.what;
     EXPECT_FALSE(fs::exists("model.neu")) << c.what;
     EXPECT_FALSE(fs::exists("long.neu")) << c.what;
+    EXPECT_FALSE(fs::exists("comments.neu")) << c.what;
   }
 }
 

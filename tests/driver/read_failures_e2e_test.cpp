@@ -2,8 +2,12 @@
 // that the system refuses in the middle of the file, or a line longer than
 // any record, ends the run with a message naming the file and the line or
 // record, and a failing exit status. The end of a file is its only end.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -269,6 +273,50 @@ TEST_F(ReadFailures, ALineLongerThanAnyRecordEndsTheRunNamingItsFileAndLine) {
                               " IS LONGER THAN 1048576 CHARACTERS";
     expect_told(reader, r, where);
   }
+}
+
+// A binary input given as a pipe (with its bytes written into it) or as a
+// device: its records cannot be found by their byte counts and positions,
+// so it is refused before a record of it is taken, naming it, rather than
+// read as an empty file. A binary card stream given as the deck is looked
+// at as text first, which a pipe refuses the same way.
+TEST_F(ReadFailures, ABinaryInputThatIsAPipeOrADeviceEndsTheRunNamingIt) {
+  ::signal(SIGPIPE, SIG_IGN);  // the pipe may be closed with bytes unread
+  int run = 0;
+  for (const Reader& reader : readers()) {
+    if (reader.counted != Counted::Records && reader.comment != kNoText) continue;
+    if (reader.side_file != kOnTheConsole) continue;
+    for (const bool pipe : {true, false}) {
+      fresh("run" + std::to_string(++run));
+      reader.setup();
+      SCOPED_TRACE(std::string(reader.what) + (pipe ? " as a pipe" : " as a device"));
+      const std::string bytes = slurp(reader.file);
+      fs::remove(reader.file);
+      int held = -1;
+      if (pipe) {
+        ASSERT_EQ(::mkfifo(reader.file.c_str(), 0600), 0);
+        // Held open for reading and writing, so that neither end waits for
+        // the other; the bytes fit in the pipe.
+        held = ::open(reader.file.c_str(), O_RDWR | O_NONBLOCK);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::write(held, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+      } else {
+        fs::create_symlink("/dev/zero", reader.file);
+      }
+      const RunResult r = test::run_program("./rada", reader.answers);
+      if (held >= 0) ::close(held);
+      EXPECT_EQ(r.exit_status, 1) << r.out << r.err;
+      EXPECT_TRUE(
+          r.out.ends_with("  **** ERROR NO.15011 **** FILE READ ERROR ****\r\n"
+                          "                    *** FILE NAME = " +
+                          reader.file +
+                          "  IS NOT A REGULAR FILE (A PIPE OR A DEVICE)  IOSTAT =    39 "
+                          "***\r\n***NORMAL END***\r\n"))
+          << r.out << r.err;
+      EXPECT_EQ(r.err, "");
+    }
+  }
+  EXPECT_EQ(run, 12);  // six binary inputs, each in both forms
 }
 
 // A binary card stream looked at as text (for a CONTROL or MODE line) may

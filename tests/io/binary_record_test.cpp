@@ -1,5 +1,8 @@
 // Binary records framed by their byte count, and moving about in files.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -72,18 +75,62 @@ TEST_F(BinaryRecords, ShortLongAndEmptyRecords) {
 }
 
 TEST_F(BinaryRecords, CutOrCorruptFilesFailWithoutAllocating) {
+  // The file remembers where it was found cut: a reader that has read on,
+  // or gone back, can still tell what it lost.
   open_read(record(le32(4)) + le32(100) + "short");
   std::int32_t n = 0;
   EXPECT_EQ(read_binary(15, {n}), kOk);
+  EXPECT_EQ(cut_record(15), 0);
   EXPECT_EQ(read_binary(15, {n}), kReadError);
+  EXPECT_EQ(read_refusal(15), Refusal::None);  // a rule of the content, not a refusal
+  EXPECT_EQ(cut_record(15), 2);
   EXPECT_EQ(read_binary(15, {n}), kEndOfFile);
+  EXPECT_EQ(rewind(15), kOk);
+  EXPECT_EQ(read_binary(15, {n}), kOk);
+  EXPECT_EQ(cut_record(15), 2);
 
-  open_read(le32(0x7fffffff) + "x");
-  EXPECT_EQ(read_binary(15, {n}), kReadError);
-  open_read(le32(4) + le32(1) + le32(5));  // trailing count disagrees
-  EXPECT_EQ(read_binary(15, {n}), kReadError);
-  open_read("\x01\x02");
-  EXPECT_EQ(read_binary(15, {n}), kReadError);
+  for (const std::string& bytes : {le32(0x7fffffff) + "x",
+                                   le32(4) + le32(1) + le32(5),  // trailing count disagrees
+                                   std::string("\x01\x02")}) {
+    open_read(bytes);
+    EXPECT_EQ(read_binary(15, {n}), kReadError);
+    EXPECT_EQ(cut_record(15), 1);
+  }
+  // A record too short for what is read from it is whole: no cut.
+  open_read(record(le32(4)));
+  double real = 0.0;
+  EXPECT_EQ(read_binary(15, {real}), kTooMuchData);
+  EXPECT_EQ(cut_record(15), 0);
+}
+
+TEST_F(BinaryRecords, APipeOrADeviceIsRefusedBeforeARecordIsTaken) {
+  // Neither has a size to find the records' ends in: read as a file, a
+  // pipe would look empty and a device end anywhere.
+  ASSERT_EQ(::mkfifo("pipe.bin", 0600), 0);
+  const int held = ::open("pipe.bin", O_RDWR | O_NONBLOCK);
+  ASSERT_GE(held, 0);
+  const std::string bytes = record(le32(7));
+  ASSERT_EQ(::write(held, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+  for (const char* name : {"pipe.bin", "/dev/zero"}) {
+    SCOPED_TRACE(name);
+    int ierr = -1;
+    file_control(name, 16, 3, ierr);
+    ASSERT_EQ(ierr, 0);
+    std::int32_t n = 0;
+    EXPECT_EQ(read_binary(16, {n}), kReadError);
+    EXPECT_EQ(read_refusal(16), Refusal::NotRegular);
+    EXPECT_EQ(n, 0);
+    ASSERT_EQ(close_file(16), kOk);
+  }
+  // A pipe cannot be read at a position as text either.
+  int ierr = -1;
+  file_control("pipe.bin", 16, 6, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::string line(8, ' ');
+  EXPECT_EQ(read(16, Layout("(A8)"), {line}), kReadError);
+  EXPECT_EQ(read_refusal(16), Refusal::NotRegular);
+  EXPECT_EQ(close_file(16), kOk);
+  ::close(held);
 }
 
 TEST_F(BinaryRecords, BackspaceAndRewind) {
