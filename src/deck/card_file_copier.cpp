@@ -6,6 +6,7 @@
 
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
+#include "io/units.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/messages.hpp"
 #include "services/road_services.hpp"
@@ -47,7 +48,7 @@ void copy_card_file(std::string_view name, int input_unit, int output_unit, std:
   io::file_control(name, input_unit, 6, st);
   if (st != 0) {
     ierr = 2001;
-    report_message(2001, kCantOpen, {"*** Can't Open ( ", trimmed(name), " )  "});
+    report_message(2001, kCantOpen, {"*** Can't Open ( ", io::trim_name(name), " )  "});
     return;
   }
   // The copy is an output like any other: a temporary directory that

@@ -109,7 +109,7 @@ bool allocate_table(const CountedCardSpec& card, std::span<const ColumnRef> cols
 bool next_line_is_card_header(int unit, ReadTally& tally) {
   std::string key(8, ' ');
   const int st = io::read(unit, kKeyOnly, {key});
-  if (tally.refuses(st)) return false;
+  if (tally.stopped_by_look(st)) return false;
   (void)io::backspace(unit);
   return st == io::kOk && is_accepted_keyword(key);
 }
@@ -198,7 +198,7 @@ void read_items(const CountedCardSpec& card, std::span<const ColumnRef> cols, st
                             [&](std::int32_t row) {
                               if (card.after_item != nullptr) card.after_item(m, row, true);
                             });
-  for (; i <= count && i <= rows && !tally.at_end; ++i) {
+  for (; i <= count && i <= rows && !tally.at_end(); ++i) {
     if (card.read_item != nullptr) {
       card.read_item(m, unit, binary, i, tally);
     } else if (binary) {
@@ -209,18 +209,18 @@ void read_items(const CountedCardSpec& card, std::span<const ColumnRef> cols, st
         // is the next card's header, not part of this item: it is left
         // where it is, and the item counts as a failed read.
         if (l > 0 && next_line_is_card_header(unit, tally)) {
-          tally.add(io::kReadError);
+          tally.fail();
           break;
         }
-        if (tally.refused != 0) break;
+        if (tally.refused() != 0) break;
         tally.add(read_fields(layouts[l], card.lines[l].first, card.lines[l].count, i));
       }
-      if (plus != nullptr && tally.refused == 0) {
+      if (plus != nullptr && tally.refused() == 0) {
         // An optional '+' line: look at its first column, then read it
         // again whole, or leave it to whatever reads next.
         char first = ' ';
         int st = io::read(unit, kFirstColumn, {first});
-        if (tally.refuses(st)) break;
+        if (tally.stopped_by_look(st)) break;
         (void)io::backspace(unit);
         if (st == io::kOk && first == '+') {
           tally.add(read_fields(plus, card.plus->first, card.plus->count, i));
@@ -232,7 +232,7 @@ void read_items(const CountedCardSpec& card, std::span<const ColumnRef> cols, st
     }
     if (card.after_item != nullptr) card.after_item(m, i, !binary);
   }
-  if (i <= count && !tally.failed) tally.failed = true;  // items the file could not hold
+  if (i <= count) tally.fail();  // items the file could not hold
 }
 
 // Reads the card's count and items; the header has been read.
@@ -308,27 +308,26 @@ void read_external_card(const CountedCardSpec& card, std::int32_t& card_echo, st
 }  // namespace
 
 void ReadTally::add(int status) {
-  if (status == io::kOk || refused != 0) return;
-  failed = true;
+  if (status == io::kOk || refused_ != 0) return;
+  failed_ = true;
   if (status == io::kEndOfFile) {
-    at_end = true;
+    at_end_ = true;
     return;
   }
-  (void)refuses(status);
+  (void)stopped_by_look(status);
 }
 
 void ReadTally::add_parsed(int status) {
-  if (status != io::kOk && refused == 0) failed = true;
+  if (status != io::kOk) failed_ = true;
 }
 
-bool ReadTally::refuses(int status) {
-  if (refused == 0 && refused_card_read(unit, status, refused)) failed = at_end = true;
-  return refused != 0;
+bool ReadTally::stopped_by_look(int status) {
+  if (refused_ == 0 && refused_card_read(unit_, status, refused_)) failed_ = at_end_ = true;
+  return refused_ != 0;
 }
 
 bool refused_card_read(int unit, int status, std::int32_t& ierr) {
-  if (status == io::kOk || status == io::kEndOfFile || io::read_refusal(unit) == io::Refusal::None)
-    return false;
+  if (!read_refused(unit, status)) return false;
   const CardReaderState& rs = model().reader;
   const bool external = unit == kUnitExternalCards;
   const std::string_view name =
@@ -344,11 +343,11 @@ bool refused_card_read(int unit, int status, std::int32_t& ierr) {
 }
 
 void finish_card(const ReadTally& tally, std::int32_t& ierr) {
-  if (tally.refused != 0) {
-    ierr = tally.refused;
+  if (tally.refused() != 0) {
+    ierr = tally.refused();
     return;
   }
-  if (!tally.failed || ierr == 3001) return;
+  if (!tally.failed() || ierr == 3001) return;
   ierr = 2700;
   report_read_error(model().reader.current_card_key);
 }
@@ -376,7 +375,7 @@ void read_counted_card(const CountedCardSpec& card, std::int32_t& deck_binary, i
   if (deck_binary != 0) {
     tally.add(counted ? io::read_binary(unit, {rs.current_card_key, count})
                       : io::read_binary(unit, {rs.current_card_key}));
-    if (!tally.failed) read_table(card, count, true, unit, tally, ierr);
+    if (!tally.failed()) read_table(card, count, true, unit, tally, ierr);
   } else {
     rs.external_card_file_name.assign(56, ' ');
     rs.external_card_file_binary = 0;
@@ -385,7 +384,7 @@ void read_counted_card(const CountedCardSpec& card, std::int32_t& deck_binary, i
                                  {rs.current_card_key, count, rs.external_card_file_name, form})
                       : io::read(unit, kCountlessHeaderLine,
                                  {rs.current_card_key, rs.external_card_file_name, form}));
-    if (!tally.failed) {
+    if (!tally.failed()) {
       rs.external_card_file_binary = form == 1 ? 1 : 0;
       // Counted cards are inline when they give a count; the free-field
       // layers when they name no file and have layers to read.
@@ -414,7 +413,7 @@ void read_counted_data(const CountedCardSpec& card, std::int32_t form, int unit,
     tally.add(binary ? io::read_binary(unit, {rs.current_card_key})
                      : io::read(unit, kKeyOnly, {rs.current_card_key}));
   }
-  if (!tally.failed) read_table(card, count, binary, unit, tally, ierr);
+  if (!tally.failed()) read_table(card, count, binary, unit, tally, ierr);
   finish_card(tally, ierr);
 }
 
@@ -438,14 +437,14 @@ void report_cant_open_card_file(std::string_view file, std::string_view keyword,
   static const Layout line("(20X,A17,A,A)");
   std::string derived = " ) at Card[" + std::string(keyword) + "] *** ";
   report_message(2024, line,
-                 {"*** Can't Open ( ", trimmed(file), closing.empty() ? derived : closing});
+                 {"*** Can't Open ( ", io::trim_name(file), closing.empty() ? derived : closing});
 }
 
 void report_card_not_in_file(std::string_view key, std::string_view file) {
   static const Layout line("(20X,A14,A,A21,A,A7)");
   report_message(
       2025, line,
-      {"*** The Card[ ", trimmed(key), " ] is Not Found in ( ", trimmed(file), " ) *** "});
+      {"*** The Card[ ", trimmed(key), " ] is Not Found in ( ", io::trim_name(file), " ) *** "});
 }
 
 }  // namespace rada

@@ -40,26 +40,38 @@ struct PlusLineSpec {
   std::array<int, 8> default_from{-1, -1, -1, -1, -1, -1, -1, -1};
 };
 
-// Whether the reads of a card on `unit` went wrong, and whether one of them
-// met the end of the file (every later read would meet it again). A read
-// that the file itself refused (an I/O error, a line beyond the longest
-// record) is no failure of the card's content: it is reported at once
-// (refused_card_read), the card reads nothing more, and the deck reading
-// ends with that read's status in `refused`.
-struct ReadTally {
-  explicit ReadTally(int read_unit) : unit(read_unit) {}
-  int unit;
-  bool failed = false;
-  bool at_end = false;
-  std::int32_t refused = 0;
-  // Sums the status of one of the card's reads.
+// How the reads of a card on `unit` went: whether the card failed, whether
+// a read met the end of the file (every later read would meet it again),
+// and the status of a read that the file itself refused (an I/O error, a
+// line beyond the longest record). Such a read is no failure of the card's
+// content: it is reported at once (refused_card_read), the card reads
+// nothing more, and the deck reading ends with that status.
+class ReadTally {
+ public:
+  explicit ReadTally(int read_unit) : unit_(read_unit) {}
+  bool failed() const { return failed_; }
+  bool at_end() const { return at_end_; }
+  std::int32_t refused() const { return refused_; }
+
+  // Sums the status of one of the card's reads, just made.
   void add(int status);
   // Sums the status of a line read earlier and parsed since: only what the
   // line holds can have failed, and the unit's last read says nothing of it.
   void add_parsed(int status);
-  // For a read whose status the card does not sum (a look at the next
-  // line): whether the file refused it, or an earlier read.
-  bool refuses(int status);
+  // Fails the card for what it holds, with no read to blame (an item cut
+  // short by the next card, fewer items than the count, a list without
+  // room).
+  void fail() { failed_ = true; }
+  // Takes the status of a look at the next line, which the card does not
+  // sum: a read the file refused is reported, and stops the card. Returns
+  // whether the card is stopped, by this look or an earlier read.
+  bool stopped_by_look(int status);
+
+ private:
+  int unit_;
+  bool failed_ = false;
+  bool at_end_ = false;
+  std::int32_t refused_ = 0;
 };
 
 struct CountedCardSpec {

@@ -55,14 +55,14 @@ void read_node_list(const NodeListCard& card, std::int32_t deck_binary, int unit
   if (deck_binary != 0) {
     const auto stored = std::size_t(std::clamp<std::int32_t>(n, 0, std::int32_t(entries.size())));
     tally.add(io::read_binary(unit, {m.reader.current_card_key, entries.first(stored)}));
-    tally.failed = tally.failed || !room || !bound_read;
+    if (!room || !bound_read) tally.fail();
     finish_card(tally, ierr);
     return;
   }
   if (n <= 0) {
     // A list of no entries has no number line: only its keyword line.
     tally.add(io::read(unit, Layout::cached("(A8)"), {key}));
-    tally.failed = tally.failed || !bound_read;
+    if (!bound_read) tally.fail();
     m.reader.current_card_key = key;
     finish_card(tally, ierr);
     return;
@@ -77,14 +77,14 @@ void read_node_list(const NodeListCard& card, std::int32_t deck_binary, int unit
     if (from >= std::int32_t(entries.size())) break;
     std::int32_t take = std::min({11, n - from, std::int32_t(entries.size()) - from});
     tally.add(io::read(unit, kLine, {key, entries.subspan(std::size_t(from), std::size_t(take))}));
-    if (tally.at_end) break;
+    if (tally.at_end()) break;
     if (j == 1)
       first_key = key;
     else if (continuation_ok && key[0] != '+')
       continuation_ok = false;
   }
-  tally.failed = tally.failed || !room;
-  if (!continuation_ok && tally.refused == 0) {
+  if (!room) tally.fail();
+  if (!continuation_ok && tally.refused() == 0) {
     // A missing '+' names the card by its first line; no second message.
     ierr = 2700;
     report_read_error(first_key);
@@ -120,7 +120,7 @@ void read_bound_card(std::int32_t& deck_binary, int unit, std::int32_t&, std::in
       read_control(deck_binary, unit, kLine,
                    {m.reader.current_card_key, b.bound_type[1], b.bound_type[2], b.bound_type[3],
                     b.bound_node_count[1], b.bound_node_count[2], b.bound_node_count[3]}));
-  if (tally.refused != 0) {
+  if (tally.refused() != 0) {
     finish_card(tally, ierr);
     return;
   }

@@ -91,8 +91,7 @@ ModeProbe probe_mode(int unit, bool binary) {
   std::string key(8, ' ');
   auto ended = [&](int st, ModeProbe::Outcome otherwise) {
     p.status = st;
-    p.outcome =
-        st > 0 && io::read_refusal(unit) != io::Refusal::None ? ModeProbe::Refused : otherwise;
+    p.outcome = read_refused(unit, st) ? ModeProbe::Refused : otherwise;
     return p;
   };
   for (;;) {
@@ -146,6 +145,144 @@ void copy_columns(std::span<const ColumnRef> to, std::span<const ColumnRef> from
   }
 }
 
+// Looks at a deck that is not a translated old deck for its MODE card: as
+// text on unit 11 and, when that finds no MODE line, as a binary card stream
+// on unit 15, where the card loop then reads it from its first record.
+// Sets the deck's form (`deck_binary`, `card_echo`) and the mode. Returns 0
+// for a deck of mode 1; otherwise reports why the deck cannot be read (no
+// MODE card, a mode other than 1, a value that cannot be read, a deck that
+// opens in neither form or that the system refuses to read) and returns
+// the status.
+std::int32_t probe_deck_mode(std::string_view deck_name, std::int32_t& deck_binary,
+                             std::int32_t& card_echo) {
+  CardReaderState& rs = model().reader;
+  int text_open = 0, binary_open = -1, st = 0;
+  ModeProbe text, binary;
+  io::file_control(deck_name, kUnitDeckProbe, 6, text_open);
+  if (text_open == 0) {
+    card_echo = 0;
+    text = probe_mode(kUnitDeckProbe, false);
+  }
+  if (text.outcome == ModeProbe::NotFound) {
+    io::file_control(deck_name, kUnitCardStream, 3, binary_open);
+    if (binary_open == 0) {
+      card_echo = 1;
+      deck_binary = 1;
+      rs.deck_cards_from_copy = 0;
+      binary = probe_mode(kUnitCardStream, true);
+    }
+  }
+  // A read the system refuses ends the look: the deck cannot be read in
+  // either form.
+  std::int32_t refused = 0;
+  if (text.outcome == ModeProbe::Refused)
+    refused = report_read_failure(kUnitDeckProbe, deck_name, text.status);
+  else if (binary.outcome == ModeProbe::Refused)
+    refused = report_read_failure(kUnitCardStream, deck_name, binary.status);
+  io::file_control(deck_name, kUnitDeckProbe, 1, st);
+  if (refused != 0) return refused;
+  // A deck that opens in neither form was not looked at: its MODE card is
+  // not missing, the file cannot be read.
+  if (text_open != 0 && binary_open != 0) {
+    report_file_error(kOpenFailureMessage, deck_name, text_open);
+    return text_open;
+  }
+  const ModeProbe& found = binary_open == 0 ? binary : text;
+  rs.mode_number = found.mode;
+  if (found.outcome == ModeProbe::Found && binary_open == 0) {
+    if (st = io::rewind(kUnitCardStream); st != io::kOk) {
+      report_file_error(kReadFailureMessage, deck_name, st);
+      return st;
+    }
+  }
+  if (found.outcome == ModeProbe::NotFound) {
+    report_mode(kModeNotFound);
+    return 2800;
+  }
+  // The read's own status, told as what it is: the value is not a mode
+  // other than 1, it is no value at all.
+  if (found.outcome == ModeProbe::Unreadable) {
+    report_mode(kModeUnreadable);
+    return found.status;
+  }
+  if (rs.mode_number != 1) {
+    report_mode(kModeNotOne);
+    return 2800;
+  }
+  return 0;
+}
+
+// The unit the cards are read from: the card stream on unit 15 (`card_echo`
+// 1, which is cleared), or a text deck's working copy, made here. Returns 0,
+// or the status of a copy that could not be made (reported).
+std::int32_t open_card_source(std::string_view deck_name, std::int32_t& card_echo, int& unit) {
+  if (card_echo != 0) {
+    card_echo = 0;
+    unit = kUnitCardStream;
+    return 0;
+  }
+  std::int32_t ierr = 0;
+  copy_card_file(deck_name, kUnitDeckCopySource, kUnitDeckCopy, ierr);
+  if (ierr != 0) return ierr;
+  if (const int st = io::rewind(kUnitDeckCopy); st != io::kOk) {
+    report_working_copy_failure(CopyStep::Write, deck_name, st);
+    return st;
+  }
+  unit = kUnitDeckCopy;
+  return 0;
+}
+
+// After the cards: the free-field side that was not given built from the
+// other, and the layer card each side is short of. Every later step takes a
+// side's layer count as the number of records of its layer table; a count
+// beyond the records the deck gave (FFCTRL after the layer card, or a side
+// with layers and no layer card) would make them read beyond those records.
+// Which sides are exported is the road's to say: it refuses a side it keeps
+// that has too few records.
+void settle_free_field_sides(DeckModel& m) {
+  CardReaderState& rs = m.reader;
+  // A side built below as a copy of the other has the records of the
+  // other's card.
+  struct LayerSide {
+    bool short_of_records;
+    std::string_view card;  // the card that gave its records
+  };
+  auto side = [](std::int32_t layers, std::span<const ColumnRef> table, std::string_view card) {
+    std::int32_t rows = layers;
+    for (const ColumnRef& c : table) {
+      std::int32_t size = c.kind == ColumnKind::Int
+                              ? static_cast<const Column<std::int32_t>*>(c.column)->size()
+                              : static_cast<const Column<double>*>(c.column)->size();
+      rows = std::min(rows, size);
+    }
+    return LayerSide{layers > rows, card};
+  };
+  LayerSide left = side(m.ffctrl.layer1, table_columns<&DeckModel::ffleft_table>(m), "FFLEFT  ");
+  LayerSide right = side(m.ffctrl.layer2, table_columns<&DeckModel::ffright_table>(m), "FFRIGHT ");
+
+  // One side of the free field given, and both sides alike: build the other.
+  if (m.ffctrl.layer1 == m.ffctrl.layer2) {
+    auto& count = rs.card_read_count;
+    auto mirror = [&](int kind, int built_slot) {
+      mirror_free_field(kind);
+      count[std::size_t(built_slot)] = 1;
+    };
+    if (count[52] == 0 && count[53] != 0)
+      mirror(1, 52);
+    else if (count[52] != 0 && count[53] == 0)
+      mirror(2, 53);
+    if (count[54] == 0 && count[55] != 0) {
+      mirror(3, 54);
+      left = right;
+    } else if (count[54] != 0 && count[55] == 0) {
+      mirror(4, 55);
+      right = left;
+    }
+  }
+  rs.short_layer_card = {left.short_of_records ? std::string(left.card) : std::string(),
+                         right.short_of_records ? std::string(right.card) : std::string()};
+}
+
 }  // namespace
 
 void dispatch_control_card(std::string_view key, int unit, std::int32_t& deck_binary,
@@ -188,92 +325,21 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
                     std::int32_t& ierr) {
   reset_card_defaults();
   ierr = 0;
-  DeckModel& m = model();
-  CardReaderState& rs = m.reader;
+  CardReaderState& rs = model().reader;
 
   // Every card is read from a working copy of the deck (a text deck's copy,
   // an old deck's translated stream), but for a binary card stream given as
   // the deck, which is read as it stands.
   rs.deck_file_name = std::string(trimmed(deck_name));
   rs.deck_cards_from_copy = 1;
-  if (deck_binary == 1) {
+  if (deck_binary == 1)
     rs.mode_number = 1;  // a translated old deck: the stream waits on unit 15
-  } else {
-    // The deck is looked at as text on unit 11 and, when that finds no MODE
-    // line, as a binary card stream on unit 15, where the card loop then
-    // reads it from its first record. A read the system refuses ends the
-    // look: the deck cannot be read in either form.
-    int text_open = 0, binary_open = -1, st = 0;
-    ModeProbe text, binary;
-    io::file_control(deck_name, kUnitDeckProbe, 6, text_open);
-    if (text_open == 0) {
-      card_echo = 0;
-      text = probe_mode(kUnitDeckProbe, false);
-    }
-    if (text.outcome == ModeProbe::NotFound) {
-      io::file_control(deck_name, kUnitCardStream, 3, binary_open);
-      if (binary_open == 0) {
-        card_echo = 1;
-        deck_binary = 1;
-        rs.deck_cards_from_copy = 0;
-        binary = probe_mode(kUnitCardStream, true);
-      }
-    }
-    if (text.outcome == ModeProbe::Refused)
-      ierr = report_read_failure(kUnitDeckProbe, deck_name, text.status);
-    else if (binary.outcome == ModeProbe::Refused)
-      ierr = report_read_failure(kUnitCardStream, deck_name, binary.status);
-    io::file_control(deck_name, kUnitDeckProbe, 1, st);
-    if (ierr != 0) return;
-    // A deck that opens in neither form was not looked at: its MODE card
-    // is not missing, the file cannot be read.
-    if (text_open != 0 && binary_open != 0) {
-      ierr = text_open;
-      report_file_error(kOpenFailureMessage, deck_name, text_open);
-      return;
-    }
-    const ModeProbe& found = binary_open == 0 ? binary : text;
-    rs.mode_number = found.mode;
-    if (found.outcome == ModeProbe::Found && binary_open == 0) {
-      if (st = io::rewind(kUnitCardStream); st != io::kOk) {
-        ierr = st;
-        report_file_error(kReadFailureMessage, deck_name, st);
-        return;
-      }
-    }
-    if (found.outcome == ModeProbe::NotFound) {
-      ierr = 2800;
-      report_mode(kModeNotFound);
-      return;
-    }
-    // The read's own status, told as what it is: the value is not a mode
-    // other than 1, it is no value at all.
-    if (found.outcome == ModeProbe::Unreadable) {
-      ierr = found.status;
-      report_mode(kModeUnreadable);
-      return;
-    }
-    if (rs.mode_number != 1) {
-      ierr = 2800;
-      report_mode(kModeNotOne);
-      return;
-    }
-  }
-
+  else if ((ierr = probe_deck_mode(deck_name, deck_binary, card_echo)) != 0)
+    return;
   int unit = kUnitCardStream;
-  if (card_echo == 0) {
-    copy_card_file(deck_name, kUnitDeckCopySource, kUnitDeckCopy, ierr);
-    if (ierr != 0) return;
-    if (const int st = io::rewind(kUnitDeckCopy); st != io::kOk) {
-      ierr = st;
-      report_working_copy_failure(CopyStep::Write, deck_name, st);
-      return;
-    }
-    unit = kUnitDeckCopy;
-  } else {
-    card_echo = 0;
-  }
+  if ((ierr = open_card_source(deck_name, card_echo, unit)) != 0) return;
 
+  // Each card is read by the reader its keyword names.
   std::string key(8, ' ');
   // The keyword of the last record the loop read whole: a short record
   // passed over leaves its bytes in `key`.
@@ -294,53 +360,7 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
     if (ierr == 2710) report_card_repetition(key);
     if (ierr != 0) return;
   }
-
-  // Every later step takes a side's layer count as the number of records of
-  // its layer table. A count beyond the records the deck gave (FFCTRL after
-  // the layer card, or a side with layers and no layer card) would make them
-  // read beyond those records. A side built below as a copy of the other has
-  // the records of the other's card.
-  struct LayerSide {
-    bool short_of_records;
-    std::string_view card;  // the card that gave its records
-  };
-  auto side = [](std::int32_t layers, std::span<const ColumnRef> table, std::string_view card) {
-    std::int32_t rows = layers;
-    for (const ColumnRef& c : table) {
-      std::int32_t size = c.kind == ColumnKind::Int
-                              ? static_cast<const Column<std::int32_t>*>(c.column)->size()
-                              : static_cast<const Column<double>*>(c.column)->size();
-      rows = std::min(rows, size);
-    }
-    return LayerSide{layers > rows, card};
-  };
-  LayerSide left = side(m.ffctrl.layer1, table_columns<&DeckModel::ffleft_table>(m), "FFLEFT  ");
-  LayerSide right = side(m.ffctrl.layer2, table_columns<&DeckModel::ffright_table>(m), "FFRIGHT ");
-
-  // One side of the free field given, and both sides alike: build the other.
-  if (m.ffctrl.layer1 == m.ffctrl.layer2) {
-    auto& count = rs.card_read_count;
-    auto mirror = [&](int kind, int built_slot) {
-      mirror_free_field(kind);
-      count[std::size_t(built_slot)] = 1;
-    };
-    if (count[52] == 0 && count[53] != 0)
-      mirror(1, 52);
-    else if (count[52] != 0 && count[53] == 0)
-      mirror(2, 53);
-    if (count[54] == 0 && count[55] != 0) {
-      mirror(3, 54);
-      left = right;
-    } else if (count[54] != 0 && count[55] == 0) {
-      mirror(4, 55);
-      right = left;
-    }
-  }
-
-  // Which sides are exported is the road's to say: it refuses a side it
-  // keeps that has too few records.
-  rs.short_layer_card = {left.short_of_records ? std::string(left.card) : std::string(),
-                         right.short_of_records ? std::string(right.card) : std::string()};
+  settle_free_field_sides(model());
 }
 
 }  // namespace rada

@@ -200,7 +200,7 @@ void store_text_entry(MmatxTable& t, std::int32_t i, int status, int row, int co
   tally.add(status);
   if (status != io::kOk) return;
   if (row < 1 || row > kOrder || col < 1 || col > kOrder || !make_room(t, i)) {
-    tally.add(io::kReadError);
+    tally.fail();
     return;
   }
   t.mmatx_col25(i, row, col) = v[0];
@@ -225,7 +225,7 @@ void read_mmatx_item(DeckModel& m, int unit, bool binary, std::int32_t i, ReadTa
     tally.add(st);
     if (st != io::kOk) return;
     if (!make_room(t, i)) {
-      tally.add(io::kReadError);
+      tally.fail();
       return;
     }
     std::size_t k = 0;
@@ -239,10 +239,10 @@ void read_mmatx_item(DeckModel& m, int unit, bool binary, std::int32_t i, ReadTa
   std::array<double, 3> v{};
   int st = io::read(unit, kFirstLine, {t.mmatx_no(i), row, col, v[0], v[1], v[2]});
   store_text_entry(t, i, st, row, col, v, tally);
-  while (tally.refused == 0) {
+  while (tally.refused() == 0) {
     char first = ' ';
     int probe = io::read(unit, kFirstColumn, {first});
-    if (tally.refuses(probe)) return;
+    if (tally.stopped_by_look(probe)) return;
     (void)io::backspace(unit);
     if (probe != io::kOk || first != '+') return;
     row = col = 0;

@@ -55,7 +55,7 @@ bool unreadable(int status) { return status != io::kOk && status != io::kEndOfFi
 // console the way the prompts say why a name was not taken. What the name
 // held before is not tried again.
 void say_unreadable_answer(int status) {
-  if (io::read_refusal(kConsoleIn) == io::Refusal::LongLine) {
+  if (read_refused_long_line(kConsoleIn, status)) {
     static const Layout kTooLong("(2X,A,I0,A,/)");
     io::require(io::write(kConsoleOut, kTooLong,
                           {"      ** THE ANSWER CANNOT BE READ: IT IS LONGER THAN ",
@@ -90,36 +90,41 @@ std::int32_t ask_file_name(std::string_view prompt, std::string& name, bool acce
   return kGaveUp;
 }
 
-// Reads the keyword of the next line of the deck probed on `unit` into
-// `key` (read_search_key). False at the end of the deck, after a line that
-// cannot be taken, and when the deck did not open; a deck the system
-// refuses to read is reported naming it, with `ierr` set.
-bool next_probe_line(int unit, std::string_view deck_name, std::string& key, std::int32_t& ierr) {
-  const int st = read_search_key(unit, key);
-  if (st == io::kOk) return true;
-  (void)refused_read(unit, st, io::trim_name(deck_name), ierr);
-  return false;
+// Looks through the deck open on `unit` for the line whose columns 1-8 are
+// `key` (read_search_key), which is left just read. The end of the deck, a
+// line that cannot be taken, or a deck that did not open ends the look.
+DeckProbe find_probe_line(int unit, std::string_view key) {
+  DeckProbe p;
+  std::string line_key(8, ' ');
+  for (;;) {
+    const int st = read_search_key(unit, line_key);
+    if (st != io::kOk) {
+      p.status = reported_refusal(unit, st);
+      return p;
+    }
+    if (line_key == key) {
+      p.found = true;
+      return p;
+    }
+  }
 }
 
-// The deck's MODE card value, or 0 when the deck has none (or its value
-// cannot be read). A deck that cannot be read is reported, with `ierr` set.
-std::int32_t deck_mode_card(std::string_view deck_name, std::int32_t& ierr) {
-  int untested = 0;
-  io::file_control(deck_name, kUnitMode1Probe, 6, untested);
-  std::string key(8, ' ');
-  std::int32_t mode = 0;
-  while (next_probe_line(kUnitMode1Probe, deck_name, key, ierr)) {
-    if (key != "MODE    ") continue;
+// The deck's MODE card and its value (0 when the value cannot be read).
+DeckProbe deck_mode_card(std::string_view deck_name) {
+  // A deck that does not open reads as one without the card.
+  int not_needed = 0;
+  io::file_control(deck_name, kUnitMode1Probe, 6, not_needed);
+  DeckProbe p = find_probe_line(kUnitMode1Probe, "MODE    ");
+  if (p.found) {
     (void)io::backspace(kUnitMode1Probe);
-    const int st = io::read(kUnitMode1Probe, kA8I8, {key, mode});
-    if (st != io::kOk) {
-      mode = 0;
-      (void)refused_read(kUnitMode1Probe, st, io::trim_name(deck_name), ierr);
+    std::string key(8, ' ');
+    if (const int st = io::read(kUnitMode1Probe, kA8I8, {key, p.mode}); st != io::kOk) {
+      p.mode = 0;
+      p.status = reported_refusal(kUnitMode1Probe, st);
     }
-    break;
   }
-  io::file_control(deck_name, kUnitMode1Probe, 1, untested);
-  return mode;
+  io::file_control(deck_name, kUnitMode1Probe, 1, not_needed);
+  return p;
 }
 
 // One record of the DXF information file read into `item`, without a
@@ -207,34 +212,24 @@ std::int32_t read_dxf_information(DialogueState& d) {
 
 }  // namespace
 
-bool probe_control_card(std::string_view deck_name, int unit, std::int32_t& mode,
-                        std::int32_t& ierr) {
-  ierr = 0;
-  int untested = 0;
+DeckProbe probe_control_card(std::string_view deck_name, int unit) {
   // A failed open makes the reads below fail: no CONTROL card.
-  io::file_control(deck_name, unit, 6, untested);
-  std::string key(8, ' ');
-  bool found = false;
-  while (next_probe_line(unit, deck_name, key, ierr)) {
-    if (key == "CONTROL ") {
-      found = true;
-      io::require(io::read(unit, kI5, {mode}));
-      break;
-    }
-  }
-  io::file_control(deck_name, unit, 1, untested);
-  return found;
+  int not_needed = 0;
+  io::file_control(deck_name, unit, 6, not_needed);
+  DeckProbe p = find_probe_line(unit, "CONTROL ");
+  if (p.found) io::require(io::read(unit, kI5, {p.mode}));
+  io::file_control(deck_name, unit, 1, not_needed);
+  return p;
 }
 
 void ask_mode1_deck(const std::string& typed_name, std::string& file_deck, std::int32_t& ierr) {
-  ierr = 0;
-  std::int32_t mode = 0;
-  const bool control = probe_control_card(typed_name, kUnitMode1Probe, mode, ierr);
-  if (ierr != 0) return;
-  if (control) {
-    if (mode == 1) return;
-  } else if (deck_mode_card(typed_name, ierr) != 2 || ierr != 0) {
-    return;
+  const DeckProbe control = probe_control_card(typed_name, kUnitMode1Probe);
+  ierr = control.status;
+  if (ierr != 0 || (control.found && control.mode == 1)) return;
+  if (!control.found) {
+    const DeckProbe mode = deck_mode_card(typed_name);
+    ierr = mode.status;
+    if (ierr != 0 || mode.mode != 2) return;
   }
   ierr = ask_file_name("* PLEASE INPUT MODE1 FILE NAME.", file_deck, false);
 }

@@ -1,8 +1,5 @@
 #include "driver/program.hpp"
 
-#include <filesystem>
-#include <system_error>
-
 #include "deck/deck_model.hpp"
 #include "deck/deck_reader.hpp"
 #include "driver/dialogue.hpp"
@@ -10,6 +7,7 @@
 #include "fixed_deck/translator.hpp"
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
+#include "io/units.hpp"
 #include "nastran_export/nastran_export.hpp"
 #include "nastran_import/conversion_files.hpp"
 #include "nastran_import/nastran_import.hpp"
@@ -41,9 +39,44 @@ constexpr std::int32_t kNoNodeMessage = 1;
 std::int32_t refuse_model_without_nodes(std::string_view input) {
   const DeckModel& m = model();
   if (m.ndpt > 0 || m.ndpt3 > 0) return 0;
-  report_message(kNoNodeMessage, Layout("(20X,A,A,A)"),
-                 {"*** NO NODE IS FOUND!!!  NOTHING TO CONVERT IN ( ", trimmed(input), " ) *** "});
+  report_message(
+      kNoNodeMessage, Layout("(20X,A,A,A)"),
+      {"*** NO NODE IS FOUND!!!  NOTHING TO CONVERT IN ( ", io::trim_name(input), " ) *** "});
   return kNoNodeMessage;
+}
+
+// The free-field sides a run exports.
+struct FreeFieldSides {
+  bool left;
+  bool right;
+};
+
+// Drops the sides that the free-field answer leaves out from the model, and
+// returns those it keeps.
+FreeFieldSides drop_unexported_sides(std::int32_t opt_free_field) {
+  DeckModel& m = model();
+  const FreeFieldSides kept{opt_free_field != 2 && opt_free_field != 10,
+                            opt_free_field != 1 && opt_free_field != 10};
+  if (!kept.left) m.ffctrl.layer1 = m.mfflmt = 0;
+  if (!kept.right) m.ffctrl.layer2 = m.mffrmt = 0;
+  return kept;
+}
+
+// Refuses (2700) each layer card that a kept side is short of: a side built
+// as a copy of the other has the other's card, which is named once. Returns
+// 2700, or 0 when no kept side is short.
+std::int32_t refuse_short_sides(FreeFieldSides kept) {
+  const CardReaderState& rs = model().reader;
+  const std::string_view left = kept.left ? std::string_view(rs.short_layer_card[0]) : "";
+  const std::string_view right = kept.right ? std::string_view(rs.short_layer_card[1]) : "";
+  std::int32_t status = 0;
+  for (const std::string_view card : {left, right == left ? std::string_view() : right}) {
+    if (card.empty()) continue;
+    report_message(2700, Layout("(20X,A,A,A)"),
+                   {"*** FEWER RECORDS THAN FFCTRL LAYERS!!!  CARD[", card, "] *** "});
+    status = 2700;
+  }
+  return status;
 }
 
 }  // namespace
@@ -51,16 +84,16 @@ std::int32_t refuse_model_without_nodes(std::string_view input) {
 void read_deck_if_mode1(std::string_view deck_name, std::string_view stream_name,
                         std::string_view request_name, std::int32_t& deck_binary,
                         std::int32_t& card_echo, std::int32_t& ierr) {
-  ierr = 0;
-  std::int32_t mode = 0;
-  if (!probe_control_card(deck_name.substr(0, 256), kUnitDeckProbe, mode, ierr)) {
+  const DeckProbe control = probe_control_card(deck_name.substr(0, 256), kUnitDeckProbe);
+  ierr = control.status;
+  if (!control.found) {
     deck_binary = 0;
     card_echo = 0;
     return;
   }
   deck_binary = 1;
   card_echo = 1;
-  if (mode == 1) {
+  if (control.mode == 1) {
     translate_control_deck(deck_name.substr(0, 256), stream_name, request_name, ierr);
     return;
   }
@@ -69,25 +102,7 @@ void read_deck_if_mode1(std::string_view deck_name, std::string_view stream_name
 }
 
 void keep_exported_free_field(std::int32_t opt_free_field, std::int32_t& ierr) {
-  ierr = 0;
-  DeckModel& m = model();
-  const bool keep_left = opt_free_field != 2 && opt_free_field != 10;
-  const bool keep_right = opt_free_field != 1 && opt_free_field != 10;
-  if (!keep_left) m.ffctrl.layer1 = m.mfflmt = 0;
-  if (!keep_right) m.ffctrl.layer2 = m.mffrmt = 0;
-  // A side built as a copy of the other has the other's card: the card is
-  // named once.
-  std::string_view told;
-  auto refuse_short_side = [&](bool kept, std::string_view card) {
-    if (!kept || card.empty() || card == told) return;
-    report_message(2700, Layout("(20X,A,A,A)"),
-                   {"*** FEWER RECORDS THAN FFCTRL LAYERS!!!  CARD[", card, "] *** "});
-    told = card;
-    ierr = 2700;
-  };
-  const CardReaderState& rs = m.reader;
-  refuse_short_side(keep_left, rs.short_layer_card[0]);
-  refuse_short_side(keep_right, rs.short_layer_card[1]);
+  ierr = refuse_short_sides(drop_unexported_sides(opt_free_field));
 }
 
 void open_nastran_output(std::int32_t& ierr) {
@@ -119,16 +134,7 @@ void open_neutral_files(std::string_view base_name, std::int32_t& ierr) {
   // empty the first. Refused before either is opened.
   const std::string result_name = base + ".neu";
   const std::string geometry_name = "geometry.neu";
-  auto same_file = [](const std::string& a, const std::string& b) {
-    namespace fs = std::filesystem;
-    if (io::same_existing_file(a, b)) return true;
-    const fs::path pa(a), pb(b);
-    if (pa.filename() != pb.filename()) return false;
-    std::error_code ec;
-    return fs::equivalent(pa.has_parent_path() ? pa.parent_path() : fs::path("."),
-                          pb.has_parent_path() ? pb.parent_path() : fs::path("."), ec);
-  };
-  if (same_file(result_name, geometry_name)) {
+  if (io::same_file_place(result_name, geometry_name)) {
     ierr = io::kCannotOverwrite;
     report_file_error(kOpenFailureMessage, result_name, ierr);
     return;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "io/record_io.hpp"
+#include "services/road_services.hpp"
 
 namespace rada::dxf {
 
@@ -146,8 +147,7 @@ class Reader {
 }  // namespace
 
 UnreadableFile unreadable_file(int unit, std::string_view name) {
-  return {std::string(name), io::record_number(unit),
-          io::read_refusal(unit) == io::Refusal::LongLine};
+  return {std::string(name), read_failure_place(unit)};
 }
 
 void read_drawing_input(int unit, std::string_view name, DrawingInput& input) {

@@ -44,8 +44,7 @@ enum class InputError { None, Read, NodeNumber, ElementNumber, MaterialNumber };
 // line is longer than any record.
 struct UnreadableFile {
   std::string name;
-  std::int64_t line = 0;
-  bool too_long = false;
+  std::string place;  // where in it, as read_failure_place() gives it
 };
 
 // What the last failed read of `unit` (the file `name`) tells of it.

@@ -134,10 +134,7 @@ struct Unfinished {
 // The line of the error file that names a file that could not be read, and
 // where.
 std::string unreadable_file_line(const UnreadableFile& f) {
-  std::string text = "FILE NAME = " + f.name;
-  if (f.line > 0) text += "  LINE " + std::to_string(f.line);
-  if (f.too_long) text += " IS LONGER THAN " + std::to_string(io::kMaxTextRecord) + " CHARACTERS";
-  return text;
+  return "FILE NAME = " + f.name + f.place;
 }
 
 void write_abort(const OutputNames& names, const Unfinished& why, const DrawingInput& input) {
@@ -351,7 +348,7 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
   if (const std::optional<UnreadableFile> table =
           resolve_colours(trimmed(opt_dxf_colour), run, run.colours)) {
     close_unit(kUnitInput);
-    write_abort(names, {AbortCause::ColourTableRead, {}, {}, *table}, run.input);
+    write_abort(names, {.cause = AbortCause::ColourTableRead, .unreadable = *table}, run.input);
     return 1;
   }
   opt_dxf_colour_mode.mode = run.colours.mode;
@@ -382,7 +379,8 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
   read_drawing_input(kUnitInput, input_name, run.input);
   if (run.input.error != InputError::None) {
     close_unit(kUnitInput);
-    write_abort(names, {cause_of(run.input.error), {}, {}, run.input.unreadable}, run.input);
+    write_abort(names, {.cause = cause_of(run.input.error), .unreadable = run.input.unreadable},
+                run.input);
     return 1;
   }
   close_unit(kUnitInput);

@@ -2,6 +2,7 @@
 
 #include "dxf/dxf_document.hpp"
 #include "io/record_io.hpp"
+#include "services/road_services.hpp"
 
 namespace rada::dxf {
 
@@ -97,9 +98,7 @@ int read_colour_table(int unit, std::int32_t mode, ColourState& colours) {
   std::string line;
   // The end of the table is no refusal of the file: the table is only
   // short.
-  auto refused = [unit](int st) {
-    return st != io::kOk && io::read_refusal(unit) != io::Refusal::None ? st : io::kOk;
-  };
+  auto refused = [unit](int st) { return read_refused(unit, st) ? st : io::kOk; };
   std::int32_t count = 0;
   if (const int st = read_colour_line(unit, line); st != io::kOk) return refused(st);
   if (io::read_free_text(line, {count}) != io::kOk) return io::kOk;

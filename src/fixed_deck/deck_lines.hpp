@@ -22,8 +22,8 @@ class OldDeckLines {
   // Takes every line of the text file connected to `unit`; the file is left
   // at its end. Returns the status of the failing read, or 0. Only the end
   // of the file ends the deck: a read the system refuses, or a line beyond
-  // the longest record, is a failing read (io::read_refusal tells which, and
-  // io::record_number gives its line).
+  // the longest record, is a failing read (read_refused() tells it from a
+  // line that cannot be taken, and read_failure_place() where it failed).
   int load(int unit);
 
   // The next line as its first `width` columns (at most kCardWidth). At the

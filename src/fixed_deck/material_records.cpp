@@ -203,14 +203,14 @@ class BlockWriter {
   [[nodiscard]] bool open() {
     int st = 0;
     io::file_control("", kUnitMaterialScratch, 9, st);
-    return t_.written(st);
+    return t_.copy_step_done(st);
   }
 
   // Writes one item; false when the translation ends here.
   [[nodiscard]] bool item(const Source& s, std::int32_t element) {
     Scratch scratch;
     if (block_.item(t_, s, scratch)) {
-      if (!t_.written(scratch.status)) return false;
+      if (!t_.copy_step_done(scratch.status)) return false;
       ++count_;
       return true;
     }
@@ -240,7 +240,7 @@ class BlockWriter {
   [[nodiscard]] bool finish() {
     if (!t_.put({block_.keyword, count_})) return false;
     // The rewind puts into the file what it still holds.
-    if (!t_.written(io::rewind(kUnitMaterialScratch))) return false;
+    if (!t_.copy_step_done(io::rewind(kUnitMaterialScratch))) return false;
     io::Connection* c = io::find_unit(kUnitMaterialScratch);
     std::string record;
     for (std::int32_t k = 0; k < count_; ++k) {

@@ -160,17 +160,21 @@ struct Translation {
   // and the material scratch file are the deck's working copies in the
   // temporary directory: a write one of them refuses is reported naming the
   // deck and becomes the status (false returned), and the translation ends.
-  [[nodiscard]] bool put(io::OutItems items) { return written(io::write_binary(work_unit, items)); }
+  [[nodiscard]] bool put(io::OutItems items) {
+    return copy_step_done(io::write_binary(work_unit, items));
+  }
   [[nodiscard]] bool put(std::initializer_list<io::OutItem> items) {
     return put(io::OutItems(items.begin(), items.size()));
   }
   // Writes one record to the request file.
   [[nodiscard]] bool put_request(std::initializer_list<io::OutItem> items) {
-    return written(io::write_binary(kUnitOldRequests, io::OutItems(items.begin(), items.size())));
+    return copy_step_done(
+        io::write_binary(kUnitOldRequests, io::OutItems(items.begin(), items.size())));
   }
-  // Whether an open, write, flush or rewind of a working copy succeeded;
-  // when it did not, reports it and makes its status the translation's.
-  [[nodiscard]] bool written(int status);
+  // Whether a step in making a working copy (its open, a write, a flush, its
+  // rewind before it is read back) succeeded; when it did not, reports it
+  // and makes its status the translation's.
+  [[nodiscard]] bool copy_step_done(int status);
   // A working copy read back that fails: reported naming the deck, the
   // status becomes the translation's.
   void unreadable_copy(int status);

@@ -175,7 +175,7 @@ void Translation::refuse(std::int32_t number, const io::Layout& layout,
   report_message(number, layout, items);
 }
 
-bool Translation::written(int status) {
+bool Translation::copy_step_done(int status) {
   if (status == io::kOk) return true;
   ierr = status;
   report_working_copy_failure(CopyStep::Write, deck_name, status);
@@ -206,11 +206,12 @@ void translate_control_deck(std::string_view deck_name, std::string_view /*strea
   // is a deck that cannot be read: not one that ends there.
   st = t.deck.load(kUnitOldDeck);
   if (st != io::kOk) {
-    if (refused_read(kUnitOldDeck, st, t.deck_name, ierr)) return;
+    ierr = reported_refusal(kUnitOldDeck, st);
+    if (ierr != 0) return;
     io::require(st);
   }
   io::file_control("", kUnitCardStream, 9, st);
-  if (!t.written(st)) {
+  if (!t.copy_step_done(st)) {
     ierr = t.ierr;
     return;
   }
@@ -219,7 +220,7 @@ void translate_control_deck(std::string_view deck_name, std::string_view /*strea
     io::file_control("", kUnitOldRequests, 9, st);
   else
     io::file_control(request_name, kUnitOldRequests, 4, st);
-  if (!t.written(st)) {
+  if (!t.copy_step_done(st)) {
     ierr = t.ierr;
     return;
   }
@@ -233,7 +234,7 @@ void translate_control_deck(std::string_view deck_name, std::string_view /*strea
   io::file_control(deck_name, kUnitOldDeck, 1, st);
   // The rewind puts into the card stream what it still holds: the stream
   // is whole only when that succeeds.
-  if (!t.written(io::rewind(kUnitCardStream))) {
+  if (!t.copy_step_done(io::rewind(kUnitCardStream))) {
     ierr = t.ierr;
     return;
   }

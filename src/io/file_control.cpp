@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -112,6 +113,17 @@ bool file_exists(std::string_view name) {
 bool same_existing_file(std::string_view a, std::string_view b) {
   const std::optional<FileId> id = file_id(std::string(trim_name(a)));
   return id && id == file_id(std::string(trim_name(b)));
+}
+
+bool same_file_place(std::string_view a, std::string_view b) {
+  if (same_existing_file(a, b)) return true;
+  const std::filesystem::path pa(trim_name(a)), pb(trim_name(b));
+  if (pa.filename() != pb.filename()) return false;
+  auto folder = [](const std::filesystem::path& p) {
+    return p.has_parent_path() ? p.parent_path().string() : std::string(".");
+  };
+  const std::optional<FileId> id = file_id(folder(pa));
+  return id && id == file_id(folder(pb));
 }
 
 }  // namespace rada::io

@@ -48,4 +48,9 @@ bool file_exists(std::string_view name);
 // on disk, however they are spelt.
 bool same_existing_file(std::string_view a, std::string_view b);
 
+// Whether the two names are one file, or would be once it is written: the
+// same existing file, or the same last name in one existing folder, however
+// the folder is reached.
+bool same_file_place(std::string_view a, std::string_view b);
+
 }  // namespace rada::io

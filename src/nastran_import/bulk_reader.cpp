@@ -7,9 +7,9 @@
 #include "nastran_import/bulk_reader.hpp"
 
 #include <algorithm>
-#include <climits>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -17,12 +17,14 @@
 
 #include "deck/deck_model.hpp"
 #include "io/record_io.hpp"
+#include "io/units.hpp"
 #include "nastran_import/bulk_file.hpp"
 #include "nastran_import/column_groups.hpp"
 #include "nastran_import/import_warnings.hpp"
 #include "nastran_import/material_merge.hpp"
 #include "nastran_import/nastran_import.hpp"
 #include "services/dialogue_state.hpp"
+#include "services/messages.hpp"
 #include "services/road_services.hpp"
 #include "services/unit_numbers.hpp"
 
@@ -43,12 +45,6 @@ std::int32_t plane_fix_code(std::int64_t c) {
 }
 
 namespace {
-
-std::string_view without_blanks_around(std::string_view t) {
-  const std::size_t from = t.find_first_not_of(' ');
-  if (from == std::string_view::npos) return {};
-  return trimmed(t.substr(from));
-}
 
 // ---- the reads of each card, by pass, in both field widths -------------------
 
@@ -273,17 +269,13 @@ class BulkReader {
       static const io::Layout kText(
           "('WARNING ! CARD[',A,'] ON LINE ',I0,' LACKS A CONTINUATION LINE. ',"
           "'ITS FIELDS THERE ARE TAKEN AS BLANK.')");
-      std::string text(128, ' ');
-      (void)io::write_text(text, kText, {c.key->text, c.line});
-      import_warning(trimmed(text));
+      import_warning(compose_line(kText, {c.key->text, c.line}, 128));
     }
     if (st == io::kOk) return true;
     static const io::Layout kText(
         "('WARNING ! CARD[',A,'] ON LINE ',I0,' CANNOT BE READ (IOSTAT = ',I0,"
         "'). THE CONVERSION STOPS.')");
-    std::string text(128, ' ');
-    (void)io::write_text(text, kText, {c.key->text, c.line, st});
-    import_warning(trimmed(text));
+    import_warning(compose_line(kText, {c.key->text, c.line, st}, 128));
     status_ = st;
     return false;
   }
@@ -316,9 +308,7 @@ class BulkReader {
       static const io::Layout kText(
           "('WARNING ! CARDS IN FREE FIELD (FIELDS SEPARATED BY COMMAS) ARE NOT READ. ',"
           "'THE FIRST STANDS ON LINE ',I0,'.')");
-      std::string text(128, ' ');
-      (void)io::write_text(text, kText, {first_free_field_});
-      import_warning(trimmed(text));
+      import_warning(compose_line(kText, {first_free_field_}, 128));
     }
     if (solid3d_seen_ && !three_d_)
       import_warning(
@@ -577,7 +567,7 @@ class BulkReader {
   bool spc1(const Card& c) {
     std::string form(16, ' ');
     if (!read(c, kSpc1Form, {form})) return false;
-    if (without_blanks_around(form) == "THRU") {
+    if (io::trim_name(form) == "THRU") {
       std::int32_t sid = 0, comp = 0, g1 = 0, g2 = 0;
       if (!read(c, kSpc1Thru, {sid, comp, g1, g2})) return false;
       if (sid == spc_set_) for_rows(g1, g2, [&](std::int32_t r) { set_code(r, comp); });

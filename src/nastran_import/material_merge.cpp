@@ -6,6 +6,7 @@
 #include "nastran_import/import_warnings.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/helpers.hpp"
+#include "services/messages.hpp"
 
 namespace rada {
 
@@ -28,9 +29,7 @@ void report_underived_modulus(const Mat1Row& m) {
   static const io::Layout kText(
       "('WARNING ! MAT1 MID = ',I0,' : NU = -1 AND G <= 0 GIVE NO SHEAR MODULUS. "
       "IT IS SET TO 0.')");
-  std::string text(160, ' ');
-  (void)io::write_text(text, kText, {m.mid});
-  import_warning(trimmed(text));
+  import_warning(compose_line(kText, {m.mid}, 160));
 }
 
 // The plane rule into one family's shear, Poisson and density columns.

@@ -12,8 +12,8 @@
 #include "neutral/result_blocks.hpp"
 #include "neutral/result_warnings.hpp"
 #include "neutral/vector_catalogue.hpp"
-#include "services/dialogue_state.hpp"
 #include "services/helpers.hpp"
+#include "services/messages.hpp"
 #include "services/road_services.hpp"
 #include "services/unit_numbers.hpp"
 
@@ -25,15 +25,6 @@ constexpr int kUnit = kUnitF06;
 constexpr int kCounts = 18;
 constexpr int kOlderCounts = 13;
 constexpr int kMaxColumns = 19;
-
-// The file's name, for the message of a read the system refuses.
-std::string file_name() { return std::string(trimmed(dialogue().file_base)) + ".06"; }
-
-// Whether a failed read of the file was refused by the system: then it is
-// reported, `refusal` takes its status, and the conversion stops at once.
-bool refused(int st, std::int32_t& refusal) {
-  return refused_read(kUnit, st, file_name(), refusal);
-}
 
 // Block kinds of the file.
 constexpr std::int32_t kSolids = 1;
@@ -124,13 +115,12 @@ int read_block(const Family& family, std::int32_t n, IdOf id_of, Block& b) {
       st = io::read_binary(kUnit,
                            {std::span<std::int32_t>(unused_second), std::span<double>(second)});
     if (st != 0) {
-      if (std::int32_t refusal = 0; refused(st, refusal)) return refusal;
+      if (const std::int32_t refusal = reported_refusal(kUnit, st); refusal != 0) return refusal;
       static const io::Layout kEnded("(A,I0,A,I0,A,I0,A)");
-      std::string text(200, ' ');
-      (void)io::write_text(text, kEnded,
-                           {"WARNING ! ELEMENT BLOCK OF KIND ", family.kind, " ENDS AFTER ", i,
-                            " OF ", n, " ELEMENTS. THE OTHERS ARE LEFT OUT."});
-      warn_result(trimmed(text));
+      warn_result(compose_line(kEnded,
+                               {"WARNING ! ELEMENT BLOCK OF KIND ", family.kind, " ENDS AFTER ", i,
+                                " OF ", n, " ELEMENTS. THE OTHERS ARE LEFT OUT."},
+                               200));
       return 0;
     }
     const std::int32_t id = id_of(number);
@@ -241,8 +231,6 @@ void write_joint_vectors(NeutralFile& out, const Family& family, const Block& b)
 int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field) {
   const DeckModel& m = model();
   const RenumberTable& renum = renumber_table();
-  // The status of a read the system refused.
-  std::int32_t refusal = 0;
   std::array<std::int32_t, kCounts + 1> counts{};  // positions 1..18
   bool counted = false;
   int st = io::read_binary(kUnit, {});
@@ -254,14 +242,14 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
     std::string bytes;
     std::int32_t length = 0;
     st = io::skim_binary(kUnit, kCounts * 4, bytes, length);
-    if (st != 0) return refused(st, refusal) ? refusal : 0;
+    if (st != 0) return reported_refusal(kUnit, st);
     const int given = length >= kCounts * 4        ? kCounts
                       : length >= kOlderCounts * 4 ? kOlderCounts
                                                    : 0;
     if (given == 0) return 0;
     std::memcpy(&counts[1], bytes.data(), std::size_t(given) * 4);
     counted = true;
-  } else if (refused(st, refusal)) {
+  } else if (const std::int32_t refusal = reported_refusal(kUnit, st); refusal != 0) {
     return refusal;
   }
 
@@ -287,19 +275,17 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
   if (counted && counts[2] > 0) {
     for (;;) {
       std::int32_t kind = 0, n = 0;
-      if (st = io::read_binary(kUnit, {kind, n}); st != 0) {
-        if (refused(st, refusal)) return refusal;
+      if (st = io::read_binary(kUnit, {kind, n}); st == 0 && kind != kSolids) {
+        if (st = pass_over(kind, n); st == 0) continue;
+      }
+      // A header, or a block passed over, that cannot be read ends the look
+      // for the solids; the run, when the file itself refused it.
+      if (st != 0) {
+        if (const std::int32_t refusal = reported_refusal(kUnit, st); refusal != 0) return refusal;
         break;
       }
-      if (kind != kSolids) {
-        if (st = pass_over(kind, n); st != 0) {
-          if (refused(st, refusal)) return refusal;
-          break;
-        }
-        continue;
-      }
       const FirstIndex numbers(m.nsolel, m.solid_table.solid_no.span());
-      refusal = read_block(
+      const std::int32_t refusal = read_block(
           kFamilies[0], n,
           [&](std::int32_t number) -> std::int32_t {
             if (match_state == 2) return number;
@@ -308,11 +294,11 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
             if (match_state == 1) return -std::abs(number);
             // The counts agree and the deck does not know it.
             static const io::Layout kUnknown("(A,I0,A)");
-            std::string text(120, ' ');
-            (void)io::write_text(text, kUnknown,
-                                 {"WARNING ! SOLID ELEMENT NO. ", number,
-                                  " OF OUTPUT DATA (.f06) IS NOT IN INPUT DATA. IT IS LEFT OUT."});
-            warn_result(trimmed(text));
+            warn_result(
+                compose_line(kUnknown,
+                             {"WARNING ! SOLID ELEMENT NO. ", number,
+                              " OF OUTPUT DATA (.f06) IS NOT IN INPUT DATA. IT IS LEFT OUT."},
+                             120));
             return kNoEntity;
           },
           solids);
@@ -335,11 +321,12 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
   int converted = solid_block ? 1 : 0;
   for (;;) {
     std::int32_t kind = 0, n = 0;
-    if (st = io::read_binary(kUnit, {kind, n}); st != 0) return refused(st, refusal) ? refusal : 0;
+    if (st = io::read_binary(kUnit, {kind, n}); st != 0) return reported_refusal(kUnit, st);
     if (kind != kJointsA && kind != kJointsB) {
       // A record that cannot be passed over shows at the next header, unless
-      // the system refused it.
-      if (st = pass_over(kind, n); st != 0 && refused(st, refusal)) return refusal;
+      // the file itself refused it.
+      if (st = pass_over(kind, n); st != 0)
+        if (const std::int32_t refusal = reported_refusal(kUnit, st); refusal != 0) return refusal;
       continue;
     }
     const Family& family = kFamilies[kind == kJointsA ? 1 : 2];
@@ -349,7 +336,7 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
     const Column<std::int32_t>& nastran = a ? renum.jointa.elem : renum.jointb.elem;
     const FirstIndex numbers(a ? m.njona : m.njonb, numbers_column.span());
     Block joints;
-    refusal = read_block(
+    const std::int32_t refusal = read_block(
         family, n,
         [&](std::int32_t number) {
           const std::int32_t q = numbers.find(number);

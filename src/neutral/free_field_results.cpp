@@ -21,13 +21,6 @@ namespace {
 constexpr int kUnit = kUnitF02;
 constexpr double kPresent = 0.999;  // a header value beyond it announces a block to pass over
 
-// The file's name, for the messages that end the run.
-std::string file_name() { return std::string(trimmed(dialogue().file_base)) + ".02"; }
-
-// Whether a failed read of the file was refused by the system: then it is
-// reported, `ended` takes its status, and the reading stops at once.
-bool refused(int st, std::int32_t& ended) { return refused_read(kUnit, st, file_name(), ended); }
-
 // A layer takes a first record of an integer, six integers, a real and
 // eight reals, and a second of ten reals, each framed by 8 bytes.
 constexpr std::int64_t kLayerBytes = (4 + 24 + 8 + 64 + 8) + (80 + 8);
@@ -75,15 +68,34 @@ std::int32_t layer_key(const DeckSide& deck, std::int32_t deck_count, const Firs
   return kNoEntity;
 }
 
+// What reading a side gave: its status (not 0: the file is read no
+// further), the status of a failure that ends the run (reported already),
+// and how the file's layer count matched the deck's (0 equal, 1 different,
+// 2 the deck has none).
+struct SideRead {
+  int status = 0;
+  std::int32_t ended = 0;
+  int match_state = 0;
+};
+
 // The layers, the count record and the blocks passed over of one side whose
-// side record has just been read. Returns the side's status; a failure that
-// ends the run also goes to `ended`.
-int read_side(FreeFieldSide& side, bool left, const double (&announced)[3], std::int32_t n,
-              std::int32_t deck_count, int& match_state, std::int32_t& ended) {
+// side record has just been read.
+SideRead read_side(FreeFieldSide& side, bool left, const double (&announced)[3], std::int32_t n,
+                   std::int32_t deck_count) {
+  SideRead out;
+  // A failed read: the run ends when the file itself refused it.
+  auto failed = [&out](int st) {
+    out.ended = reported_refusal(kUnit, st);
+    out.status = st;
+    return out;
+  };
   const DeckSide deck = deck_side(left);
-  match_state = n == deck_count ? 0 : deck_count == 0 ? 2 : 1;
+  out.match_state = n == deck_count ? 0 : deck_count == 0 ? 2 : 1;
   const std::int32_t rows = deck_count == 0 ? n : std::min(n, deck_count);
-  if (!io::is_connected(kUnit) || !file_can_hold(kUnit, n, kLayerBytes)) return io::kReadError;
+  if (!io::is_connected(kUnit) || !file_can_hold(kUnit, n, kLayerBytes)) {
+    out.status = io::kReadError;
+    return out;
+  }
   side.count = n;
   side.keys.assign(std::size_t(n), 0);
   side.values.assign(std::size_t(n) * kLayerColumns, 0.0);
@@ -97,13 +109,11 @@ int read_side(FreeFieldSide& side, bool left, const double (&announced)[3], std:
     double* columns = &side.values[std::size_t(i - 1) * kLayerColumns];
     if (int st = io::read_binary(kUnit, {layer, std::span<std::int32_t>(unused), unused_real,
                                          std::span<double>(columns, 8)});
-        st != 0) {
-      (void)refused(st, ended);
-      return st;
-    }
+        st != 0)
+      return failed(st);
     if (i <= rows)
       side.keys[std::size_t(i - 1)] =
-          layer_key(deck, deck_count, numbers, i, layer, match_state, warned);
+          layer_key(deck, deck_count, numbers, i, layer, out.match_state, warned);
   }
   const DialogueState& d = dialogue();
   if (d.opt_ff_id_offset > 0) {
@@ -111,8 +121,11 @@ int read_side(FreeFieldSide& side, bool left, const double (&announced)[3], std:
         std::int64_t(d.opt_ff_id_offset) + (left ? 0 : std::int64_t(d.opt_ff_column_offset));
     for (std::int32_t& key : side.keys) {
       if (key == kNoEntity) continue;
-      const std::optional<std::int32_t> id = offset_id(key, offset, file_name());
-      if (!id) return ended = kIdBeyondRange;
+      const std::optional<std::int32_t> id = offset_id(key, offset, io::unit_file_name(kUnit));
+      if (!id) {
+        out.status = out.ended = kIdBeyondRange;
+        return out;
+      }
       key = *id;
     }
   }
@@ -127,8 +140,8 @@ int read_side(FreeFieldSide& side, bool left, const double (&announced)[3], std:
       const std::size_t whole =
           length >= std::int32_t(sizeof reals) ? 10 : std::min<std::size_t>(bytes.size() / 8, 5);
       std::memcpy(reals, bytes.data(), whole * sizeof(double));
-    } else if (refused(st, ended)) {
-      return st;
+    } else if (read_refused(kUnit, st)) {
+      return failed(st);
     }
     std::span<double> row(&side.values[std::size_t(i - 1) * kLayerColumns], kLayerColumns);
     std::copy_n(reals, 5, row.begin() + 8);
@@ -136,21 +149,17 @@ int read_side(FreeFieldSide& side, bool left, const double (&announced)[3], std:
   }
 
   std::int32_t m = 0;
-  if (int st = io::read_binary(kUnit, {m}); st != 0) {
-    (void)refused(st, ended);
-    return st;
-  }
+  if (int st = io::read_binary(kUnit, {m}); st != 0) return failed(st);
   // The blocks announced by the header: a failure in the first ends its
   // passing (every later read would fail too) and is the side's status; in
   // the others it ends the side.
-  int status = 0;
   for (int block = 0; block < 3; ++block) {
     if (announced[block] <= kPresent) continue;
     for (std::int32_t k = 0; k < m; ++k) {
       const int st = io::read_binary(kUnit, {});
       if (st == 0) continue;
-      if (block != 0 || refused(st, ended)) return st;
-      status = st;
+      if (block != 0 || read_refused(kUnit, st)) return failed(st);
+      out.status = st;
       break;
     }
   }
@@ -168,19 +177,16 @@ int read_side(FreeFieldSide& side, bool left, const double (&announced)[3], std:
     }
     side.extremes[std::size_t(c - 1)] = extremes_of(kept, ids);
   }
-  return status;
+  return out;
 }
 
 }  // namespace
 
 int read_free_field_results(FreeFieldResults& results) {
   results = {};
-  std::int32_t ended = 0;  // the status of a failure that ends the run
   double announced[3] = {};
-  if (int st = io::read_binary(kUnit, {std::span<double>(announced)}); st != 0) {
-    (void)refused(st, ended);
-    return ended;
-  }
+  if (int st = io::read_binary(kUnit, {std::span<double>(announced)}); st != 0)
+    return reported_refusal(kUnit, st);
 
   // The deck's counts as they stand before any is taken from the file.
   const std::int32_t deck_left = model().ffctrl.layer1, deck_right = model().ffctrl.layer2;
@@ -190,7 +196,8 @@ int read_free_field_results(FreeFieldResults& results) {
     if (int st = io::read_binary(kUnit, {code, n}); st != 0) {
       // The end of the file after a side is a file of one side; any other
       // failure here ends the reading without a count taken from the file.
-      if (refused(st, ended) || !(sides > 0 && st == io::kEndOfFile)) return ended;
+      if (const std::int32_t ended = reported_refusal(kUnit, st); ended != 0) return ended;
+      if (!(sides > 0 && st == io::kEndOfFile)) return 0;
       break;
     }
     if (code != 1 && code != 2) continue;
@@ -202,10 +209,10 @@ int read_free_field_results(FreeFieldResults& results) {
     side = {};
     side.present = true;
     ++sides;
-    if (read_side(side, left, announced, n, deck, state[left ? 0 : 1], ended) != 0) {
-      if (ended != 0) return ended;
-      break;
-    }
+    const SideRead read = read_side(side, left, announced, n, deck);
+    state[left ? 0 : 1] = read.match_state;
+    if (read.ended != 0) return read.ended;
+    if (read.status != 0) break;
     if (other <= 0 && deck > 0) break;
   }
 

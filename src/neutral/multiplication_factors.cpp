@@ -82,7 +82,8 @@ int read_multiplication_factors(std::string_view name) {
     for (int line = 0; line < kFileLines; ++line) {
       st = read_line(kLineFactors[std::size_t(line)], f);
       // A read the system refuses ends the conversion, wherever it falls.
-      if (refused_read(kUnitFactors, st, trimmed(name), refusal)) break;
+      refusal = reported_refusal(kUnitFactors, st);
+      if (refusal != 0) break;
       // A file that ends after its ninth line, or within the last three,
       // gives no more factors; anything else it cannot give ends the run.
       if (st == io::kEndOfFile && line >= kRequiredLines) break;

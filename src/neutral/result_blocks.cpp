@@ -207,9 +207,10 @@ ResultReader::Outcome ResultReader::read(const ResultFile& file, std::size_t r, 
   std::int32_t count = 0;
   const io::InItem items[] = {count, std::span<std::int32_t>(b.ids.data(), read_count),
                               std::span<std::int32_t>(second_), std::span<float>(stored_)};
-  if (const int st = file.read(r, items); st != io::kOk)
-    return refused_read(file.unit(), st, file.name(), status_) ? Outcome::Failed
-                                                               : Outcome::Unreadable;
+  if (const int st = file.read(r, items); st != io::kOk) {
+    status_ = reported_refusal(file.unit(), st);
+    return status_ != 0 ? Outcome::Failed : Outcome::Unreadable;
+  }
 
   // The values of each component: the first real of its pair in the maxima
   // file, the one real in the snapshot file; a node kind's total is formed

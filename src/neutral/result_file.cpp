@@ -17,9 +17,9 @@ std::int32_t int_at(const char* p) {
 
 }  // namespace
 
-int ResultFile::index(int unit, std::string name) {
+int ResultFile::index(int unit) {
   unit_ = unit;
-  name_ = std::move(name);
+  name_ = io::unit_file_name(unit);
   records_.clear();
   if (io::rewind(unit) != io::kOk) return 0;
   std::string head;
@@ -28,7 +28,7 @@ int ResultFile::index(int unit, std::string name) {
     Record r{};
     if (io::tell(unit, r.offset) != io::kOk) break;
     if (const int st = io::skim_binary(unit, kHeadBytes, head, r.length); st != io::kOk) {
-      (void)refused_read(unit, st, name_, refusal);
+      refusal = reported_refusal(unit, st);
       break;
     }
     std::copy(head.begin(), head.end(), r.head.begin());

@@ -34,15 +34,14 @@ class ResultFile {
 
   // Indexes the file on `unit` from its start, up to the end of the file or
   // the first record cut short or too short for its byte counts, and
-  // rewinds it. A unit without a file gives an empty index. `name` is kept
-  // for messages. Returns 0, or the status of a read that the system
-  // refused, reported as message 15011 naming the file and the record; the
-  // index then holds the records before it, and the file is not to be
-  // converted.
-  int index(int unit, std::string name);
+  // rewinds it. A unit without a file gives an empty index. Returns 0, or
+  // the status of a read that the file itself refused, reported as message
+  // 15011 naming the file and the record; the index then holds the records
+  // before it, and the file is not to be converted.
+  int index(int unit);
 
   int unit() const { return unit_; }
-  const std::string& name() const { return name_; }
+  const std::string& name() const { return name_; }  // as the file was opened
   std::size_t size() const { return records_.size(); }
   std::int32_t length(std::size_t r) const { return records_[r].length; }
 
@@ -58,8 +57,8 @@ class ResultFile {
   // The first 4-byte integer of record r (a data record's count); none when
   // the record is shorter or does not exist.
   std::optional<std::int32_t> leading_int(std::size_t r) const;
-  // Reads record r with `items`; the status of the read (io::read_refusal
-  // of unit() tells a refused read from a record that cannot hold the items).
+  // Reads record r with `items`; the status of the read (read_refused() of
+  // unit() tells a refused read from a record that cannot hold the items).
   int read(std::size_t r, io::InItems items) const;
 
  private:

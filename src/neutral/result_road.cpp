@@ -20,9 +20,6 @@ namespace rada::neutral {
 
 namespace {
 
-// The result files in the order the list file names them.
-constexpr std::array<const char*, 4> kResultExtensions = {".TP18", ".06", ".02", ".TP20"};
-
 // One mark per result kind: written already.
 constexpr std::size_t kKinds = kLastResultKind - kFirstResultKind + 1;
 using KindMarks = std::array<bool, kKinds>;
@@ -31,8 +28,8 @@ using KindMarks = std::array<bool, kKinds>;
 
 int write_list_section(NeutralFile& list, std::string_view base, std::string_view factors_name) {
   std::vector<std::string> names;
-  for (const char* extension : kResultExtensions) {
-    std::string name = std::string(trimmed(base)) + extension;
+  for (const ResultFileName& r : kResultFiles) {
+    std::string name = std::string(trimmed(base)) + r.extension;
     if (io::file_exists(name)) names.push_back(std::move(name));
   }
   const std::string_view factors = trimmed(factors_name);

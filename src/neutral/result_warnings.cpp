@@ -5,7 +5,7 @@
 #include "io/record_io.hpp"
 #include "io/units.hpp"
 #include "neutral/neutral_format.hpp"
-#include "services/dialogue_state.hpp"
+#include "services/messages.hpp"
 
 namespace rada::neutral {
 
@@ -19,18 +19,13 @@ void warn_result(std::string_view text) {
 
 void warn_unreadable_record(std::string_view file, std::int32_t kind, std::int32_t sub_type,
                             std::int32_t step, bool with_step) {
-  static const io::Layout kBlock("(A,I0,A,I0)");
-  static const io::Layout kStep("(A,I0)");
-  std::string numbers(40, ' ');
-  (void)io::write_text(numbers, kBlock, {"KIND ", kind, ", SUB-TYPE ", sub_type});  // fits in 40
-  std::string text = "WARNING ! DATA RECORD OF " + std::string(trimmed(numbers));
-  if (with_step) {
-    std::string at(20, ' ');
-    (void)io::write_text(at, kStep, {", STEP ", step});
-    text += trimmed(at);
-  }
-  text += " IN " + std::string(file) + " CANNOT BE READ. ITS ENTITIES ARE LEFT OUT.";
-  warn_result(text);
+  static const io::Layout kText(
+      "('WARNING ! DATA RECORD OF KIND ',I0,', SUB-TYPE ',I0,A,' IN ',A,"
+      "' CANNOT BE READ. ITS ENTITIES ARE LEFT OUT.')");
+  static const io::Layout kStep("(', STEP ',I0)");
+  // (A file's name has up to 512 characters.)
+  warn_result(compose_line(
+      kText, {kind, sub_type, with_step ? compose_line(kStep, {step}, 20) : "", file}, 1024));
 }
 
 bool warn_if_cut(int unit) {

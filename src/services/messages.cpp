@@ -10,6 +10,7 @@
 #include "io/layout.hpp"
 #include "io/record_io.hpp"
 #include "io/units.hpp"
+#include "services/dialogue_state.hpp"
 
 namespace rada {
 namespace {
@@ -404,16 +405,11 @@ std::string_view prefix_of(MessageKind kind) {
   return "  **** ERROR NO.";
 }
 
-std::string_view without_trailing_blanks(std::string_view s) {
-  std::size_t end = s.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1);
-}
-
 // One console record holding `line` without its trailing blanks; nothing
 // for an all-blank line.
 void print_line(std::string_view line) {
   static const io::Layout kWhole("(A)");
-  std::string_view shown = without_trailing_blanks(line);
+  std::string_view shown = trimmed(line);
   if (shown.empty()) return;
   io::require(io::write(io::kConsoleOut, kWhole, {shown}));
 }
@@ -455,10 +451,15 @@ void report_message(std::int32_t number, std::string_view text) {
   print_line(text.substr(0, std::min(text.size(), kLineLength)));
 }
 
+std::string compose_line(const io::Layout& layout, io::OutItems items, std::size_t width) {
+  std::string line(width, ' ');
+  (void)io::write_text(line, layout, items);  // a text too long keeps what fits
+  line.resize(trimmed(line).size());
+  return line;
+}
+
 void report_message(std::int32_t number, const io::Layout& layout, io::OutItems items) {
-  std::string text(kLineLength, ' ');
-  (void)io::write_text(text, layout, items);  // a text too long keeps what fits
-  report_message(number, text);
+  report_message(number, compose_line(layout, items, kLineLength));
 }
 
 }  // namespace rada

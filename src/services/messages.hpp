@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "io/layout.hpp"
@@ -42,9 +43,17 @@ const MessageEntry* find_message(std::int32_t number);
 // console record. Never fails and never stops the run.
 void report_message(std::int32_t number, std::string_view text);
 
+// A message's or a warning's line: `items` written through `layout` into a
+// line of `width` columns, without its trailing blanks. What reaches past
+// the width is cut, so that no line is lost for its length.
+std::string compose_line(const io::Layout& layout, io::OutItems items, std::size_t width);
+inline std::string compose_line(const io::Layout& layout, std::initializer_list<io::OutItem> items,
+                                std::size_t width) {
+  return compose_line(layout, io::OutItems(items.begin(), items.size()), width);
+}
+
 // Reports `number` with the caller's line composed from `items` through
-// `layout` in a line of 256 columns: what reaches past them is cut, so no
-// message is lost for its length.
+// `layout` in a line of 256 columns (compose_line).
 void report_message(std::int32_t number, const io::Layout& layout, io::OutItems items);
 inline void report_message(std::int32_t number, const io::Layout& layout,
                            std::initializer_list<io::OutItem> items) {

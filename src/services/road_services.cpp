@@ -4,6 +4,7 @@
 
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
+#include "io/units.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/messages.hpp"
 
@@ -32,7 +33,7 @@ void report_file_line(std::int32_t number, std::string_view name, std::string_vi
   static const Layout line("(20X,A,A,A,A,A,I5,A4)");
   const std::size_t room = 256 - 56 - std::min<std::size_t>(middle.size(), 100);
   constexpr std::string_view kCut = "...";
-  std::string_view shown = trimmed(name);
+  std::string_view shown = io::trim_name(name);  // as a file of that name is opened
   std::string_view mark;
   if (shown.size() > room) {
     shown = shown.substr(shown.size() - (room - kCut.size()));
@@ -48,35 +49,43 @@ void report_file_error(std::int32_t number, std::string_view name, std::int32_t 
   report_file_line(number, name, {}, status);
 }
 
-int report_read_failure(int unit, std::string_view name, int status) {
+bool read_refused(int unit, int status) {
+  return status != io::kOk && status != io::kEndOfFile &&
+         io::read_refusal(unit) != io::Refusal::None;
+}
+
+bool read_refused_long_line(int unit, int status) {
+  return read_refused(unit, status) && io::read_refusal(unit) == io::Refusal::LongLine;
+}
+
+std::string read_failure_place(int unit) {
+  const io::Refusal why = io::read_refusal(unit);
+  if (why == io::Refusal::NotRegular) return "  IS NOT A REGULAR FILE (A PIPE OR A DEVICE)";
   const std::int64_t record = io::record_number(unit);
   const io::Connection* c = io::find_unit(unit);
   const bool text = c == nullptr || c->form() == io::Form::Text;
-  const io::Refusal why = io::read_refusal(unit);
-  std::string where;
-  if (why == io::Refusal::NotRegular)
-    where = "  IS NOT A REGULAR FILE (A PIPE OR A DEVICE)";
-  else if (record > 0)
-    where = (text ? "  LINE " : "  RECORD ") + std::to_string(record);
+  std::string place;
+  if (record > 0) place = (text ? "  LINE " : "  RECORD ") + std::to_string(record);
   if (why == io::Refusal::LongLine)
-    where += " IS LONGER THAN " + std::to_string(io::kMaxTextRecord) + " CHARACTERS";
-  report_file_line(kReadFailureMessage, name, where, status);
+    place += " IS LONGER THAN " + std::to_string(io::kMaxTextRecord) + " CHARACTERS";
+  return place;
+}
+
+int report_read_failure(int unit, std::string_view name, int status) {
+  report_file_line(kReadFailureMessage, name, read_failure_place(unit), status);
   return status;
 }
 
-bool refused_read(int unit, int status, std::string_view name, std::int32_t& ierr) {
-  if (status == io::kOk || status == io::kEndOfFile ||
-      io::read_refusal(unit) == io::Refusal::None)
-    return false;
-  ierr = report_read_failure(unit, name, status);
-  return true;
+std::int32_t reported_refusal(int unit, int status) {
+  return read_refused(unit, status) ? report_read_failure(unit, io::unit_file_name(unit), status)
+                                    : 0;
 }
 
 int read_search_key(int unit, std::string& key) {
   static const Layout kKey("(A8)");
   int st;
   do st = io::read(unit, kKey, {key});
-  while (st != io::kOk && io::read_refusal(unit) == io::Refusal::LongLine);
+  while (read_refused_long_line(unit, st));
   return st;
 }
 

@@ -34,13 +34,14 @@ void open_output_file(std::string_view name, int unit, std::int32_t& ierr);
 void close_output_file(int unit, std::string_view name, std::int32_t& ierr);
 
 // The result files of conversion 2: the base name's extension and the unit
-// each is read on, in the order the road opens them.
+// each is read on, in the order the list file names them. Each is opened on
+// its unit when it exists, and its messages name it as it was opened.
 struct ResultFileName {
   const char* extension;
   int unit;
 };
 constexpr ResultFileName kResultFiles[] = {
-    {".TP18", kUnitTp18}, {".06", kUnitF06}, {".TP20", kUnitTp20}, {".02", kUnitF02}};
+    {".TP18", kUnitTp18}, {".06", kUnitF06}, {".02", kUnitF02}, {".TP20", kUnitTp20}};
 
 // Makes the files named in the dialogue inputs of the run (io::guard_input),
 // before any output is opened: the typed name, the deck, the factors file,
@@ -67,18 +68,36 @@ constexpr std::string_view kConversionCheckLine =
 // name too long for the line shows "..." and its last 197 characters.
 void report_file_error(std::int32_t number, std::string_view name, std::int32_t status);
 
-// A read of `unit` that failed because its file could not be read
-// (io::read_refusal): reported as message 15011 naming `name`, with the line
-// (text) or record (binary) where it is known and, for a line beyond the
-// longest record, that it is too long; a binary file that is a pipe or a
-// device is said to be one. Returns `status`.
+// ---- reads the file itself refused --------------------------------------
+// A read the system refused (an I/O error), a text line longer than any
+// record, a pipe or a device given for a file: none of them is the end of
+// the file or a fault of what a record holds, so no reader's rule for
+// records it cannot take applies, and the run ends. The record engine tells
+// it of a unit's last read only: these are asked right after the read,
+// before the unit is read again.
+
+// Whether the failed read of `unit` that returned `status` was refused so.
+bool read_refused(int unit, int status);
+// Whether it was refused for a text line longer than any record.
+bool read_refused_long_line(int unit, int status);
+
+// Where in its file the refused read of `unit` failed, as a message shows
+// it after the file's name: "  LINE 12" (text) or "  RECORD 3" (binary)
+// where that is known, "  LINE 12 IS LONGER THAN 1048576 CHARACTERS" for a
+// line beyond the longest record, "  IS NOT A REGULAR FILE (A PIPE OR A
+// DEVICE)" for a file that cannot be read by places.
+std::string read_failure_place(int unit);
+
+// A refused read of `unit`: reported as message 15011 naming `name` and the
+// place of the failure. Returns `status`.
 int report_read_failure(int unit, std::string_view name, int status);
 
-// For a reader's failed read of `unit`: when the file itself could not be
-// read, reports it (report_read_failure), sets `ierr` to the status and
-// returns true; a read that succeeded, found the end of the file or failed
-// on what the record holds returns false, for the reader's own rules.
-[[nodiscard]] bool refused_read(int unit, int status, std::string_view name, std::int32_t& ierr);
+// For a reader's read of `unit` that returned `status`: when the file itself
+// refused it, reports it (report_read_failure, naming the file as it was
+// opened) and returns the status, which ends the run; a read that succeeded,
+// found the end of the file or failed on what the record holds gives 0, for
+// the reader's own rules.
+[[nodiscard]] std::int32_t reported_refusal(int unit, int status);
 
 // Reads the keyword (columns 1-8) of the next line of a deck that is being
 // searched on `unit` for a card (CONTROL, MODE). A line longer than any

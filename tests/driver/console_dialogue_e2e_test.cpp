@@ -124,8 +124,8 @@ TEST_F(ConsoleDialogue, HiddenNinetyNineReadsTheDxfInformationFile) {
   // A mistyped information file is asked for again, with the reason, and is
   // not created; the road writes the bulk data and goes on to the drawing,
   // which prints the last line.
-  EXPECT_EQ(r.out, kBanner + kFilePrompt + kFreeField + kFormat + kDxfPrompt + kMiss + kDxfPrompt +
-                       kEnd);
+  EXPECT_EQ(r.out,
+            kBanner + kFilePrompt + kFreeField + kFormat + kDxfPrompt + kMiss + kDxfPrompt + kEnd);
   EXPECT_FALSE(fs::exists("missing.txt"));
   EXPECT_TRUE(fs::exists("model_acad.nas"));
   EXPECT_TRUE(fs::exists("model_acad.dxf"));
@@ -154,8 +154,9 @@ TEST_F(ConsoleDialogue, DxfInformationNamesThatDoNotOpenAreRefusedWithTheirReaso
       {"my dxf.txt\nsub\nnone.txt\n",
        head + kDxfPrompt + cut + kDxfPrompt + directory + kDxfPrompt + kMiss + give_up + kEnd, 1},
       // The end of the input ends the dialogue the same way.
-      {"", head + kDxfPrompt + end_of_input + kDxfPrompt + end_of_input + kDxfPrompt +
-               end_of_input + give_up + kEnd,
+      {"",
+       head + kDxfPrompt + end_of_input + kDxfPrompt + end_of_input + kDxfPrompt + end_of_input +
+           give_up + kEnd,
        1},
       {"''\nnone.txt\n",
        head + kDxfPrompt + "        ** NO FILE NAME GIVEN !\r\n\r\n" + kDxfPrompt + kMiss +
@@ -211,8 +212,7 @@ TEST_F(ConsoleDialogue, ConversionTwoAsksForTheModeOneDeckOnlyWhenNeeded) {
       {"3\nplain.txt\n-3\nfactors.txt\n", head + kModeNotFound + kEnd, 1},
       {"2\nmode2.txt\n\nfactors.txt\nnone.txt\nmode1.txt\n",
        head + kMode1Prompt + kMiss + kMode1Prompt + kEnd, 0},
-      {"2\nold2.txt\n1\nfactors.txt\nold1.txt\n",
-       head + kMode1Prompt + kEnd, 0},
+      {"2\nold2.txt\n1\nfactors.txt\nold1.txt\n", head + kMode1Prompt + kEnd, 0},
       {"2\nmode2.txt\n1\nfactors.txt\nx\ny\nz\n",
        head + kMode1Prompt + kMiss + kMode1Prompt + kMiss + kMode1Prompt + kMiss + kAbort + kEnd,
        1},

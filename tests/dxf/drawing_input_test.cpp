@@ -150,8 +150,7 @@ TEST_F(DrawingInputTest, ALineBeyondTheLongestRecordStopsTheReadingWhereItStands
   last.resize(120, ' ');
   EXPECT_EQ(in.input_line, last);
   EXPECT_EQ(in.unreadable.name, "in.nas");
-  EXPECT_EQ(in.unreadable.line, 3);
-  EXPECT_TRUE(in.unreadable.too_long);
+  EXPECT_EQ(in.unreadable.place, "  LINE 3 IS LONGER THAN 1048576 CHARACTERS");
 }
 
 using DrawingInputDeathTest = DrawingInputTest;

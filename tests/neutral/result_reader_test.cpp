@@ -68,7 +68,7 @@ class ResultReading : public test::ScratchDirTest {
     io::file_control("r.bin", kUnit, 3, st);
     EXPECT_EQ(st, 0);
     ResultFile file;
-    file.index(kUnit, "r.bin");
+    file.index(kUnit);
     return reader_.read(file, 0, source, *result_kind(kind), sub_type, block);
   }
   ResultBlock taken(const std::string& bytes, ResultSource source, std::int32_t kind,

@@ -49,7 +49,7 @@ class KindBlocksTest : public test::NeutralFileTest {
     int st = -1;
     io::file_control("r.bin", kResultUnit, 3, st);
     EXPECT_EQ(st, 0);
-    file_.index(kResultUnit, "r.bin");
+    file_.index(kResultUnit);
     return file_;
   }
 

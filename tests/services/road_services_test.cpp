@@ -71,19 +71,19 @@ TEST_F(FileErrorLine, ARefusedReadNamesItsFileAndPlace) {
   std::string line(8, ' ');
   const io::Layout a8("(A8)");
   ASSERT_EQ(io::read(kUnitFactors, a8, {line}), io::kOk);
-  std::int32_t ierr = 0;
-  EXPECT_FALSE(refused_read(kUnitFactors, io::kOk, "two.txt", ierr));
+  std::int32_t ierr = -1;
+  EXPECT_EQ(reported_refusal(kUnitFactors, io::kOk), 0);
   st = io::read(kUnitFactors, a8, {line});
-  EXPECT_EQ(output_of(stdout, [&] { EXPECT_TRUE(refused_read(kUnitFactors, st, "two.txt", ierr)); }),
-            read_head + "*** FILE NAME = two.txt  LINE 2 IS LONGER THAN 1048576 CHARACTERS  "
-                        "IOSTAT =    39 ***\r\n");
+  EXPECT_EQ(output_of(stdout, [&] { ierr = reported_refusal(kUnitFactors, st); }),
+            read_head +
+                "*** FILE NAME = two.txt  LINE 2 IS LONGER THAN 1048576 CHARACTERS  "
+                "IOSTAT =    39 ***\r\n");
   EXPECT_EQ(ierr, 39);
   // What follows is read, and the end of the file is no refusal.
   ASSERT_EQ(io::read(kUnitFactors, a8, {line}), io::kOk);
   st = io::read(kUnitFactors, a8, {line});
   EXPECT_EQ(st, io::kEndOfFile);
-  ierr = 0;
-  EXPECT_FALSE(refused_read(kUnitFactors, st, "two.txt", ierr));
+  EXPECT_EQ(output_of(stdout, [&] { ierr = reported_refusal(kUnitFactors, st); }), "");
   EXPECT_EQ(ierr, 0);
 
   // The system's refusal of a read says no more than where.
@@ -94,8 +94,7 @@ TEST_F(FileErrorLine, ARefusedReadNamesItsFileAndPlace) {
             read_head + "*** FILE NAME = mem  LINE 1  IOSTAT =    39 ***\r\n");
 
   const std::string long_name = std::string(300, 'c') + "/x.txt";
-  EXPECT_EQ(output_of(stdout,
-                      [&] { report_working_copy_failure(CopyStep::Write, long_name, 38); }),
+  EXPECT_EQ(output_of(stdout, [&] { report_working_copy_failure(CopyStep::Write, long_name, 38); }),
             "  **** ERROR NO.15010 **** FILE WRITE ERROR ****\r\n" + indent +
                 "*** FILE NAME = ..." + long_name.substr(long_name.size() - 134) +
                 "  ITS WORKING COPY IN THE TEMPORARY DIRECTORY CANNOT BE WRITTEN  IOSTAT =    38 "
