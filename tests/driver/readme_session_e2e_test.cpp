@@ -15,6 +15,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../support/scratch_dir.hpp"
@@ -390,6 +392,55 @@ TEST(ReadmeSample, TheMaximaFileIsWhatItsScriptWrites) {
   EXPECT_TRUE(regenerated == committed)
       << "soil.TP18 is not what make_soil_tp18.py writes: sizes " << regenerated.size() << " and "
       << committed.size() << ", first difference at byte " << (differs - regenerated.begin());
+}
+
+// The README's two build commands: the first builds the converter on a
+// machine without GoogleTest, the second stops at configuring there and
+// names the package; neither leaves the other with the wrong choice in a
+// shared build folder. Their configure steps are run here as the README
+// writes them, with GoogleTest hidden from CMake where the machine lacks it.
+TEST_F(ReadmeSession, TheBuildCommandsNeedGoogleTestOnlyForTheTests) {
+  std::string converter, tests;
+  for (const std::string& line : lines_of(test::read_whole_file(README_FILE))) {
+    if (line.rfind("    cmake -S . -B build ", 0) != 0) continue;
+    if (line.find("--target rada_ra2ri6_vor") != std::string::npos && converter.empty())
+      converter = line.substr(4);
+    else if (line.find("ctest ") != std::string::npos && tests.empty())
+      tests = line.substr(4);
+  }
+  ASSERT_FALSE(converter.empty());
+  ASSERT_FALSE(tests.empty());
+  // A run of ctest that finds no test fails.
+  EXPECT_NE(tests.find("--no-tests=error"), std::string::npos) << tests;
+
+  const fs::path source = fs::path(README_FILE).parent_path();
+  const fs::path build = dir_ / "build";
+  // The configure step of a command (what comes before its first "&&"), on
+  // this source and into the scratch build folder.
+  auto configure = [&](const std::string& command, bool without_gtest) {
+    std::string step = command.substr(0, command.find(" && "));
+    step.replace(step.find("-S . -B build"), 13, "-S '" + source.string() + "' -B '" +
+                                                      build.string() + "'");
+    // (CMake keeps the switch in its cache: it is set either way.)
+    step += std::string(" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=") + (without_gtest ? "ON" : "OFF");
+    const std::string log = (dir_ / "configure.log").string();
+    const int status = std::system((step + " > '" + log + "' 2>&1").c_str());
+    return std::pair<int, std::string>(status, test::read_whole_file(log));
+  };
+
+  auto [status, log] = configure(converter, true);
+  EXPECT_EQ(status, 0) << log;
+  EXPECT_TRUE(fs::exists(build / "Makefile")) << log;
+  EXPECT_FALSE(fs::exists(build / "tests")) << log;
+
+  std::tie(status, log) = configure(tests, true);
+  EXPECT_NE(status, 0) << log;
+  EXPECT_NE(log.find("libgtest-dev"), std::string::npos) << log;
+
+  // With GoogleTest, as on this machine, the same folder gets the tests back.
+  std::tie(status, log) = configure(tests, false);
+  EXPECT_EQ(status, 0) << log;
+  EXPECT_TRUE(fs::exists(build / "tests" / "CTestTestfile.cmake")) << log;
 }
 
 }  // namespace
