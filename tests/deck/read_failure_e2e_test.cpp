@@ -118,15 +118,7 @@ std::string insert_before(std::string deck, const std::string& start, const std:
   return deck.insert(line_offset(deck, start), lines);
 }
 
-class ReadFailure : public test::ScratchDirTest {
- protected:
-  // A fresh directory for one run below the test's own.
-  void fresh(const std::string& name) {
-    fs::current_path(dir_);
-    fs::create_directory(name);
-    fs::current_path(dir_ / name);
-  }
-};
+using ReadFailure = test::ScratchDirTest;
 
 // The run failed on `message` alone, and stopped before any output: the
 // bulk data, the list file and the neutral files were not begun.
@@ -264,7 +256,7 @@ TEST_F(ReadFailure, ADeckOrCardFileThatCannotBeReadOrCopiedEndsTheRunNamingIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    fresh(std::to_string(&c - cases.data()));
+    enter_fresh_dir(std::to_string(&c - cases.data()));
     c.files();
     const RunResult r = test::run_program(RADA_EXE, "0\nm.txt\n0\n0\n", {}, c.env);
     expect_failed_before_output(r, c.message);
@@ -281,7 +273,7 @@ TEST_F(ReadFailure, TheDecksAndCardFilesOfTheseRunsConvertWhenTheyCanBeRead) {
   };
   for (const auto& [file, text] : extras) {
     SCOPED_TRACE(file);
-    fresh("ok" + file);
+    enter_fresh_dir("ok" + file);
     put("m.txt", file.empty() ? small_model()
                               : deck_with_external_nodes(file, file.ends_with(".bin") ? 1 : 0));
     if (!file.empty()) put(file, text);

@@ -29,12 +29,6 @@ using test::node_lines;
 
 class FileSafety : public test::ScratchDirTest {
  protected:
-  // A fresh directory for one run below the test's own.
-  void fresh(const std::string& name) {
-    fs::current_path(dir_);
-    fs::create_directory(name);
-    fs::current_path(dir_ / name);
-  }
   static void copy(const std::string& from, const std::string& to) { fs::copy_file(from, to); }
   // The bulk data conversion 1 reads: what conversion 0 writes of the full model.
   static void make_bulk_data(const std::string& name) { test::make_bulk_data(RADA_EXE, name, "1"); }
@@ -99,7 +93,7 @@ TEST_F(FileSafety, EveryOutputThatTheDiskRefusesFailsTheRunNamingIt) {
   int run = 0;
   for (const Road& road : roads) {
     for (const std::string& output : road.outputs) {
-      fresh("run" + std::to_string(++run));
+      enter_fresh_dir("run" + std::to_string(++run));
       road.setup();
       fs::create_symlink("/dev/full", output);
       const RunResult r = test::run_program(RADA_EXE, road.answers);
@@ -202,7 +196,7 @@ TEST_F(FileSafety, AnInputNamedLikeAnOutputIsRefusedAndKept) {
   };
   int run = 0;
   for (const Clash& c : clashes) {
-    fresh("clash" + std::to_string(++run));
+    enter_fresh_dir("clash" + std::to_string(++run));
     c.setup();
     const std::string before = slurp(c.input);
     const RunResult r = test::run_program(RADA_EXE, c.answers);

@@ -65,9 +65,7 @@ class ReadFailures : public test::ScratchDirTest {
   // A fresh directory for one run below the test's own, holding a link to
   // the converter: the run takes "zqconv.incl" from beside it.
   void fresh(const std::string& name) {
-    fs::current_path(dir_);
-    fs::create_directory(name);
-    fs::current_path(dir_ / name);
+    enter_fresh_dir(name);
     fs::create_symlink(RADA_EXE, "rada");
   }
 };

@@ -52,6 +52,14 @@ class ScratchDirTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
 
+  // Makes a fresh directory `name` below the test's own and works in it:
+  // one for each run of a table of runs.
+  void enter_fresh_dir(const std::string& name) {
+    std::filesystem::current_path(dir_);
+    std::filesystem::create_directory(name);
+    std::filesystem::current_path(dir_ / name);
+  }
+
   static std::string slurp(const std::string& name) { return read_whole_file(name); }
   static void put(const std::string& name, const std::string& bytes) {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
