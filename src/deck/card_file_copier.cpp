@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
+#include "io/blanks.hpp"
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
 #include "io/units.hpp"
-#include "services/dialogue_state.hpp"
 #include "services/messages.hpp"
 #include "services/road_services.hpp"
 
@@ -48,7 +48,7 @@ void copy_card_file(std::string_view name, int input_unit, int output_unit, std:
   io::file_control(name, input_unit, 6, st);
   if (st != 0) {
     ierr = 2001;
-    report_message(2001, kCantOpen, {"*** Can't Open ( ", io::trim_name(name), " )  "});
+    report_message(2001, kCantOpen, {"*** Can't Open ( ", io::trimmed_around(name), " )  "});
     return;
   }
   // The copy is an output like any other: a temporary directory that
@@ -82,7 +82,7 @@ void copy_card_file(std::string_view name, int input_unit, int output_unit, std:
       return;
     }
     if (line[0] == '#') continue;
-    st = io::write(output_unit, kWholeLine, {trimmed(line)});
+    st = io::write(output_unit, kWholeLine, {io::trimmed(line)});
     if (st != io::kOk) return copy_refused(st);
   }
   if (st = io::flush(output_unit); st != io::kOk) return copy_refused(st);

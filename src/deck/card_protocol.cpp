@@ -4,10 +4,10 @@
 #include <string>
 
 #include "deck/card_file_copier.hpp"
+#include "io/blanks.hpp"
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
 #include "io/units.hpp"
-#include "services/dialogue_state.hpp"
 #include "services/messages.hpp"
 #include "services/parallel.hpp"
 #include "services/road_services.hpp"
@@ -267,7 +267,7 @@ int find_card_header(std::string_view key, bool binary) {
 
 void read_external_card(const CountedCardSpec& card, std::int32_t& card_echo, std::int32_t& ierr) {
   CardReaderState& rs = model().reader;
-  std::string_view name = trimmed(rs.external_card_file_name);
+  std::string_view name = io::trimmed(rs.external_card_file_name);
   bool binary = rs.external_card_file_binary == 1;
   int st = 0;
   if (binary) {
@@ -331,7 +331,7 @@ bool refused_card_read(int unit, int status, std::int32_t& ierr) {
   const CardReaderState& rs = model().reader;
   const bool external = unit == kUnitExternalCards;
   const std::string_view name =
-      external ? trimmed(rs.external_card_file_name) : trimmed(rs.deck_file_name);
+      external ? io::trimmed(rs.external_card_file_name) : io::trimmed(rs.deck_file_name);
   const bool from_copy =
       external ? rs.external_card_file_binary != 1 : rs.deck_cards_from_copy != 0;
   if (from_copy)
@@ -389,7 +389,7 @@ void read_counted_card(const CountedCardSpec& card, std::int32_t& deck_binary, i
       // Counted cards are inline when they give a count; the free-field
       // layers when they name no file and have layers to read.
       bool inline_items =
-          counted ? count != 0 : (trimmed(rs.external_card_file_name).empty() && count != 0);
+          counted ? count != 0 : (io::trimmed(rs.external_card_file_name).empty() && count != 0);
       if (inline_items)
         read_table(card, count, false, unit, tally, ierr);
       else
@@ -436,15 +436,16 @@ void report_cant_open_card_file(std::string_view file, std::string_view keyword,
                                 std::string_view closing) {
   static const Layout line("(20X,A17,A,A)");
   std::string derived = " ) at Card[" + std::string(keyword) + "] *** ";
-  report_message(2024, line,
-                 {"*** Can't Open ( ", io::trim_name(file), closing.empty() ? derived : closing});
+  report_message(
+      2024, line,
+      {"*** Can't Open ( ", io::trimmed_around(file), closing.empty() ? derived : closing});
 }
 
 void report_card_not_in_file(std::string_view key, std::string_view file) {
   static const Layout line("(20X,A14,A,A21,A,A7)");
-  report_message(
-      2025, line,
-      {"*** The Card[ ", trimmed(key), " ] is Not Found in ( ", io::trim_name(file), " ) *** "});
+  report_message(2025, line,
+                 {"*** The Card[ ", io::trimmed(key), " ] is Not Found in ( ",
+                  io::trimmed_around(file), " ) *** "});
 }
 
 }  // namespace rada

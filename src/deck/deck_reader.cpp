@@ -6,9 +6,9 @@
 #include "deck/card_file_copier.hpp"
 #include "deck/card_readers.hpp"
 #include "deck/deck_model.hpp"
+#include "io/blanks.hpp"
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
-#include "services/dialogue_state.hpp"
 #include "services/messages.hpp"
 #include "services/road_services.hpp"
 
@@ -74,38 +74,27 @@ constexpr std::string_view kModeNotFound = "*** CARD IS NOT FOUND!!!  CARD[MODE]
 constexpr std::string_view kModeNotOne = "*** ONLY MODE 1 CARD IS AVAILABLE !!!  CARD[MODE] *** ";
 constexpr std::string_view kModeUnreadable = "*** MODE CARD CANNOT BE READ!!!  CARD[MODE] *** ";
 
-// What a look for the MODE card found: the outcome, the mode read, and the
-// status of the read of its value, or of the read the file refused (the
-// file itself could not be read before a MODE card was found, or while its
-// value was read).
-struct ModeProbe {
-  enum Outcome { NotFound, Found, Unreadable, Refused };
-  Outcome outcome = NotFound;
-  std::int32_t mode = 0;
-  int status = 0;
-};
+}  // namespace
 
-// Looks for the MODE line (text) or record (binary) on `unit`.
-ModeProbe probe_mode(int unit, bool binary) {
+ModeProbe look_for_mode_card(int unit, bool binary) {
   ModeProbe p;
-  std::string key(8, ' ');
   auto ended = [&](int st, ModeProbe::Outcome otherwise) {
     p.status = st;
     p.outcome = read_refused(unit, st) ? ModeProbe::Refused : otherwise;
     return p;
   };
-  for (;;) {
-    const int st = binary ? io::read_binary(unit, {key}) : read_search_key(unit, key);
-    if (st != io::kOk) return ended(st, ModeProbe::NotFound);
-    if (key != "MODE    ") continue;
-    (void)io::backspace(unit);
-    const int value =
-        binary ? io::read_binary(unit, {key, p.mode}) : io::read(unit, kModeLine, {key, p.mode});
-    if (value != io::kOk) return ended(value, ModeProbe::Unreadable);
-    p.outcome = ModeProbe::Found;
-    return p;
-  }
+  if (const int st = find_card_key(unit, "MODE    ", binary); st != io::kOk)
+    return ended(st, ModeProbe::NotFound);
+  (void)io::backspace(unit);
+  std::string key(8, ' ');
+  const int value =
+      binary ? io::read_binary(unit, {key, p.mode}) : io::read(unit, kModeLine, {key, p.mode});
+  if (value != io::kOk) return ended(value, ModeProbe::Unreadable);
+  p.outcome = ModeProbe::Found;
+  return p;
 }
+
+namespace {
 
 // The card loop could not read the record after the card `key` (all blank:
 // before any record). A binary record cut short by the end of the file is
@@ -145,91 +134,89 @@ void copy_columns(std::span<const ColumnRef> to, std::span<const ColumnRef> from
   }
 }
 
+// What the look at a deck for its MODE card decided: the status (0 for a
+// deck of mode 1), whether the deck is a binary card stream (then open on
+// unit 15 and read as it stands, from its first record), and the mode.
+struct DeckForm {
+  std::int32_t status = 0;
+  bool binary = false;
+  std::int32_t mode = 0;
+};
+
 // Looks at a deck that is not a translated old deck for its MODE card: as
 // text on unit 11 and, when that finds no MODE line, as a binary card stream
-// on unit 15, where the card loop then reads it from its first record.
-// Sets the deck's form (`deck_binary`, `card_echo`) and the mode. Returns 0
-// for a deck of mode 1; otherwise reports why the deck cannot be read (no
-// MODE card, a mode other than 1, a value that cannot be read, a deck that
-// opens in neither form or that the system refuses to read) and returns
-// the status.
-std::int32_t probe_deck_mode(std::string_view deck_name, std::int32_t& deck_binary,
-                             std::int32_t& card_echo) {
-  CardReaderState& rs = model().reader;
+// on unit 15. A deck that is not of mode 1 is reported (no MODE card, a mode
+// other than 1, a value that cannot be read, a deck that opens in neither
+// form or that the system refuses to read).
+DeckForm probe_deck_mode(std::string_view deck_name) {
   int text_open = 0, binary_open = -1, st = 0;
   ModeProbe text, binary;
   io::file_control(deck_name, kUnitDeckProbe, 6, text_open);
-  if (text_open == 0) {
-    card_echo = 0;
-    text = probe_mode(kUnitDeckProbe, false);
-  }
+  if (text_open == 0) text = look_for_mode_card(kUnitDeckProbe, false);
   if (text.outcome == ModeProbe::NotFound) {
     io::file_control(deck_name, kUnitCardStream, 3, binary_open);
-    if (binary_open == 0) {
-      card_echo = 1;
-      deck_binary = 1;
-      rs.deck_cards_from_copy = 0;
-      binary = probe_mode(kUnitCardStream, true);
-    }
+    if (binary_open == 0) binary = look_for_mode_card(kUnitCardStream, true);
   }
+  DeckForm form;
+  form.binary = binary_open == 0;
   // A read the system refuses ends the look: the deck cannot be read in
   // either form.
-  std::int32_t refused = 0;
   if (text.outcome == ModeProbe::Refused)
-    refused = report_read_failure(kUnitDeckProbe, deck_name, text.status);
+    form.status = report_read_failure(kUnitDeckProbe, deck_name, text.status);
   else if (binary.outcome == ModeProbe::Refused)
-    refused = report_read_failure(kUnitCardStream, deck_name, binary.status);
+    form.status = report_read_failure(kUnitCardStream, deck_name, binary.status);
   io::file_control(deck_name, kUnitDeckProbe, 1, st);
-  if (refused != 0) return refused;
+  if (form.status != 0) return form;
   // A deck that opens in neither form was not looked at: its MODE card is
   // not missing, the file cannot be read.
   if (text_open != 0 && binary_open != 0) {
     report_file_error(kOpenFailureMessage, deck_name, text_open);
-    return text_open;
+    form.status = text_open;
+    return form;
   }
-  const ModeProbe& found = binary_open == 0 ? binary : text;
-  rs.mode_number = found.mode;
-  if (found.outcome == ModeProbe::Found && binary_open == 0) {
+  const ModeProbe& found = form.binary ? binary : text;
+  form.mode = found.mode;
+  if (found.outcome == ModeProbe::Found && form.binary) {
     if (st = io::rewind(kUnitCardStream); st != io::kOk) {
       report_file_error(kReadFailureMessage, deck_name, st);
-      return st;
+      form.status = st;
+      return form;
     }
   }
   if (found.outcome == ModeProbe::NotFound) {
     report_mode(kModeNotFound);
-    return 2800;
-  }
-  // The read's own status, told as what it is: the value is not a mode
-  // other than 1, it is no value at all.
-  if (found.outcome == ModeProbe::Unreadable) {
+    form.status = 2800;
+  } else if (found.outcome == ModeProbe::Unreadable) {
+    // The read's own status, told as what it is: the value is not a mode
+    // other than 1, it is no value at all.
     report_mode(kModeUnreadable);
-    return found.status;
-  }
-  if (rs.mode_number != 1) {
+    form.status = found.status;
+  } else if (form.mode != 1) {
     report_mode(kModeNotOne);
-    return 2800;
+    form.status = 2800;
   }
-  return 0;
+  return form;
 }
 
-// The unit the cards are read from: the card stream on unit 15 (`card_echo`
-// 1, which is cleared), or a text deck's working copy, made here. Returns 0,
-// or the status of a copy that could not be made (reported).
-std::int32_t open_card_source(std::string_view deck_name, std::int32_t& card_echo, int& unit) {
-  if (card_echo != 0) {
-    card_echo = 0;
-    unit = kUnitCardStream;
-    return 0;
-  }
-  std::int32_t ierr = 0;
-  copy_card_file(deck_name, kUnitDeckCopySource, kUnitDeckCopy, ierr);
-  if (ierr != 0) return ierr;
+// The unit the cards are read from, and the status of opening it: the card
+// stream on unit 15 (`stream`), or a text deck's working copy, made here (a
+// copy that could not be made is reported).
+struct CardSource {
+  std::int32_t status = 0;
+  int unit = kUnitCardStream;
+};
+CardSource open_card_source(std::string_view deck_name, bool stream) {
+  CardSource source;
+  if (stream) return source;
+  copy_card_file(deck_name, kUnitDeckCopySource, kUnitDeckCopy, source.status);
+  if (source.status != 0) return source;
   if (const int st = io::rewind(kUnitDeckCopy); st != io::kOk) {
     report_working_copy_failure(CopyStep::Write, deck_name, st);
-    return st;
+    source.status = st;
+    return source;
   }
-  unit = kUnitDeckCopy;
-  return 0;
+  source.unit = kUnitDeckCopy;
+  return source;
 }
 
 // After the cards: the free-field side that was not given built from the
@@ -330,14 +317,24 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
   // Every card is read from a working copy of the deck (a text deck's copy,
   // an old deck's translated stream), but for a binary card stream given as
   // the deck, which is read as it stands.
-  rs.deck_file_name = std::string(trimmed(deck_name));
+  rs.deck_file_name = std::string(io::trimmed(deck_name));
   rs.deck_cards_from_copy = 1;
-  if (deck_binary == 1)
+  if (deck_binary == 1) {
     rs.mode_number = 1;  // a translated old deck: the stream waits on unit 15
-  else if ((ierr = probe_deck_mode(deck_name, deck_binary, card_echo)) != 0)
-    return;
-  int unit = kUnitCardStream;
-  if ((ierr = open_card_source(deck_name, card_echo, unit)) != 0) return;
+  } else {
+    const DeckForm form = probe_deck_mode(deck_name);
+    rs.mode_number = form.mode;
+    card_echo = form.binary ? 1 : 0;
+    if (form.binary) {
+      deck_binary = 1;
+      rs.deck_cards_from_copy = 0;
+    }
+    if ((ierr = form.status) != 0) return;
+  }
+  const CardSource source = open_card_source(deck_name, card_echo != 0);
+  card_echo = 0;
+  if ((ierr = source.status) != 0) return;
+  const int unit = source.unit;
 
   // Each card is read by the reader its keyword names.
   std::string key(8, ' ');

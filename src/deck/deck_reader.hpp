@@ -7,6 +7,22 @@
 
 namespace rada {
 
+// What a look for the MODE card found: the outcome, the mode read, and the
+// status of the read of its value, or of the read the file refused (the
+// file itself could not be read before a MODE card was found, or while its
+// value was read).
+struct ModeProbe {
+  enum Outcome { NotFound, Found, Unreadable, Refused };
+  Outcome outcome = NotFound;
+  std::int32_t mode = 0;
+  int status = 0;
+};
+
+// Looks for the MODE line (text) or record (binary) of the deck open on
+// `unit` and reads its value (columns 9-16 of the line, the integer after
+// the keyword in the record). Reports nothing.
+ModeProbe look_for_mode_card(int unit, bool binary);
+
 // Reads the deck `deck_name` card by card into the model store; when
 // `deck_binary` is 1 on entry the binary card stream left on unit 15 by the
 // old-deck translator is read instead. On return `ierr` is 0 or the number

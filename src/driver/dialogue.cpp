@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "deck/deck_reader.hpp"
+#include "io/blanks.hpp"
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
 #include "services/dialogue_state.hpp"
@@ -30,8 +32,6 @@ const Layout kVersionLine("(6X,' Version ',I0,'.',I0,' (',A,')')");
 const Layout kI5("(I5)");
 const Layout kI8("(I8)");
 const Layout kF8("(F8.0)");
-const Layout kA8("(A8)");
-const Layout kA8I8("(A8,I8)");
 const Layout kWholeLine("(A)");
 const Layout kWidthlessI("(I)");
 
@@ -90,39 +90,17 @@ std::int32_t ask_file_name(std::string_view prompt, std::string& name, bool acce
   return kGaveUp;
 }
 
-// Looks through the deck open on `unit` for the line whose columns 1-8 are
-// `key` (read_search_key), which is left just read. The end of the deck, a
-// line that cannot be taken, or a deck that did not open ends the look.
-DeckProbe find_probe_line(int unit, std::string_view key) {
-  DeckProbe p;
-  std::string line_key(8, ' ');
-  for (;;) {
-    const int st = read_search_key(unit, line_key);
-    if (st != io::kOk) {
-      p.status = reported_refusal(unit, st);
-      return p;
-    }
-    if (line_key == key) {
-      p.found = true;
-      return p;
-    }
-  }
-}
-
 // The deck's MODE card and its value (0 when the value cannot be read).
 DeckProbe deck_mode_card(std::string_view deck_name) {
   // A deck that does not open reads as one without the card.
   int not_needed = 0;
   io::file_control(deck_name, kUnitMode1Probe, 6, not_needed);
-  DeckProbe p = find_probe_line(kUnitMode1Probe, "MODE    ");
-  if (p.found) {
-    (void)io::backspace(kUnitMode1Probe);
-    std::string key(8, ' ');
-    if (const int st = io::read(kUnitMode1Probe, kA8I8, {key, p.mode}); st != io::kOk) {
-      p.mode = 0;
-      p.status = reported_refusal(kUnitMode1Probe, st);
-    }
-  }
+  const ModeProbe look = look_for_mode_card(kUnitMode1Probe, false);
+  DeckProbe p;
+  p.found = look.outcome == ModeProbe::Found || look.outcome == ModeProbe::Unreadable;
+  if (look.outcome == ModeProbe::Found) p.mode = look.mode;
+  if (look.outcome == ModeProbe::Refused)
+    p.status = report_if_refused(kUnitMode1Probe, look.status);
   io::file_control(deck_name, kUnitMode1Probe, 1, not_needed);
   return p;
 }
@@ -142,7 +120,7 @@ void read_dxf_record(const std::string& name, const Layout& layout, io::InItem i
 // the console the way the other prompts say that a file does not exist.
 void say_dxf_name_refused(const DialogueState& d, bool answered, std::string_view line,
                           int open_status) {
-  const std::string_view name = io::trim_name(d.file_dxf_info);
+  const std::string_view name = io::trimmed_around(d.file_dxf_info);
   if (!answered) {
     say(kTextThenBlank, "      ** NO FILE NAME: END OF INPUT !");
   } else if (name.empty()) {
@@ -152,7 +130,8 @@ void say_dxf_name_refused(const DialogueState& d, bool answered, std::string_vie
     io::require(
         io::write(kConsoleOut, kCannotOpen, {"      ** FILE CANNOT BE OPENED ! IOSTAT = ",
                                              open_status}));
-  } else if (io::trim_name(line) != name && line.find_first_of("'\"") == std::string_view::npos) {
+  } else if (io::trimmed_around(line) != name &&
+             line.find_first_of("'\"") == std::string_view::npos) {
     // The name is the line's first item: it ends at a blank, a comma or a
     // slash, so the rest of what was typed is not part of it.
     static const Layout kCut("(2X,A,A,A,/)");
@@ -179,7 +158,7 @@ std::int32_t read_dxf_information(DialogueState& d) {
     std::string line(256, ' ');
     int st = io::kOk;
     do st = io::read(kConsoleIn, kWholeLine, {line});
-    while (st == io::kOk && io::trim_name(line).empty());
+    while (st == io::kOk && io::trimmed_around(line).empty());
     const bool answered = st == io::kOk;
     if (answered) st = io::read_free_text(line, {d.file_dxf_info});
     if (unreadable(st)) {
@@ -196,7 +175,7 @@ std::int32_t read_dxf_information(DialogueState& d) {
       return kGaveUp;
     }
   }
-  const std::string name(io::trim_name(d.file_dxf_info));
+  const std::string name(io::trimmed_around(d.file_dxf_info));
   read_dxf_record(name, kWidthlessI, d.opt_dxf_dialect);
   read_dxf_record(name, kWholeLine, d.opt_dxf_colour);
   read_dxf_record(name, kWidthlessI, d.opt_dxf_rec3);
@@ -216,8 +195,13 @@ DeckProbe probe_control_card(std::string_view deck_name, int unit) {
   // A failed open makes the reads below fail: no CONTROL card.
   int not_needed = 0;
   io::file_control(deck_name, unit, 6, not_needed);
-  DeckProbe p = find_probe_line(unit, "CONTROL ");
-  if (p.found) io::require(io::read(unit, kI5, {p.mode}));
+  DeckProbe p;
+  const int st = find_card_key(unit, "CONTROL ", false);
+  p.found = st == io::kOk;
+  if (p.found)
+    io::require(io::read(unit, kI5, {p.mode}));
+  else
+    p.status = report_if_refused(unit, st);
   io::file_control(deck_name, unit, 1, not_needed);
   return p;
 }

@@ -5,6 +5,7 @@
 #include "driver/dialogue.hpp"
 #include "dxf/dxf_export.hpp"
 #include "fixed_deck/translator.hpp"
+#include "io/blanks.hpp"
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
 #include "io/units.hpp"
@@ -23,7 +24,7 @@ namespace {
 using io::Layout;
 
 std::string nastran_output_name(const DialogueState& d) {
-  return fixed_text(std::string(trimmed(d.file_base)) + (d.opt_dxf == 1 ? "_acad.nas" : ".nas"),
+  return fixed_text(std::string(io::trimmed(d.file_base)) + (d.opt_dxf == 1 ? "_acad.nas" : ".nas"),
                     264);
 }
 
@@ -41,7 +42,7 @@ std::int32_t refuse_model_without_nodes(std::string_view input) {
   if (m.ndpt > 0 || m.ndpt3 > 0) return 0;
   report_message(
       kNoNodeMessage, Layout("(20X,A,A,A)"),
-      {"*** NO NODE IS FOUND!!!  NOTHING TO CONVERT IN ( ", io::trim_name(input), " ) *** "});
+      {"*** NO NODE IS FOUND!!!  NOTHING TO CONVERT IN ( ", io::trimmed_around(input), " ) *** "});
   return kNoNodeMessage;
 }
 
@@ -124,7 +125,7 @@ void open_neutral_files(std::string_view base_name, std::int32_t& ierr) {
   // here, so that a failure to finish it is told under its own name.
   close_output_unit(ierr);
   if (ierr != 0) return;
-  std::string base(trimmed(base_name));
+  std::string base(io::trimmed(base_name));
   for (const ResultFileName& r : kResultFiles) {
     io::file_control(base + r.extension, r.unit, 3, ierr);
     ierr = 0;  // a missing result file is no failure
@@ -227,7 +228,7 @@ int conv_main(int argc, char** argv) {
       io::require(io::write_free(io::kConsoleOut, {}));
       d.file_program_dir_len = 0;
       d.file_program = fixed_text(argc > 0 ? argv[0] : "", 256);
-      std::string_view program = trimmed(d.file_program);
+      std::string_view program = io::trimmed(d.file_program);
       std::size_t slash = program.rfind('\\');
       if (slash == std::string_view::npos) slash = program.rfind('/');
       d.file_program_dir_len = slash == std::string_view::npos ? 0 : std::int32_t(slash + 1);
@@ -250,7 +251,7 @@ int conv_main(int argc, char** argv) {
   // A failed road does not go on to the drawing: the file it would draw
   // could be left over from an earlier run.
   if (d.opt_dxf == 1 && succeeded) {
-    d.file_dxf_input = fixed_text(std::string(trimmed(d.file_base)) + "_acad.nas", 256);
+    d.file_dxf_input = fixed_text(std::string(io::trimmed(d.file_base)) + "_acad.nas", 256);
     std::int32_t st = write_dxf_drawing(d.opt_dxf_dialect, d.file_dxf_input, d.opt_dxf_info_read,
                                         d.opt_dxf_read_942, d.opt_dxf_colour_mode, d.opt_dxf_colour,
                                         d.opt_dxf_rec3, d.opt_dxf_rec4);

@@ -8,6 +8,7 @@
 
 #include "fixed_deck/sections.hpp"
 #include "fixed_deck/translation.hpp"
+#include "io/blanks.hpp"
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
 #include "services/dialogue_state.hpp"
@@ -61,7 +62,7 @@ void scan_option_lines(Translation& t, Head& h) {
       if (o.member == &TranslatorOptions::oldbin && card.substr(16, 2) == "-B") t.opt.oldbin = 2;
     }
     if (card.substr(0, kMergeLine.size()) == kMergeLine) {
-      h.merge_name = fixed_text(trimmed(card.substr(9, 62)), 64);
+      h.merge_name = fixed_text(io::trimmed(card.substr(9, 62)), 64);
       ++h.merge_lines;
     }
     if (card.substr(0, 7) == "CONTROL") return;
@@ -103,7 +104,7 @@ bool read_mode_card(Translation& t, std::int32_t& mode) {
 // writing an empty model would pass for a successful conversion. The deck is
 // refused once its name has been checked.
 void refuse_merge(Translation& t, const Head& h) {
-  const std::string name(trimmed(h.merge_name));
+  const std::string name(io::trimmed(h.merge_name));
   bool found = io::file_readable(name + ".00");
   if (!found) {
     const std::size_t dot = name.rfind('.');
@@ -196,7 +197,7 @@ bool Translation::decode(std::string_view card, const io::Layout& layout, io::In
 void translate_control_deck(std::string_view deck_name, std::string_view /*stream_name*/,
                             std::string_view request_name, std::int32_t& ierr) {
   Translation t;
-  t.deck_name = io::trim_name(deck_name);
+  t.deck_name = io::trimmed_around(deck_name);
   int st = 0;
   // The probe has just read the deck; an open that fails all the same ends
   // the run like any read of the deck without a status.
@@ -206,7 +207,7 @@ void translate_control_deck(std::string_view deck_name, std::string_view /*strea
   // is a deck that cannot be read: not one that ends there.
   st = t.deck.load(kUnitOldDeck);
   if (st != io::kOk) {
-    ierr = reported_refusal(kUnitOldDeck, st);
+    ierr = report_if_refused(kUnitOldDeck, st);
     if (ierr != 0) return;
     io::require(st);
   }
@@ -216,7 +217,7 @@ void translate_control_deck(std::string_view deck_name, std::string_view /*strea
     return;
   }
   // The road gives the request file no name: a nameless file of its own.
-  if (io::trim_name(request_name).empty())
+  if (io::trimmed_around(request_name).empty())
     io::file_control("", kUnitOldRequests, 9, st);
   else
     io::file_control(request_name, kUnitOldRequests, 4, st);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "io/blanks.hpp"
 #include "io/io_status.hpp"
 #include "io/record_io.hpp"
 
@@ -53,7 +54,7 @@ constexpr KindRow kKinds[12] = {
 }  // namespace
 
 int open_file(std::string_view name, int unit, const OpenSpec& spec) {
-  std::string_view trimmed = trim_name(name);
+  std::string_view trimmed = trimmed_around(name);
   // A file the unit still holds is closed first: a failure of that close
   // (no open fails with it) is that file's, and is told under its name.
   const std::string held = unit_file_name(unit);
@@ -90,14 +91,14 @@ void file_control(std::string_view name, int unit, int kind, int& ierr) {
 }
 
 int delete_file(std::string_view name) {
-  std::string path(trim_name(name));
+  std::string path(trimmed_around(name));
   if (path.empty()) return kOk;
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) return kCloseError;
   return kOk;
 }
 
 bool file_readable(std::string_view name) {
-  std::string path(trim_name(name));
+  std::string path(trimmed_around(name));
   if (path.empty()) return false;
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) &&
@@ -105,19 +106,19 @@ bool file_readable(std::string_view name) {
 }
 
 bool file_exists(std::string_view name) {
-  std::string path(trim_name(name));
+  std::string path(trimmed_around(name));
   struct stat st;
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 bool same_existing_file(std::string_view a, std::string_view b) {
-  const std::optional<FileId> id = file_id(std::string(trim_name(a)));
-  return id && id == file_id(std::string(trim_name(b)));
+  const std::optional<FileId> id = file_id(std::string(trimmed_around(a)));
+  return id && id == file_id(std::string(trimmed_around(b)));
 }
 
 bool same_file_place(std::string_view a, std::string_view b) {
   if (same_existing_file(a, b)) return true;
-  const std::filesystem::path pa(trim_name(a)), pb(trim_name(b));
+  const std::filesystem::path pa(trimmed_around(a)), pb(trimmed_around(b));
   if (pa.filename() != pb.filename()) return false;
   auto folder = [](const std::filesystem::path& p) {
     return p.has_parent_path() ? p.parent_path().string() : std::string(".");

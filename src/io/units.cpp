@@ -1,17 +1,19 @@
 #include "io/units.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
+#include "io/blanks.hpp"
 #include "io/io_status.hpp"
 
 namespace rada::io {
@@ -455,12 +457,6 @@ void close_all_units() {
   std::fflush(stdout);
 }
 
-std::string_view trim_name(std::string_view name) {
-  const std::size_t b = name.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  return name.substr(b, name.find_last_not_of(' ') - b + 1);
-}
-
 std::optional<FileId> file_id(const std::string& path) {
   struct stat st;
   if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
@@ -468,11 +464,11 @@ std::optional<FileId> file_id(const std::string& path) {
 }
 
 void guard_input(std::string_view name) {
-  if (const std::optional<FileId> id = file_id(std::string(trim_name(name)))) guard(*id);
+  if (const std::optional<FileId> id = file_id(std::string(trimmed_around(name)))) guard(*id);
 }
 
 bool is_guarded_input(std::string_view name) {
-  return is_guarded_path(std::string(trim_name(name)));
+  return is_guarded_path(std::string(trimmed_around(name)));
 }
 
 std::int64_t remaining_bytes(int unit) {

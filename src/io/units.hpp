@@ -171,9 +171,6 @@ bool is_connected(int unit);
 // is not connected.
 int open_unit(int unit, std::string_view name, const OpenSpec& spec);
 
-// `name` without its leading and trailing blanks.
-std::string_view trim_name(std::string_view name);
-
 // What tells one file on disk from every other, by whatever name or link
 // it is reached: its device and inode. Whether it is a regular file (not a
 // device, a pipe or a directory) comes with it.

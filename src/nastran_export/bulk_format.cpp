@@ -6,7 +6,6 @@
 
 #include "io/number_format.hpp"
 #include "io/record_io.hpp"
-#include "services/dialogue_state.hpp"
 #include "services/helpers.hpp"
 #include "services/messages.hpp"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "deck/deck_model.hpp"
+#include "io/blanks.hpp"
 #include "io/record_io.hpp"
 #include "nastran_export/bulk_format.hpp"
 #include "nastran_export/export_tables.hpp"
@@ -71,7 +72,8 @@ void write_nastran(const BulkWidth& width, std::int32_t opt_free_field, std::int
   title += width.large ? "(16 DIGIT)" : "(8 DIGIT)";
   if (width.large && d.opt_dxf == 1) title += " ---> AutoCAD";
   std::vector<std::string_view> inputs{d.file_work};
-  if (width.large && trimmed(std::string_view(d.file_work).substr(0, 256)) != trimmed(d.file_deck))
+  if (width.large &&
+      io::trimmed(std::string_view(d.file_work).substr(0, 256)) != io::trimmed(d.file_deck))
     inputs.push_back(d.file_deck);
   if (list_failed(write_list_heading(kUnitList, title, inputs, false))) return;
 

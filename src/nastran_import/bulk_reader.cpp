@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "deck/deck_model.hpp"
+#include "io/blanks.hpp"
 #include "io/record_io.hpp"
 #include "io/units.hpp"
 #include "nastran_import/bulk_file.hpp"
@@ -285,7 +286,7 @@ class BulkReader {
   void other_line(std::string_view line, std::int64_t number) {
     if (!surveying_) return;
     if (!spc_line_found_ && line.substr(0, 7) == "  SPC =") {
-      const std::string value(trimmed(line.substr(7, 20)));
+      const std::string value(io::trimmed(line.substr(7, 20)));
       io::require(
           io::note_failure(io::read_free_text(value, {spc_set_}), kUnitNastranIn, file_.name()));
       spc_line_found_ = true;
@@ -567,7 +568,7 @@ class BulkReader {
   bool spc1(const Card& c) {
     std::string form(16, ' ');
     if (!read(c, kSpc1Form, {form})) return false;
-    if (io::trim_name(form) == "THRU") {
+    if (io::trimmed_around(form) == "THRU") {
       std::int32_t sid = 0, comp = 0, g1 = 0, g2 = 0;
       if (!read(c, kSpc1Thru, {sid, comp, g1, g2})) return false;
       if (sid == spc_set_) for_rows(g1, g2, [&](std::int32_t r) { set_code(r, comp); });

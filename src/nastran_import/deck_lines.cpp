@@ -1,7 +1,7 @@
 #include "nastran_import/deck_lines.hpp"
 
+#include "io/blanks.hpp"
 #include "io/units.hpp"
-#include "services/dialogue_state.hpp"
 #include "services/messages.hpp"
 #include "services/road_services.hpp"
 
@@ -23,7 +23,7 @@ Fit lay_out(const io::Layout& layout, io::OutItems items, std::string& text) {
   if (io::write_text(text, layout, items) != io::kOk) return Fit::TooWide;
   // Every deck line ends with a value, so the blanks after it are only the
   // rest of the room.
-  text.resize(trimmed(text).size());
+  text.resize(io::trimmed(text).size());
   return text.find('*') == std::string::npos ? Fit::Fits : Fit::TooWide;
 }
 

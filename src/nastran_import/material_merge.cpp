@@ -4,7 +4,6 @@
 
 #include "io/record_io.hpp"
 #include "nastran_import/import_warnings.hpp"
-#include "services/dialogue_state.hpp"
 #include "services/helpers.hpp"
 #include "services/messages.hpp"
 

@@ -115,7 +115,7 @@ int read_block(const Family& family, std::int32_t n, IdOf id_of, Block& b) {
       st = io::read_binary(kUnit,
                            {std::span<std::int32_t>(unused_second), std::span<double>(second)});
     if (st != 0) {
-      if (const std::int32_t refusal = reported_refusal(kUnit, st); refusal != 0) return refusal;
+      if (const std::int32_t refusal = report_if_refused(kUnit, st); refusal != 0) return refusal;
       static const io::Layout kEnded("(A,I0,A,I0,A,I0,A)");
       warn_result(compose_line(kEnded,
                                {"WARNING ! ELEMENT BLOCK OF KIND ", family.kind, " ENDS AFTER ", i,
@@ -242,14 +242,14 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
     std::string bytes;
     std::int32_t length = 0;
     st = io::skim_binary(kUnit, kCounts * 4, bytes, length);
-    if (st != 0) return reported_refusal(kUnit, st);
+    if (st != 0) return report_if_refused(kUnit, st);
     const int given = length >= kCounts * 4        ? kCounts
                       : length >= kOlderCounts * 4 ? kOlderCounts
                                                    : 0;
     if (given == 0) return 0;
     std::memcpy(&counts[1], bytes.data(), std::size_t(given) * 4);
     counted = true;
-  } else if (const std::int32_t refusal = reported_refusal(kUnit, st); refusal != 0) {
+  } else if (const std::int32_t refusal = report_if_refused(kUnit, st); refusal != 0) {
     return refusal;
   }
 
@@ -281,7 +281,7 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
       // A header, or a block passed over, that cannot be read ends the look
       // for the solids; the run, when the file itself refused it.
       if (st != 0) {
-        if (const std::int32_t refusal = reported_refusal(kUnit, st); refusal != 0) return refusal;
+        if (const std::int32_t refusal = report_if_refused(kUnit, st); refusal != 0) return refusal;
         break;
       }
       const FirstIndex numbers(m.nsolel, m.solid_table.solid_no.span());
@@ -321,12 +321,12 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
   int converted = solid_block ? 1 : 0;
   for (;;) {
     std::int32_t kind = 0, n = 0;
-    if (st = io::read_binary(kUnit, {kind, n}); st != 0) return reported_refusal(kUnit, st);
+    if (st = io::read_binary(kUnit, {kind, n}); st != 0) return report_if_refused(kUnit, st);
     if (kind != kJointsA && kind != kJointsB) {
       // A record that cannot be passed over shows at the next header, unless
       // the file itself refused it.
       if (st = pass_over(kind, n); st != 0)
-        if (const std::int32_t refusal = reported_refusal(kUnit, st); refusal != 0) return refusal;
+        if (const std::int32_t refusal = report_if_refused(kUnit, st); refusal != 0) return refusal;
       continue;
     }
     const Family& family = kFamilies[kind == kJointsA ? 1 : 2];

@@ -85,7 +85,7 @@ SideRead read_side(FreeFieldSide& side, bool left, const double (&announced)[3],
   SideRead out;
   // A failed read: the run ends when the file itself refused it.
   auto failed = [&out](int st) {
-    out.ended = reported_refusal(kUnit, st);
+    out.ended = report_if_refused(kUnit, st);
     out.status = st;
     return out;
   };
@@ -186,7 +186,7 @@ int read_free_field_results(FreeFieldResults& results) {
   results = {};
   double announced[3] = {};
   if (int st = io::read_binary(kUnit, {std::span<double>(announced)}); st != 0)
-    return reported_refusal(kUnit, st);
+    return report_if_refused(kUnit, st);
 
   // The deck's counts as they stand before any is taken from the file.
   const std::int32_t deck_left = model().ffctrl.layer1, deck_right = model().ffctrl.layer2;
@@ -196,7 +196,7 @@ int read_free_field_results(FreeFieldResults& results) {
     if (int st = io::read_binary(kUnit, {code, n}); st != 0) {
       // The end of the file after a side is a file of one side; any other
       // failure here ends the reading without a count taken from the file.
-      if (const std::int32_t ended = reported_refusal(kUnit, st); ended != 0) return ended;
+      if (const std::int32_t ended = report_if_refused(kUnit, st); ended != 0) return ended;
       if (!(sides > 0 && st == io::kEndOfFile)) return 0;
       break;
     }

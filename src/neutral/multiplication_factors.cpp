@@ -4,7 +4,6 @@
 
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
-#include "services/dialogue_state.hpp"
 #include "services/road_services.hpp"
 #include "services/unit_numbers.hpp"
 
@@ -82,7 +81,7 @@ int read_multiplication_factors(std::string_view name) {
     for (int line = 0; line < kFileLines; ++line) {
       st = read_line(kLineFactors[std::size_t(line)], f);
       // A read the system refuses ends the conversion, wherever it falls.
-      refusal = reported_refusal(kUnitFactors, st);
+      refusal = report_if_refused(kUnitFactors, st);
       if (refusal != 0) break;
       // A file that ends after its ninth line, or within the last three,
       // gives no more factors; anything else it cannot give ends the run.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "deck/deck_model.hpp"
+#include "io/blanks.hpp"
 #include "nastran_export/export_tables.hpp"
 #include "neutral/multiplication_factors.hpp"
 #include "services/dialogue_state.hpp"
@@ -118,7 +119,7 @@ std::optional<std::int32_t> offset_id(std::int32_t id, std::int64_t offset, std:
   static const io::Layout kBeyond(
       "(20X,'*** ID ',I0,' OF FILE ',A,' PLUS ITS OFFSET ',I0,' IS BEYOND ',I0,' *** ')");
   report_message(kIdBeyondRange, kBeyond,
-                 {id, trimmed(file).substr(0, 160), offset,
+                 {id, io::trimmed(file).substr(0, 160), offset,
                   std::int64_t(std::numeric_limits<std::int32_t>::max())});
   return std::nullopt;
 }
@@ -208,7 +209,7 @@ ResultReader::Outcome ResultReader::read(const ResultFile& file, std::size_t r, 
   const io::InItem items[] = {count, std::span<std::int32_t>(b.ids.data(), read_count),
                               std::span<std::int32_t>(second_), std::span<float>(stored_)};
   if (const int st = file.read(r, items); st != io::kOk) {
-    status_ = reported_refusal(file.unit(), st);
+    status_ = report_if_refused(file.unit(), st);
     return status_ != 0 ? Outcome::Failed : Outcome::Unreadable;
   }
 

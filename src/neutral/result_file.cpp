@@ -28,7 +28,7 @@ int ResultFile::index(int unit) {
     Record r{};
     if (io::tell(unit, r.offset) != io::kOk) break;
     if (const int st = io::skim_binary(unit, kHeadBytes, head, r.length); st != io::kOk) {
-      refusal = reported_refusal(unit, st);
+      refusal = report_if_refused(unit, st);
       break;
     }
     std::copy(head.begin(), head.end(), r.head.begin());

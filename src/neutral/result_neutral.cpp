@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "io/blanks.hpp"
 #include "io/record_io.hpp"
 #include "neutral/element_results.hpp"
 #include "neutral/eqlin_vectors.hpp"
@@ -10,6 +11,7 @@
 #include "neutral/result_road.hpp"
 #include "neutral/result_warnings.hpp"
 #include "services/dialogue_state.hpp"
+#include "services/messages.hpp"
 #include "services/road_services.hpp"
 #include "services/unit_numbers.hpp"
 
@@ -19,9 +21,8 @@ namespace {
 
 // "C: <id> Maxmum Value", the title the maximum set has always carried.
 std::string maximum_set_title(std::int32_t id) {
-  std::string digits(10, ' ');
-  (void)io::write_text(digits, io::Layout("(I0)"), {id});  // any 4-byte integer fits
-  return "C: " + std::string(trimmed(digits)) + " Maxmum Value";
+  static const io::Layout kTitle("('C: ',I0,' Maxmum Value')");
+  return compose_line(kTitle, {id}, neutral::kTitleLength);
 }
 
 // Reports a file whose writing failed (unless its failure was reported
@@ -47,7 +48,7 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
   list.clear_status();
   ierr = 0;
   const bool results = opt_conversion == 2;
-  const std::string base(trimmed(d.file_base));
+  const std::string base(io::trimmed(d.file_base));
 
   // Both neutral files are begun before any input is read, so that a run
   // that ends on a file it cannot read leaves no earlier run's neutral

@@ -6,13 +6,14 @@
 #include <unordered_set>
 
 #include "deck/deck_model.hpp"
+#include "io/blanks.hpp"
 #include "io/file_control.hpp"
 #include "neutral/multiplication_factors.hpp"
 #include "neutral/result_kinds.hpp"
 #include "neutral/result_vectors.hpp"
 #include "neutral/result_warnings.hpp"
 #include "neutral/vector_catalogue.hpp"
-#include "services/dialogue_state.hpp"
+#include "services/messages.hpp"
 #include "services/road_services.hpp"
 #include "services/unit_numbers.hpp"
 
@@ -29,10 +30,10 @@ using KindMarks = std::array<bool, kKinds>;
 int write_list_section(NeutralFile& list, std::string_view base, std::string_view factors_name) {
   std::vector<std::string> names;
   for (const ResultFileName& r : kResultFiles) {
-    std::string name = std::string(trimmed(base)) + r.extension;
+    std::string name = std::string(io::trimmed(base)) + r.extension;
     if (io::file_exists(name)) names.push_back(std::move(name));
   }
-  const std::string_view factors = trimmed(factors_name);
+  const std::string_view factors = io::trimmed(factors_name);
   if (io::file_exists(factors)) names.emplace_back(factors);
   const std::vector<std::string_view> inputs(names.begin(), names.end());
   if (list.ok())
@@ -66,17 +67,11 @@ std::vector<SnapshotStep> collect_snapshot_steps(const ResultFile& snapshots) {
 }
 
 std::string snapshot_set_title(std::int32_t set_id, const SnapshotStep& s) {
-  static const io::Layout kId("(I0)");
   static const io::Layout kTime("(F16.8)");
-  std::string id(10, ' '), time(16, ' '), step(11, ' ');
-  (void)io::write_text(id, kId, {set_id});      // any 4-byte integer fits
-  (void)io::write_text(time, kTime, {s.time});  // a time too wide shows as asterisks
-  (void)io::write_text(step, kId, {s.step});
-  const std::size_t lead = time.find_first_not_of(' ');
-  const std::string_view t =
-      lead == std::string::npos ? std::string_view() : trimmed(std::string_view(time).substr(lead));
-  return "C: " + std::string(trimmed(id)) + " T: " + std::string(t) + " sec " +
-         std::string(trimmed(step)) + " step(s) Snap Shot";
+  static const io::Layout kTitle("('C: ',I0,' T: ',A,' sec ',I0,' step(s) Snap Shot')");
+  // The time left-adjusted; one too wide for its field shows as asterisks.
+  const std::string time = compose_line(kTime, {s.time}, 16);
+  return compose_line(kTitle, {set_id, io::trimmed_around(time), s.step}, kTitleLength);
 }
 
 int write_result_kinds(NeutralFile& out, const ResultFile& file, ResultReader& reader,

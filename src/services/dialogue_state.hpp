@@ -12,8 +12,6 @@ namespace rada {
 // A blank-padded text of `length` characters holding `value` (cut when
 // longer).
 std::string fixed_text(std::string_view value, std::size_t length);
-// `text` without its trailing blanks.
-std::string_view trimmed(std::string_view text);
 
 struct DxfColourMode {
   std::int32_t mode = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "io/blanks.hpp"
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
 #include "io/units.hpp"
@@ -33,7 +34,7 @@ void report_file_line(std::int32_t number, std::string_view name, std::string_vi
   static const Layout line("(20X,A,A,A,A,A,I5,A4)");
   const std::size_t room = 256 - 56 - std::min<std::size_t>(middle.size(), 100);
   constexpr std::string_view kCut = "...";
-  std::string_view shown = io::trim_name(name);  // as a file of that name is opened
+  std::string_view shown = io::trimmed_around(name);  // as a file of that name is opened
   std::string_view mark;
   if (shown.size() > room) {
     shown = shown.substr(shown.size() - (room - kCut.size()));
@@ -76,17 +77,25 @@ int report_read_failure(int unit, std::string_view name, int status) {
   return status;
 }
 
-std::int32_t reported_refusal(int unit, int status) {
+std::int32_t report_if_refused(int unit, int status) {
   return read_refused(unit, status) ? report_read_failure(unit, io::unit_file_name(unit), status)
                                     : 0;
 }
 
-int read_search_key(int unit, std::string& key) {
+int find_card_key(int unit, std::string_view key, bool binary) {
   static const Layout kKey("(A8)");
-  int st;
-  do st = io::read(unit, kKey, {key});
-  while (read_refused_long_line(unit, st));
-  return st;
+  std::string line_key(8, ' ');
+  for (;;) {
+    int st;
+    if (binary) {
+      st = io::read_binary(unit, {line_key});
+    } else {
+      do st = io::read(unit, kKey, {line_key});
+      while (read_refused_long_line(unit, st));
+    }
+    if (st != io::kOk) return st;
+    if (line_key == key) return io::kOk;
+  }
 }
 
 void report_working_copy_failure(CopyStep step, std::string_view input, std::int32_t status) {
@@ -132,7 +141,7 @@ void guard_dialogue_inputs() {
   // belong to: the typed one, or for answer 4 the one the model would come from.
   if (d.opt_conversion == 2) {
     const std::string base(
-        trimmed(base_name_of(d.opt_results_only == 1 ? d.file_deck : d.file_input)));
+        io::trimmed(base_name_of(d.opt_results_only == 1 ? d.file_deck : d.file_input)));
     for (const ResultFileName& r : kResultFiles) io::guard_input(base + r.extension);
   }
 }
@@ -145,7 +154,8 @@ int write_list_heading(int unit, std::string_view title, std::span<const std::st
   if (int st = io::write_free(unit, {title}); st != 0) return st;
   if (int st = io::write(unit, version, {1, 6, "Feb.04, 2022"}); st != 0) return st;
   for (std::string_view input : inputs)
-    if (int st = io::write_free(unit, {"INPUT FILE NAME : ", trimmed(input)}); st != 0) return st;
+    if (int st = io::write_free(unit, {"INPUT FILE NAME : ", io::trimmed(input)}); st != 0)
+      return st;
   return io::write_free(unit, {});
 }
 

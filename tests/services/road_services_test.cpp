@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../support/scratch_dir.hpp"
+#include "io/blanks.hpp"
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
 #include "services/dialogue_state.hpp"
@@ -26,7 +27,7 @@ TEST(BaseName, LastDotAndWhatFollowsIsDropped) {
   for (const Case& c : cases) {
     std::string base = base_name_of(fixed_text(c.work, 512));
     EXPECT_EQ(base.size(), 512u);
-    EXPECT_EQ(trimmed(base), c.base) << c.work;
+    EXPECT_EQ(io::trimmed(base), c.base) << c.work;
   }
 }
 
@@ -72,9 +73,9 @@ TEST_F(FileErrorLine, ARefusedReadNamesItsFileAndPlace) {
   const io::Layout a8("(A8)");
   ASSERT_EQ(io::read(kUnitFactors, a8, {line}), io::kOk);
   std::int32_t ierr = -1;
-  EXPECT_EQ(reported_refusal(kUnitFactors, io::kOk), 0);
+  EXPECT_EQ(report_if_refused(kUnitFactors, io::kOk), 0);
   st = io::read(kUnitFactors, a8, {line});
-  EXPECT_EQ(output_of(stdout, [&] { ierr = reported_refusal(kUnitFactors, st); }),
+  EXPECT_EQ(output_of(stdout, [&] { ierr = report_if_refused(kUnitFactors, st); }),
             read_head +
                 "*** FILE NAME = two.txt  LINE 2 IS LONGER THAN 1048576 CHARACTERS  "
                 "IOSTAT =    39 ***\r\n");
@@ -83,7 +84,7 @@ TEST_F(FileErrorLine, ARefusedReadNamesItsFileAndPlace) {
   ASSERT_EQ(io::read(kUnitFactors, a8, {line}), io::kOk);
   st = io::read(kUnitFactors, a8, {line});
   EXPECT_EQ(st, io::kEndOfFile);
-  EXPECT_EQ(output_of(stdout, [&] { ierr = reported_refusal(kUnitFactors, st); }), "");
+  EXPECT_EQ(output_of(stdout, [&] { ierr = report_if_refused(kUnitFactors, st); }), "");
   EXPECT_EQ(ierr, 0);
 
   // The system's refusal of a read says no more than where.

@@ -1,0 +1,28 @@
+#include "io/blanks.hpp"
+
+#include <cstdint>
+#include <cstring>
+
+namespace rada::io {
+
+std::string_view trimmed(std::string_view text) {
+  // Fixed-length texts are mostly trailing blanks: skip them eight at a time.
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
+  std::size_t n = text.size();
+  while (n >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + n - 8, 8);
+    if (word != kBlanks) break;
+    n -= 8;
+  }
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return text.substr(0, n);
+}
+
+std::string_view trimmed_around(std::string_view text) {
+  const std::size_t b = text.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  return trimmed(text.substr(b));
+}
+
+}  // namespace rada::io
