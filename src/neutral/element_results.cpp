@@ -10,6 +10,7 @@
 #include "io/record_io.hpp"
 #include "nastran_export/export_tables.hpp"
 #include "neutral/result_blocks.hpp"
+#include "neutral/result_losses.hpp"
 #include "neutral/result_warnings.hpp"
 #include "neutral/vector_catalogue.hpp"
 #include "services/helpers.hpp"
@@ -102,8 +103,8 @@ struct Block {
 
 // Reads the n elements of a block of `family`, each given its id by
 // `id_of` (kNoEntity leaves it out). A block that ends before its n
-// elements keeps those read and says so. Returns 0, or the status of a
-// read that the system refused.
+// elements keeps those read, and the loss is noted. Returns 0, or the
+// status of a read that the system refused.
 template <class IdOf>
 int read_block(const Family& family, std::int32_t n, IdOf id_of, Block& b) {
   for (std::int32_t i = 0; i < n; ++i) {
@@ -114,15 +115,10 @@ int read_block(const Family& family, std::int32_t n, IdOf id_of, Block& b) {
     if (st == 0)
       st = io::read_binary(kUnit,
                            {std::span<std::int32_t>(unused_second), std::span<double>(second)});
-    if (st != 0) {
-      if (const std::int32_t refusal = report_if_refused(kUnit, st); refusal != 0) return refusal;
-      static const io::Layout kEnded("(A,I0,A,I0,A,I0,A)");
-      warn_result(compose_line(kEnded,
-                               {"WARNING ! ELEMENT BLOCK OF KIND ", family.kind, " ENDS AFTER ", i,
-                                " OF ", n, " ELEMENTS. THE OTHERS ARE LEFT OUT."},
-                               200));
-      return 0;
-    }
+    if (st != 0)
+      return needed_read_failed(
+          kUnit, st,
+          {.loss = Loss::ElementBlockShort, .kind = family.kind, .taken = i, .count = n});
     const std::int32_t id = id_of(number);
     if (id == kNoEntity) continue;
     b.ids.push_back(id);
@@ -242,14 +238,17 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
     std::string bytes;
     std::int32_t length = 0;
     st = io::skim_binary(kUnit, kCounts * 4, bytes, length);
-    if (st != 0) return report_if_refused(kUnit, st);
+    if (st != 0) return needed_read_failed(kUnit, st);
     const int given = length >= kCounts * 4        ? kCounts
                       : length >= kOlderCounts * 4 ? kOlderCounts
                                                    : 0;
-    if (given == 0) return 0;
+    if (given == 0) {
+      note_result_loss(kUnit, {Loss::TooShort, io::record_number(kUnit)});
+      return 0;
+    }
     std::memcpy(&counts[1], bytes.data(), std::size_t(given) * 4);
     counted = true;
-  } else if (const std::int32_t refusal = report_if_refused(kUnit, st); refusal != 0) {
+  } else if (const std::int32_t refusal = needed_read_failed(kUnit, st); refusal != 0) {
     return refusal;
   }
 
@@ -268,6 +267,12 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
     for (int k : {2, 11, 12})
       if (counts[std::size_t(k)] > 0) ++families;
   }
+  // The joint families the count record promises that are still to come: a
+  // block passed over whole in the look for the solids came already.
+  bool awaited[2] = {counts[11] > 0, counts[12] > 0};
+  auto came = [&awaited](std::int32_t kind) {
+    if (kind == kJointsA || kind == kJointsB) awaited[kind == kJointsA ? 0 : 1] = false;
+  };
 
   // The first block of plane solids.
   Block solids;
@@ -276,12 +281,16 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
     for (;;) {
       std::int32_t kind = 0, n = 0;
       if (st = io::read_binary(kUnit, {kind, n}); st == 0 && kind != kSolids) {
-        if (st = pass_over(kind, n); st == 0) continue;
+        if (st = pass_over(kind, n); st == 0) {
+          came(kind);
+          continue;
+        }
       }
       // A header, or a block passed over, that cannot be read ends the look
-      // for the solids; the run, when the file itself refused it.
+      // for the solids the count record promises.
       if (st != 0) {
-        if (const std::int32_t refusal = report_if_refused(kUnit, st); refusal != 0) return refusal;
+        if (const std::int32_t refusal = needed_read_failed(kUnit, st); refusal != 0)
+          return refusal;
         break;
       }
       const FirstIndex numbers(m.nsolel, m.solid_table.solid_no.span());
@@ -321,7 +330,12 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
   int converted = solid_block ? 1 : 0;
   for (;;) {
     std::int32_t kind = 0, n = 0;
-    if (st = io::read_binary(kUnit, {kind, n}); st != 0) return report_if_refused(kUnit, st);
+    if (st = io::read_binary(kUnit, {kind, n}); st != 0) {
+      // The end of the file ends the pass; it loses what the count record
+      // promises and did not come.
+      if (awaited[0] || awaited[1]) return needed_read_failed(kUnit, st);
+      return report_if_refused(kUnit, st);
+    }
     if (kind != kJointsA && kind != kJointsB) {
       // A record that cannot be passed over shows at the next header, unless
       // the file itself refused it.
@@ -329,6 +343,7 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
         if (const std::int32_t refusal = report_if_refused(kUnit, st); refusal != 0) return refusal;
       continue;
     }
+    came(kind);
     const Family& family = kFamilies[kind == kJointsA ? 1 : 2];
     const bool a = kind == kJointsA;
     const Column<std::int32_t>& numbers_column =

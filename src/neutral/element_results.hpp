@@ -14,9 +14,11 @@ namespace rada::neutral {
 // the free-field layers of `free_field`, which is emptied) and 18 vectors
 // per joint A block and 16 per joint B block. Element ids are those of the
 // NASTRAN file. Warns when the file's element counts differ from the deck's,
-// when the deck does not know a solid whose counts agree, and when a block
-// ends before its elements. The file's own ends (its end, a record too
-// short for what it must hold) end the conversion with what was read.
+// and when the deck does not know a solid whose counts agree. The file's own
+// ends (its end, a record too short for what it must hold) end the
+// conversion with what was read; where the file's counts say that more must
+// follow (a block's elements, the families its count record promises), the
+// loss is noted for the file (result_losses.hpp).
 // Returns 0, or the status of a read that the system refused, reported as
 // message 15011 naming the file and the record: it ends the run, and
 // nothing more is written.

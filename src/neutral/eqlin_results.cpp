@@ -65,9 +65,4 @@ void warn_element_counts() {
   warn_result("WARNING ! NUMBER OF ELEMENTS IN INPUT DATA AND OUTPUT DATA ARE NOT COMPATIBLE.");
 }
 
-bool file_can_hold(int unit, std::int64_t count, std::int64_t bytes) {
-  const std::int64_t left = io::remaining_bytes(unit);
-  return count >= 0 && left >= 0 && count <= left / bytes;
-}
-
 }  // namespace rada::neutral

@@ -53,8 +53,4 @@ void write_element_vector(NeutralFile& out, int title, const ColumnExtremes& x, 
 void warn_layer_counts();
 void warn_element_counts();
 
-// Whether `unit` still holds `count` items of at least `bytes` bytes each:
-// a count read from a file is checked before anything is sized by it.
-bool file_can_hold(int unit, std::int64_t count, std::int64_t bytes);
-
 }  // namespace rada::neutral

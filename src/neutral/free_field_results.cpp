@@ -8,6 +8,7 @@
 #include "io/record_io.hpp"
 #include "nastran_export/export_tables.hpp"
 #include "neutral/result_blocks.hpp"
+#include "neutral/result_losses.hpp"
 #include "neutral/vector_catalogue.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/helpers.hpp"
@@ -21,9 +22,11 @@ namespace {
 constexpr int kUnit = kUnitF02;
 constexpr double kPresent = 0.999;  // a header value beyond it announces a block to pass over
 
-// A layer takes a first record of an integer, six integers, a real and
-// eight reals, and a second of ten reals, each framed by 8 bytes.
-constexpr std::int64_t kLayerBytes = (4 + 24 + 8 + 64 + 8) + (80 + 8);
+// A first layer record holds an integer, six integers, a real and eight
+// reals, framed by 8 bytes; a second layer record at least its five column
+// values.
+constexpr std::int64_t kFirstLayerBytes = 4 + 24 + 8 + 64 + 8;
+constexpr std::int32_t kSecondLayerValues = 5;
 
 constexpr DerivedColumn kDerived[] = {
     {14, 10, 3, false}, {15, 12, 6, false}, {16, 10, 1, true},
@@ -79,41 +82,48 @@ struct SideRead {
 };
 
 // The layers, the count record and the blocks passed over of one side whose
-// side record has just been read.
+// side record has just been read. A record the side needs and cannot take
+// ends it with the layers read so far (a read the file itself refused ends
+// the run); what is lost is noted for the file.
 SideRead read_side(FreeFieldSide& side, bool left, const double (&announced)[3], std::int32_t n,
                    std::int32_t deck_count) {
   SideRead out;
-  // A failed read: the run ends when the file itself refused it.
   auto failed = [&out](int st) {
-    out.ended = report_if_refused(kUnit, st);
+    out.ended = needed_read_failed(kUnit, st);
     out.status = st;
     return out;
   };
   const DeckSide deck = deck_side(left);
   out.match_state = n == deck_count ? 0 : deck_count == 0 ? 2 : 1;
   const std::int32_t rows = deck_count == 0 ? n : std::min(n, deck_count);
-  if (!io::is_connected(kUnit) || !file_can_hold(kUnit, n, kLayerBytes)) {
-    out.status = io::kReadError;
-    return out;
-  }
-  side.count = n;
-  side.keys.assign(std::size_t(n), 0);
-  side.values.assign(std::size_t(n) * kLayerColumns, 0.0);
+  // The layers' storage grows with the layers read: a count that the file
+  // cannot hold must not drive a huge allocation.
+  const std::int64_t room =
+      std::clamp<std::int64_t>(io::remaining_bytes(kUnit) / kFirstLayerBytes, 0, std::max(n, 0));
+  side.count = 0;
+  side.keys.clear();
+  side.keys.reserve(std::size_t(room));
+  side.values.clear();
+  side.values.reserve(std::size_t(room) * kLayerColumns);
   side.extremes = {};
 
   const FirstIndex numbers(rows, deck.number.span());
   bool warned = false;
   for (std::int32_t i = 1; i <= n; ++i) {
     std::int32_t layer = 0, unused[6];
-    double unused_real = 0.0;
-    double* columns = &side.values[std::size_t(i - 1) * kLayerColumns];
+    double unused_real = 0.0, columns[8];
     if (int st = io::read_binary(kUnit, {layer, std::span<std::int32_t>(unused), unused_real,
-                                         std::span<double>(columns, 8)});
-        st != 0)
-      return failed(st);
-    if (i <= rows)
-      side.keys[std::size_t(i - 1)] =
-          layer_key(deck, deck_count, numbers, i, layer, out.match_state, warned);
+                                         std::span<double>(columns)});
+        st != 0) {
+      // The side ends with the layers read, which keep their ids.
+      if (failed(st).ended != 0) return out;
+      break;
+    }
+    side.keys.push_back(
+        i <= rows ? layer_key(deck, deck_count, numbers, i, layer, out.match_state, warned) : 0);
+    side.values.insert(side.values.end(), std::begin(columns), std::end(columns));
+    side.values.resize(side.values.size() + (kLayerColumns - 8), 0.0);
+    side.count = i;
   }
   const DialogueState& d = dialogue();
   if (d.opt_ff_id_offset > 0) {
@@ -129,6 +139,7 @@ SideRead read_side(FreeFieldSide& side, bool left, const double (&announced)[3],
       key = *id;
     }
   }
+  if (out.status != 0) return out;
 
   // The second records: columns 9 to 13, a real not used, and the four
   // previous values, which count as 0 when the record stops short of them.
@@ -140,8 +151,11 @@ SideRead read_side(FreeFieldSide& side, bool left, const double (&announced)[3],
       const std::size_t whole =
           length >= std::int32_t(sizeof reals) ? 10 : std::min<std::size_t>(bytes.size() / 8, 5);
       std::memcpy(reals, bytes.data(), whole * sizeof(double));
-    } else if (read_refused(kUnit, st)) {
-      return failed(st);
+      if (whole < kSecondLayerValues)
+        note_result_loss(kUnit, {Loss::TooShort, io::record_number(kUnit)});
+    } else if ((out.ended = needed_read_failed(kUnit, st)) != 0) {
+      out.status = st;
+      return out;
     }
     std::span<double> row(&side.values[std::size_t(i - 1) * kLayerColumns], kLayerColumns);
     std::copy_n(reals, 5, row.begin() + 8);
@@ -158,8 +172,9 @@ SideRead read_side(FreeFieldSide& side, bool left, const double (&announced)[3],
     for (std::int32_t k = 0; k < m; ++k) {
       const int st = io::read_binary(kUnit, {});
       if (st == 0) continue;
-      if (block != 0 || read_refused(kUnit, st)) return failed(st);
+      if (block != 0) return failed(st);
       out.status = st;
+      if ((out.ended = needed_read_failed(kUnit, st)) != 0) return out;
       break;
     }
   }
@@ -186,7 +201,7 @@ int read_free_field_results(FreeFieldResults& results) {
   results = {};
   double announced[3] = {};
   if (int st = io::read_binary(kUnit, {std::span<double>(announced)}); st != 0)
-    return report_if_refused(kUnit, st);
+    return needed_read_failed(kUnit, st);
 
   // The deck's counts as they stand before any is taken from the file.
   const std::int32_t deck_left = model().ffctrl.layer1, deck_right = model().ffctrl.layer2;
@@ -194,9 +209,14 @@ int read_free_field_results(FreeFieldResults& results) {
   for (int sides = 0; sides < 2;) {
     std::int32_t code = 0, n = 0;
     if (int st = io::read_binary(kUnit, {code, n}); st != 0) {
-      // The end of the file after a side is a file of one side; any other
-      // failure here ends the reading without a count taken from the file.
-      if (const std::int32_t ended = report_if_refused(kUnit, st); ended != 0) return ended;
+      // The end of the file after a side is a file of one side, unless a
+      // side is still to come: a first one, or one the deck has layers on.
+      // Any other failure ends the reading without a count taken from the
+      // file.
+      const bool awaited =
+          sides == 0 || (state[0] < 0 && deck_left > 0) || (state[1] < 0 && deck_right > 0);
+      if (st != io::kEndOfFile || awaited)
+        if (const std::int32_t ended = needed_read_failed(kUnit, st); ended != 0) return ended;
       if (!(sides > 0 && st == io::kEndOfFile)) return 0;
       break;
     }

@@ -38,7 +38,9 @@ struct FreeFieldResults {
 // columns and their extremes. Warns when a side's layer count differs from
 // the deck's, or when the deck does not know one of its layer numbers (that
 // layer is left out). The file's own ends (its end, a record too short for
-// what it must hold) end the reading with the sides read so far. Returns 0,
+// what it must hold) end the reading with the sides and layers read so far;
+// where the file or the deck's layers say that more must follow, the loss
+// is noted for the file (result_losses.hpp). Returns 0,
 // or the status of a failure that ends the run, reported already: a read
 // that the system refused (message 15011, naming the file and the record),
 // or an answer-4 layer id beyond the 4-byte range (6201).

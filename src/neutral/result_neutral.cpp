@@ -8,8 +8,8 @@
 #include "neutral/eqlin_vectors.hpp"
 #include "neutral/geometry_neutral.hpp"
 #include "neutral/neutral_format.hpp"
+#include "neutral/result_losses.hpp"
 #include "neutral/result_road.hpp"
-#include "neutral/result_warnings.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/messages.hpp"
 #include "services/road_services.hpp"
@@ -73,9 +73,10 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
     ended = write_list_section(list, d.file_base, d.file_factors);
     if (ended == 0) ended = maxima.index(kUnitTp18);
     if (ended == 0) ended = snapshots.index(kUnitTp20);
+    forget_result_losses();
     if (ended == 0) {
-      warn_incomplete(maxima, ResultSource::Maxima);
-      warn_incomplete(snapshots, ResultSource::Snapshots);
+      note_index_losses(maxima, ResultSource::Maxima);
+      note_index_losses(snapshots, ResultSource::Snapshots);
     }
     steps = collect_snapshot_steps(snapshots);
   }
@@ -105,16 +106,14 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
       ended = write_result_kinds(result, maxima, reader, ResultSource::Maxima, 0, set_id);
       // The free-field layers go into the solid vectors of the element results.
       FreeFieldResults free_field;
-      // Each of these two files is read once from its start: a cut met on
-      // the way is said when its reader is done.
       if (ended == 0) ended = read_free_field_results(free_field);
-      if (ended == 0) (void)warn_if_cut(kUnitF02);
       if (ended == 0) ended = write_element_result_vectors(result, free_field);
-      if (ended == 0) (void)warn_if_cut(kUnitF06);
       // The snapshots, one set per step.
       for (std::size_t s = 0; s < steps.size() && ended == 0; ++s)
         ended = write_result_kinds(result, snapshots, reader, ResultSource::Snapshots,
                                    steps[s].step, set_id + std::int32_t(s) + 1);
+      // What a result file could not give is said once its readers are done.
+      if (ended == 0) say_result_losses();
     }
   }
   if (ended == 0) {

@@ -10,8 +10,8 @@
 #include "io/file_control.hpp"
 #include "neutral/multiplication_factors.hpp"
 #include "neutral/result_kinds.hpp"
+#include "neutral/result_losses.hpp"
 #include "neutral/result_vectors.hpp"
-#include "neutral/result_warnings.hpp"
 #include "neutral/vector_catalogue.hpp"
 #include "services/messages.hpp"
 #include "services/road_services.hpp"
@@ -46,11 +46,21 @@ int write_list_section(NeutralFile& list, std::string_view base, std::string_vie
   return 0;
 }
 
-void warn_incomplete(const ResultFile& file, ResultSource source) {
-  if (warn_if_cut(file.unit())) return;
+void note_index_losses(const ResultFile& file, ResultSource source) {
+  const HeaderFormat& format = header_format(source);
   const std::size_t n = file.size();
-  if (n > 0 && file.tagged(n - 1, header_format(source).tag))
-    warn_missing_data_record(file.unit(), std::int64_t(n) + 1);
+  if (n == 0) note_result_loss(file.unit(), {Loss::EndsEarly, 1});
+  for (std::size_t r = 0; r < n; ++r) {
+    const std::int64_t record = std::int64_t(r) + 1;
+    if (!file.readable(r)) {
+      if (r + 1 < n) note_result_loss(file.unit(), {Loss::TooShort, record});
+      return;
+    }
+    if (file.tagged(r, format.tag) && std::size_t(file.length(r)) < format.bytes)
+      note_result_loss(file.unit(), {Loss::TooShort, record});
+  }
+  if (n > 0 && file.tagged(n - 1, format.tag))
+    note_result_loss(file.unit(), {Loss::DataRecordMissing, std::int64_t(n) + 1});
 }
 
 std::vector<SnapshotStep> collect_snapshot_steps(const ResultFile& snapshots) {

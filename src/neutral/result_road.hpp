@@ -27,10 +27,13 @@ struct SnapshotStep {
   double time;  // of the first header of the step
 };
 
-// Warns of a maxima or snapshot file (`source`) that its index found cut
-// short or broken, or that ends after a header whose data record is then
-// missing: once for the file, naming it and the record.
-void warn_incomplete(const ResultFile& file, ResultSource source);
+// Notes what a maxima or snapshot file (`source`) loses by its records as
+// its index found them: a file that holds none; a header too short for its
+// fields, whose block is passed over (a snapshot header too short for its
+// step and time ends the look for the steps); a record too short for the
+// four bytes that tell a header, which ends every look for headers; a last
+// record that is a header, whose data record is then missing.
+void note_index_losses(const ResultFile& file, ResultSource source);
 
 // The distinct steps of the snapshot headers in the order they first appear.
 std::vector<SnapshotStep> collect_snapshot_steps(const ResultFile& snapshots);

@@ -4,7 +4,7 @@
 #include <climits>
 #include <string>
 
-#include "neutral/result_warnings.hpp"
+#include "neutral/result_losses.hpp"
 #include "neutral/vector_catalogue.hpp"
 
 namespace rada::neutral {
@@ -75,9 +75,17 @@ int gather_kind_blocks(const ResultFile& file, ResultReader& reader, ResultSourc
           std::swap(*target, scratch);
           break;
         case ResultReader::Outcome::NoCount:
+          note_result_loss(file.unit(),
+                           {data < file.size() ? Loss::TooShort : Loss::DataRecordMissing,
+                            std::int64_t(data) + 1});
           break;
         case ResultReader::Outcome::Unreadable:
-          warn_unreadable_record(file.name(), row.kind, sub_type, step, format.by_step);
+          note_result_loss(file.unit(), {.loss = Loss::DataUnreadable,
+                                         .record = std::int64_t(data) + 1,
+                                         .kind = row.kind,
+                                         .sub_type = sub_type,
+                                         .step = step,
+                                         .with_step = format.by_step});
           break;
         case ResultReader::Outcome::Failed:
           return reader.status();
@@ -172,7 +180,10 @@ int write_solid_vectors(NeutralFile& out, const ResultFile& file, ResultReader& 
     if (r && block_sub_type(found.sub_type) == kMainModel) {
       switch (reader.read(file, *r + 1, source, partner, kMainModel, solids.main)) {
         case ResultReader::Outcome::Unreadable:
-          warn_unreadable_record(file.name(), partner.kind, kMainModel, step, false);
+          note_result_loss(file.unit(), {.loss = Loss::DataUnreadable,
+                                         .record = std::int64_t(*r) + 2,
+                                         .kind = partner.kind,
+                                         .sub_type = kMainModel});
           break;
         case ResultReader::Outcome::Failed:
           return reader.status();

@@ -36,8 +36,8 @@ struct KindBlocks {
 // that header's block and those of at most two further headers of the same
 // kind (and, in the snapshot file, of `step`), each replacing an earlier
 // block of its sub-type; with `main_only`, the main model's blocks alone. A
-// data record that exists but whose content cannot be taken is left out (an
-// earlier block stays) and said in one warning line. Returns 0, or the
+// data record that is missing, or whose content cannot be taken, is left
+// out (an earlier block stays) and noted as a loss of the file. Returns 0, or the
 // status of a failure that ends the run (the reader's Outcome::Failed,
 // reported already): the gathering stops there.
 int gather_kind_blocks(const ResultFile& file, ResultReader& reader, ResultSource source,

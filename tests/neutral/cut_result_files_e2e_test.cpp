@@ -45,6 +45,13 @@ std::string cut_warning(const std::string& file, int record) {
          std::to_string(record) + ". THAT RECORD AND ALL AFTER IT ARE LEFT OUT.\r\n";
 }
 
+// The warning of a file that ends cleanly where its records say that more
+// must follow.
+std::string early_end_warning(const std::string& file, int record) {
+  return "\r\n  * WARNING ! " + file + " ENDS BEFORE RECORD " + std::to_string(record) +
+         ", WHERE MORE MUST FOLLOW. WHAT IS MISSING IS LEFT OUT.\r\n";
+}
+
 std::size_t count(const std::string& text, const std::string& part) {
   std::size_t n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -136,31 +143,40 @@ TEST_F(CutResultFiles, AFileCutOrBrokenConvertsWhatStandsBeforeWithOneWarning) {
     std::string damaged;
     std::string clean;  // the same file ending where the damage begins
     int record;
+    // Where the records before say that more must follow, the file that
+    // ends cleanly there has a warning of its own, which the cut replaces;
+    // a snapshot file that ends after a data record is whole.
+    bool clean_is_short;
   } cases[] = {
       {"a snapshot file cut in its third record", "run.TP20", cut_inside(snapshots, 3),
-       joined(snapshots, 2), 3},
+       joined(snapshots, 2), 3, false},
       {"a snapshot file with a broken byte count in its third record", "run.TP20", broken,
-       joined(snapshots, 2), 3},
+       joined(snapshots, 2), 3, false},
       {"a free-field file cut in its last record", "run.02", cut_inside(free_field, 8),
-       joined(free_field, 7), 8},
+       joined(free_field, 7), 8, true},
       {"an element file cut in its last record", "run.06", cut_inside(elements, 13),
-       joined(elements, 12), 13},
+       joined(elements, 12), 13, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     put(c.file, c.clean);
     const test::RunResult clean = test::run_program(RADA_EXE, "4\nrun.txt\n\n\n");
+    const std::string clean_end =
+        (c.clean_is_short ? early_end_warning(c.file, c.record) : "") + kEnd;
     ASSERT_EQ(clean.exit_status, 0) << clean.out;
-    ASSERT_TRUE(clean.out.ends_with(kEnd));
+    ASSERT_TRUE(clean.out.ends_with(clean_end)) << clean.out;
     const std::string clean_neu = slurp("run.neu"), clean_list = slurp("rada_ra2ri6_vor.lst");
     ASSERT_GT(clean_neu.size(), test::kHeaderBlock.size());
+    const std::size_t clean_warning = clean_end.size() - kEnd.size();
+    ASSERT_TRUE(clean_list.ends_with(clean_end.substr(0, clean_warning)));
 
     put(c.file, c.damaged);
     const test::RunResult r = test::run_program(RADA_EXE, "4\nrun.txt\n\n\n");
     const std::string warning = cut_warning(c.file, c.record);
     EXPECT_EQ(r.exit_status, 0) << r.out;
-    EXPECT_EQ(r.out, clean.out.substr(0, clean.out.size() - kEnd.size()) + warning + kEnd);
-    EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), clean_list + warning);
+    EXPECT_EQ(r.out, clean.out.substr(0, clean.out.size() - clean_end.size()) + warning + kEnd);
+    EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"),
+              clean_list.substr(0, clean_list.size() - clean_warning) + warning);
     EXPECT_EQ(slurp("run.neu"), clean_neu);
     std::remove(c.file);
   }

@@ -237,16 +237,15 @@ TEST_F(MaximaConversion, AValueThatIsNotFiniteEndsTheRunNamingItsEntity) {
 
 TEST_F(MaximaConversion, ARecordThatCannotBeReadIsLeftOutWithAWarning) {
   // Water pressure: a main record that claims three entities but holds
-  // two, then a left column record; shell stress: a negative count.
+  // two, then a left column record; shell stress: a negative count. Both
+  // blocks are left out; the file's first loss is said, once.
   put("run.TP18", maxr_header(109, 1) + data_record({1, 2}, pairs({1, 2}), 3) +
                       maxr_header(109, 4) + data_record({1}, pairs({2.5f})) + maxr_header(110, 1) +
                       data_record({}, {}, -1));
   test::RunResult r = test::run_program(RADA_EXE, "4\nrun.txt\n\n\n");
   EXPECT_EQ(r.exit_status, 0) << r.out;
   const std::string warnings =
-      "\r\n  * WARNING ! DATA RECORD OF KIND 109, SUB-TYPE 1 IN run.TP18 CANNOT BE READ. ITS "
-      "ENTITIES ARE LEFT OUT.\r\n"
-      "\r\n  * WARNING ! DATA RECORD OF KIND 110, SUB-TYPE 1 IN run.TP18 CANNOT BE READ. ITS "
+      "\r\n  * WARNING ! DATA RECORD 2 OF KIND 109, SUB-TYPE 1 IN run.TP18 CANNOT BE READ. ITS "
       "ENTITIES ARE LEFT OUT.\r\n";
   EXPECT_TRUE(r.out.ends_with(warnings + "***NORMAL END***\r\n")) << r.out;
   EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), list_section({"run.TP18"}) + warnings);

@@ -143,6 +143,11 @@ TEST_F(RefusedReads, AFreeFieldOrElementFileEndsTheRunWhereItFails) {
                                ff_second({0.45, 150, 0.02, 75, 0.04}, {0, 0, 0, 0}),
                                record(ints({1})), record("passed over")})
     free_field.records.push_back(r);
+  // One left layer with two blocks passed over, of one record each.
+  const RecordFile two_blocks{{ff_header(1.0, 1.0, 0), ff_side(1, 1),
+                               ff_first(1, {0.3, 0, 100, 0, 0, 200, 0, 0}),
+                               ff_second({0.35, 50, 0.1, 100, 0.25}, {40, 0.1, 0, -0.5}),
+                               record(ints({1})), record("first block"), record("second block")}};
   // Two solids, then a joint A block of two elements.
   const RecordFile elements{
       {record("leading one"), record("leading two"),
@@ -164,6 +169,11 @@ TEST_F(RefusedReads, AFreeFieldOrElementFileEndsTheRunWhereItFails) {
       {"run.02", free_field, 10,
        "\r\n  * WARNING ! NUMBER OF LAYERS IN INPUT DATA AND OUTPUT DATA (.f02) ARE NOT "
        "COMPATIBLE.\r\n"
+       "\r\n  * WARNING ! NUMBER OF LAYERS IN INPUT DATA AND OUTPUT DATA (.f02) ARE NOT "
+       "COMPATIBLE.\r\n",
+       "1,60106,1,\r\n"},
+      // The second block passed over: as in the first.
+      {"run.02", two_blocks, 7,
        "\r\n  * WARNING ! NUMBER OF LAYERS IN INPUT DATA AND OUTPUT DATA (.f02) ARE NOT "
        "COMPATIBLE.\r\n",
        "1,60106,1,\r\n"},

@@ -1,0 +1,275 @@
+// Result files that cannot be taken whole, as a user meets them: a copy
+// that stopped short, a disk that filled up, a file another program wrote
+// records of the wrong length into, an empty file. Whatever a file loses,
+// the run says so once, naming the file and the record, on the console and
+// in the list file, and converts the rest; a file taken whole gets no line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../support/scratch_dir.hpp"
+#include "neutral_decks.hpp"
+#include "result_files.hpp"
+
+namespace rada {
+namespace {
+
+using test::data_record;
+using test::elem_block;
+using test::elem_first;
+using test::elem_second;
+using test::entities;
+using test::ff_first;
+using test::ff_header;
+using test::ff_second;
+using test::ff_side;
+using test::ints;
+using test::maxr_header;
+using test::motion;
+using test::pairs;
+using test::record;
+using test::snap_header;
+
+const std::string kEnd = "***NORMAL END***\r\n";
+
+std::string joined(const std::vector<std::string>& records, std::size_t n) {
+  std::string all;
+  for (std::size_t k = 0; k < n; ++k) all += records[k];
+  return all;
+}
+
+// The warning lines of `text` that name `file`.
+std::vector<std::string> warnings_naming(const std::string& text, const std::string& file) {
+  std::vector<std::string> found;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(at, end - at);
+    if (line.find("WARNING !") != std::string::npos && line.find(file) != std::string::npos)
+      found.push_back(line);
+    at = end + 2;
+  }
+  return found;
+}
+
+std::string ff_layer(std::int32_t layer, double v) {
+  return ff_first(layer, {0.3 + v, 0, 100 + v, 0, 0, 200 + v, 0, 0});
+}
+std::string ff_previous(double v) {
+  return ff_second({0.35, 50 + v, 0.1, 100, 0.25}, {40, 0.1, 1, 1});
+}
+
+// A whole file of each kind for the soil deck (two solids, a joint of each
+// kind, three left free-field records and two right ones), as its records.
+struct WholeFile {
+  const char* name;
+  std::vector<std::string> records;
+  // Boundaries (record counts) where the file may end by its own
+  // structure: a maxima or snapshot file after a data record.
+  std::function<bool(std::size_t)> may_end_at;
+};
+
+std::vector<WholeFile> whole_files() {
+  auto never = [](std::size_t) { return false; };
+  auto after_data = [](std::size_t k) { return k > 0 && k % 2 == 0; };
+  const std::vector<double> half(10, 0.5), quarter(10, 0.25), previous(7, 0.1);
+  return {
+      {"soil.TP18",
+       {maxr_header(101, 1), data_record({1, 2}, entities({motion(3, -4, 0), motion(1, 2, 2)})),
+        maxr_header(109, 4), data_record({1}, pairs({2.5f})), maxr_header(110, 1),
+        data_record({1}, pairs({1, 2, 3}))},
+       after_data},
+      {"soil.TP20",
+       {snap_header(103, 1, 10, 0.01), data_record({1}, {1, 2, 2, 0, 0, 0}),
+        snap_header(110, 1, 10, 0.01), data_record({1}, {1, 2, 3}), snap_header(103, 1, 20, 0.02),
+        data_record({2}, {4, 5, 6, 0, 0, 0})},
+       after_data},
+      // Both sides, each with a block of two records passed over.
+      {"soil.02",
+       {ff_header(1.0, 0, 0), ff_side(1, 3), ff_layer(1, 1), ff_layer(2, 2), ff_layer(3, 3),
+        ff_previous(1), ff_previous(2), ff_previous(3), record(ints({2})), record("passed"),
+        record("over"), ff_side(2, 2), ff_layer(1, 4), ff_layer(2, 5), ff_previous(4),
+        ff_previous(5), record(ints({2})), record("passed"), record("over")},
+       never},
+      // Solids, a block of another kind passed over, then joints A and B.
+      {"soil.06",
+       {record("leading one"), record("leading two"),
+        record(ints({0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0})), elem_block(1, 2),
+        elem_first(1, half), elem_second(previous), elem_first(2, quarter), elem_second(previous),
+        elem_block(8, 1), record("passed"), record("over"), elem_block(11, 1), elem_first(2, half),
+        elem_second(previous), elem_block(13, 1), elem_first(1, quarter), elem_second(previous)},
+       never},
+  };
+}
+
+class ResultFileLosses : public test::ScratchDirTest {
+ protected:
+  void SetUp() override {
+    test::ScratchDirTest::SetUp();
+    put("soil.txt", test::soil_deck(3, test::kLeftLayers));
+  }
+  struct Outcome {
+    int exit_status;
+    std::string out, list, neu;
+  };
+  Outcome convert(const char* file, const std::string& bytes) {
+    put(file, bytes);
+    const test::RunResult r = test::run_program(RADA_EXE, "2\nsoil.txt\n\n\n");
+    return {r.exit_status, r.out, slurp("rada_ra2ri6_vor.lst"), slurp("soil.neu")};
+  }
+};
+
+// Each file cut at every record boundary, inside the byte count that opens
+// each record and in the middle of each: a cut that changes what is
+// converted is said exactly once on the console and in the list file,
+// naming the file; a cut that changes nothing is said at most once.
+TEST_F(ResultFileLosses, EveryCutThatLosesSomethingIsSaidOnceNamingTheFile) {
+  for (const WholeFile& f : whole_files()) {
+    SCOPED_TRACE(f.name);
+    const std::string bytes = joined(f.records, f.records.size());
+    const Outcome whole = convert(f.name, bytes);
+    ASSERT_EQ(whole.exit_status, 0) << whole.out;
+    ASSERT_TRUE(warnings_naming(whole.out, f.name).empty()) << whole.out;
+
+    struct Cut {
+      std::string what;
+      std::size_t size;
+      bool may_be_silent;
+    };
+    std::vector<Cut> cuts;
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < f.records.size(); ++k) {
+      cuts.push_back({"at boundary " + std::to_string(k), at, f.may_end_at(k)});
+      cuts.push_back({"in the byte count of record " + std::to_string(k + 1), at + 2, false});
+      cuts.push_back(
+          {"inside record " + std::to_string(k + 1), at + f.records[k].size() / 2, false});
+      at += f.records[k].size();
+    }
+    int lossy = 0;
+    for (const Cut& c : cuts) {
+      SCOPED_TRACE(c.what);
+      const Outcome o = convert(f.name, bytes.substr(0, c.size));
+      EXPECT_EQ(o.exit_status, 0) << o.out;
+      EXPECT_TRUE(o.out.ends_with(kEnd)) << o.out;
+      const std::vector<std::string> said = warnings_naming(o.out, f.name);
+      EXPECT_EQ(warnings_naming(o.list, f.name), said);
+      if (o.neu != whole.neu && !c.may_be_silent) {
+        ++lossy;
+        EXPECT_EQ(said.size(), 1u) << o.out;
+      } else {
+        EXPECT_LE(said.size(), 1u) << o.out;
+      }
+    }
+    // Every cut of these files loses something but at their own ends.
+    EXPECT_GT(lossy, int(cuts.size()) / 2);
+  }
+}
+
+// A record framed rightly but too short for what the reader must take from
+// it, an empty file, and a file that ends where what it has read says that
+// more must follow: the one line of each.
+TEST_F(ResultFileLosses, ShortRecordsEmptyFilesAndEarlyEndsGetTheirLine) {
+  const std::vector<WholeFile> files = whole_files();
+  auto records = [&](std::size_t file) { return files[file].records; };
+  auto replaced = [&](std::size_t file, std::size_t k, const std::string& by) {
+    std::vector<std::string> r = records(file);
+    r[k] = by;
+    return joined(r, r.size());
+  };
+  auto ends_before = [](const std::string& file, int record) {
+    return "WARNING ! " + file + " ENDS BEFORE RECORD " + std::to_string(record) +
+           ", WHERE MORE MUST FOLLOW. WHAT IS MISSING IS LEFT OUT.";
+  };
+  auto too_short = [](const std::string& file, int record) {
+    return "WARNING ! RECORD " + std::to_string(record) + " OF " + file +
+           " IS TOO SHORT FOR WHAT IT MUST HOLD. WHAT DEPENDS ON IT IS LEFT OUT.";
+  };
+  auto empty = [](const std::string& file) {
+    return "WARNING ! " + file + " HOLDS NO RECORD. NOTHING OF IT IS CONVERTED.";
+  };
+  enum { kTp18, kTp20, kF02, kF06 };
+  struct Case {
+    const char* what;
+    std::size_t file;
+    std::string bytes;
+    std::string line;
+  } cases[] = {
+      {"an empty maxima file", kTp18, "", empty("soil.TP18")},
+      {"an empty snapshot file", kTp20, "", empty("soil.TP20")},
+      {"an empty free-field file", kF02, "", empty("soil.02")},
+      {"an empty element file", kF06, "", empty("soil.06")},
+      {"a maxima header of 12 bytes", kTp18,
+       replaced(kTp18, 2, record(std::string("MAXR") + ints({109, 4}))), too_short("soil.TP18", 3)},
+      {"a snapshot header without its time", kTp20,
+       replaced(kTp20, 2, record(std::string("SNAP") + ints({110, 1, 10}))),
+       too_short("soil.TP20", 3)},
+      {"a data record too short for its count", kTp18, replaced(kTp18, 3, record("ab")),
+       too_short("soil.TP18", 4)},
+      {"a free-field side record of one integer", kF02, replaced(kF02, 11, record(ints({2}))),
+       too_short("soil.02", 12)},
+      {"a first layer record of its number alone", kF02, replaced(kF02, 2, record(ints({1}))),
+       too_short("soil.02", 3)},
+      {"a second layer record of four values", kF02,
+       replaced(kF02, 6, record(test::reals({0.35, 50, 0.1, 100}))), too_short("soil.02", 7)},
+      {"a count record too short for either form", kF06,
+       replaced(kF06, 2, record(ints({0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}))),
+       too_short("soil.06", 3)},
+      {"an element file ending before its count record", kF06, joined(records(kF06), 2),
+       ends_before("soil.06", 3)},
+      {"an element file ending before the joint B block its counts promise", kF06,
+       joined(records(kF06), 14), ends_before("soil.06", 15)},
+      {"an element file ending inside the block it passes over", kF06, joined(records(kF06), 10),
+       ends_before("soil.06", 11)},
+      {"a free-field file ending before the right side the deck has layers on", kF02,
+       joined(records(kF02), 11), ends_before("soil.02", 12)},
+      {"a free-field file ending after its header", kF02, joined(records(kF02), 1),
+       ends_before("soil.02", 2)},
+      {"a free-field file ending before the records its count announces", kF02,
+       joined(records(kF02), 9), ends_before("soil.02", 10)},
+      {"an element block ending on a record too short for its items", kF06,
+       replaced(kF06, 6, record(ints({2, 0, 0}))),
+       "WARNING ! ELEMENT BLOCK OF KIND 1 IN soil.06 ENDS AFTER 1 OF 2 ELEMENTS: RECORD 7 IS TOO "
+       "SHORT FOR ITS ITEMS. THE OTHERS ARE LEFT OUT."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const WholeFile& f : files) std::remove(f.name);
+    const Outcome o = convert(files[c.file].name, c.bytes);
+    EXPECT_EQ(o.exit_status, 0) << o.out;
+    const std::string line = "\r\n  * " + c.line + "\r\n";
+    EXPECT_TRUE(o.out.ends_with(line + kEnd)) << o.out;
+    EXPECT_TRUE(o.list.ends_with(line)) << o.list;
+    EXPECT_EQ(warnings_naming(o.out, files[c.file].name).size(), 1u) << o.out;
+  }
+}
+
+// A reader that has taken all it needs says nothing of what follows: a
+// free-field file of one side where the deck has no layers on the other
+// side, and, without a deck, where nothing says a second side must follow.
+TEST_F(ResultFileLosses, AFileThatGivesAllItsReaderNeedsGetsNoLine) {
+  const std::string one_side = ff_header(0, 0, 0) + ff_side(1, 3) + ff_layer(1, 1) +
+                               ff_layer(2, 2) + ff_layer(3, 3) + ff_previous(1) + ff_previous(2) +
+                               ff_previous(3) + record(ints({0}));
+  // The soil deck without right layers: no FFRIGHT card and its two records.
+  std::string left_only = test::soil_deck(3, test::kLeftLayers);
+  const std::string both = test::ints("FFCTRL", {3, 2});
+  left_only.replace(left_only.find(both), both.size(), test::ints("FFCTRL", {3, 0}));
+  const std::string right = test::ints("FFRIGHT", {}) + test::layer(1, 1, "10.0", 21, 22) +
+                            test::layer(2, -100, "0.0", 23, 24);
+  left_only.erase(left_only.find(right), right.size());
+  put("soil.txt", left_only);
+  for (const char* answer : {"2\nsoil.txt\n\n\n", "4\nsoil.txt\n\n\n"}) {
+    SCOPED_TRACE(answer);
+    put("soil.02", one_side);
+    const test::RunResult r = test::run_program(RADA_EXE, answer);
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_TRUE(warnings_naming(r.out, "soil.02").empty()) << r.out;
+    EXPECT_NE(slurp("soil.neu").find("Initial Poisson's Ratio"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace rada
