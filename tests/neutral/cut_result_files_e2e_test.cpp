@@ -17,7 +17,9 @@
 namespace rada {
 namespace {
 
+using test::cut_warning;
 using test::data_record;
+using test::early_end_warning;
 using test::elem_block;
 using test::elem_first;
 using test::elem_second;
@@ -26,6 +28,7 @@ using test::ff_header;
 using test::ff_second;
 using test::ff_side;
 using test::ints;
+using test::joined;
 using test::kZeroExtremes;
 using test::maxr_header;
 using test::pairs;
@@ -33,24 +36,6 @@ using test::record;
 using test::snap_header;
 
 const std::string kEnd = "***NORMAL END***\r\n";
-
-std::string joined(const std::vector<std::string>& records, std::size_t first_n) {
-  std::string all;
-  for (std::size_t k = 0; k < first_n && k < records.size(); ++k) all += records[k];
-  return all;
-}
-
-std::string cut_warning(const std::string& file, int record) {
-  return "\r\n  * WARNING ! " + file + " IS CUT SHORT OR DAMAGED AT RECORD " +
-         std::to_string(record) + ". THAT RECORD AND ALL AFTER IT ARE LEFT OUT.\r\n";
-}
-
-// The warning of a file that ends cleanly where its records say that more
-// must follow.
-std::string early_end_warning(const std::string& file, int record) {
-  return "\r\n  * WARNING ! " + file + " ENDS BEFORE RECORD " + std::to_string(record) +
-         ", WHERE MORE MUST FOLLOW. WHAT IS MISSING IS LEFT OUT.\r\n";
-}
 
 std::size_t count(const std::string& text, const std::string& part) {
   std::size_t n = 0;

@@ -348,10 +348,6 @@ TEST_F(EquivalentLinearResults, SolidsAndJointsOfBothCountRecordForms) {
 
 TEST_F(EquivalentLinearResults, CountsTheFilesCannotHoldEndTheirPartAtOnce) {
   const std::int32_t huge = 2000000000;
-  auto ends_before = [](const char* file, int record) {
-    return "\r\n  * WARNING ! " + std::string(file) + " ENDS BEFORE RECORD " +
-           std::to_string(record) + ", WHERE MORE MUST FOLLOW. WHAT IS MISSING IS LEFT OUT.\r\n";
-  };
   struct Case {
     const char* what;
     std::string f02, f06;
@@ -361,22 +357,22 @@ TEST_F(EquivalentLinearResults, CountsTheFilesCannotHoldEndTheirPartAtOnce) {
       // Layers the file cannot hold: nothing is sized by them; the file ends
       // before the first.
       {"layers", ff_header(1.0, 0, 0) + ff_side(1, huge), "",
-       kLayersWarning + ends_before("run.02", 3), 0},
+       kLayersWarning + test::early_end_warning("run.02", 3), 0},
       // A layer, then layers the file cannot hold: the one there is kept.
       {"layers after one",
        ff_header(1.0, 0, 0) + ff_side(1, huge) + ff_first(1, {0.3, 0, 0, 0, 0, 0, 0, 0}), "",
-       kLayersWarning + ends_before("run.02", 4), 1},
+       kLayersWarning + test::early_end_warning("run.02", 4), 1},
       // A block announced beyond the end of the file: passed over up to it.
       {"passed-over records",
        ff_header(1.0, 0, 0) + ff_side(1, 1) + ff_first(1, {0.3, 0, 0, 0, 0, 0, 0, 0}) +
            ff_second({0, 0, 0, 0, 0}, {0, 0, 0, 0}) + record(ints({huge})),
-       "", kLayersWarning + ends_before("run.02", 6), 1},
+       "", kLayersWarning + test::early_end_warning("run.02", 6), 1},
       // Elements beyond the end of the file: the ones there are kept.
       {"elements", "",
        record("1") + record("2") + record(ints({0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})) +
            elem_block(1, huge) + elem_first(4, std::vector<double>(10, 0.5)) +
            elem_second(std::vector<double>(7, 0)),
-       kElementsWarning + ends_before("run.06", 7), 0},
+       kElementsWarning + test::early_end_warning("run.06", 7), 0},
   };
   for (const Case& c : cases) {
     std::remove("run.02");
@@ -463,9 +459,8 @@ TEST_F(UnknownNumbers, ASolidTheDeckDoesNotHaveIsLeftOutWithAWarning) {
   // (The joint blocks the count record promises are not in the file.)
   EXPECT_TRUE(
       r.out.ends_with("\r\n  * WARNING ! SOLID ELEMENT NO. 9 OF OUTPUT DATA (.f06) IS NOT IN "
-                      "INPUT DATA. IT IS LEFT OUT.\r\n\r\n  * WARNING ! soil.06 ENDS BEFORE "
-                      "RECORD 9, WHERE MORE MUST FOLLOW. WHAT IS MISSING IS LEFT OUT.\r\n"
-                      "***NORMAL END***\r\n"))
+                      "INPUT DATA. IT IS LEFT OUT.\r\n" +
+                      test::early_end_warning("soil.06", 9) + "***NORMAL END***\r\n"))
       << r.out;
   const std::string neu = slurp("soil.neu");
   EXPECT_EQ(count(neu, "\r\n2,0.250000000000000,\r\n-1,0.,"), 8u) << neu;  // the columns read

@@ -13,6 +13,7 @@
 #include "../support/scratch_dir.hpp"
 #include "neutral_decks.hpp"
 #include "result_files.hpp"
+#include "result_text.hpp"
 
 namespace rada {
 namespace {
@@ -27,6 +28,7 @@ using test::ff_header;
 using test::ff_second;
 using test::ff_side;
 using test::ints;
+using test::joined;
 using test::maxr_header;
 using test::motion;
 using test::pairs;
@@ -34,12 +36,6 @@ using test::record;
 using test::snap_header;
 
 const std::string kEnd = "***NORMAL END***\r\n";
-
-std::string joined(const std::vector<std::string>& records, std::size_t n) {
-  std::string all;
-  for (std::size_t k = 0; k < n; ++k) all += records[k];
-  return all;
-}
 
 // The warning lines of `text` that name `file`.
 std::vector<std::string> warnings_naming(const std::string& text, const std::string& file) {
@@ -179,16 +175,13 @@ TEST_F(ResultFileLosses, ShortRecordsEmptyFilesAndEarlyEndsGetTheirLine) {
     r[k] = by;
     return joined(r, r.size());
   };
-  auto ends_before = [](const std::string& file, int record) {
-    return "WARNING ! " + file + " ENDS BEFORE RECORD " + std::to_string(record) +
-           ", WHERE MORE MUST FOLLOW. WHAT IS MISSING IS LEFT OUT.";
-  };
+  auto ends_before = test::early_end_warning;
   auto too_short = [](const std::string& file, int record) {
-    return "WARNING ! RECORD " + std::to_string(record) + " OF " + file +
-           " IS TOO SHORT FOR WHAT IT MUST HOLD. WHAT DEPENDS ON IT IS LEFT OUT.";
+    return "\r\n  * WARNING ! RECORD " + std::to_string(record) + " OF " + file +
+           " IS TOO SHORT FOR WHAT IT MUST HOLD. WHAT DEPENDS ON IT IS LEFT OUT.\r\n";
   };
   auto empty = [](const std::string& file) {
-    return "WARNING ! " + file + " HOLDS NO RECORD. NOTHING OF IT IS CONVERTED.";
+    return "\r\n  * WARNING ! " + file + " HOLDS NO RECORD. NOTHING OF IT IS CONVERTED.\r\n";
   };
   enum { kTp18, kTp20, kF02, kF06 };
   struct Case {
@@ -231,17 +224,16 @@ TEST_F(ResultFileLosses, ShortRecordsEmptyFilesAndEarlyEndsGetTheirLine) {
        joined(records(kF02), 9), ends_before("soil.02", 10)},
       {"an element block ending on a record too short for its items", kF06,
        replaced(kF06, 6, record(ints({2, 0, 0}))),
-       "WARNING ! ELEMENT BLOCK OF KIND 1 IN soil.06 ENDS AFTER 1 OF 2 ELEMENTS: RECORD 7 IS TOO "
-       "SHORT FOR ITS ITEMS. THE OTHERS ARE LEFT OUT."},
+       "\r\n  * WARNING ! ELEMENT BLOCK OF KIND 1 IN soil.06 ENDS AFTER 1 OF 2 ELEMENTS: RECORD 7 "
+       "IS TOO SHORT FOR ITS ITEMS. THE OTHERS ARE LEFT OUT.\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (const WholeFile& f : files) std::remove(f.name);
     const Outcome o = convert(files[c.file].name, c.bytes);
     EXPECT_EQ(o.exit_status, 0) << o.out;
-    const std::string line = "\r\n  * " + c.line + "\r\n";
-    EXPECT_TRUE(o.out.ends_with(line + kEnd)) << o.out;
-    EXPECT_TRUE(o.list.ends_with(line)) << o.list;
+    EXPECT_TRUE(o.out.ends_with(c.line + kEnd)) << o.out;
+    EXPECT_TRUE(o.list.ends_with(c.line)) << o.list;
     EXPECT_EQ(warnings_naming(o.out, files[c.file].name).size(), 1u) << o.out;
   }
 }

@@ -59,6 +59,14 @@ inline std::vector<float> motion(float x, float y, float z) {
   return pairs({x, y, z, 0.0f, 0.0f, 0.0f});
 }
 
+// The first `n` of a file's records, as the file that ends after them holds
+// them.
+inline std::string joined(const std::vector<std::string>& records, std::size_t n) {
+  std::string all;
+  for (std::size_t k = 0; k < n && k < records.size(); ++k) all += records[k];
+  return all;
+}
+
 // The stored reals of several entities, one after another.
 inline std::vector<float> entities(const std::vector<std::vector<float>>& per_entity) {
   std::vector<float> all;

@@ -100,4 +100,16 @@ inline std::string list_section(const std::vector<std::string>& inputs,
   return s + "\r\n";
 }
 
+// The warning lines (each after an empty line) of a result file cut short
+// or broken at `record`, and of one that ends cleanly before `record` where
+// more must follow.
+inline std::string cut_warning(const std::string& file, int record) {
+  return "\r\n  * WARNING ! " + file + " IS CUT SHORT OR DAMAGED AT RECORD " +
+         std::to_string(record) + ". THAT RECORD AND ALL AFTER IT ARE LEFT OUT.\r\n";
+}
+inline std::string early_end_warning(const std::string& file, int record) {
+  return "\r\n  * WARNING ! " + file + " ENDS BEFORE RECORD " + std::to_string(record) +
+         ", WHERE MORE MUST FOLLOW. WHAT IS MISSING IS LEFT OUT.\r\n";
+}
+
 }  // namespace rada::test
