@@ -317,6 +317,27 @@ TEST_F(ReadFailures, ABinaryInputThatIsAPipeOrADeviceEndsTheRunNamingIt) {
   EXPECT_EQ(run, 12);  // six binary inputs, each in both forms
 }
 
+// An input given as a pipe that no one writes to: its open does not wait
+// for a writer, and the pipe is refused as one with a writer is. Each run
+// is ended after 20 seconds, so that a run that waits fails the test
+// instead of holding it up.
+TEST_F(ReadFailures, AnInputThatIsAPipeWithoutAWriterIsRefusedAtOnce) {
+  int run = 0;
+  for (const Reader& reader : readers()) {
+    if (reader.side_file != kOnTheConsole) continue;
+    fresh("run" + std::to_string(++run));
+    reader.setup();
+    SCOPED_TRACE(reader.what);
+    fs::remove(reader.file);
+    ASSERT_EQ(::mkfifo(reader.file.c_str(), 0600), 0);
+    const RunResult r = test::run_program("/usr/bin/timeout", reader.answers, {"20", "./rada"});
+    EXPECT_EQ(r.exit_status, 1) << r.out << r.err;
+    expect_told(reader, r, "IS NOT A REGULAR FILE (A PIPE OR A DEVICE)");
+    EXPECT_EQ(r.err, "");
+  }
+  EXPECT_EQ(run, 13);  // every input whose reader tells a refusal on the console
+}
+
 // A binary card stream looked at as text (for a CONTROL or MODE line) may
 // hold no line feed in far more than the longest record: that is no long
 // line of a text deck, and the stream is read as the deck it is.
