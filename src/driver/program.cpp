@@ -129,10 +129,10 @@ void open_neutral_files(std::string_view base_name, std::int32_t& ierr) {
   // Conversion 2 reads the result files: a missing one is no failure, but
   // one that is there and does not open ends the road before the neutral
   // files are opened. Conversion 0 opens them without reading them.
-  const bool read = dialogue().opt_conversion == 2;
+  const bool results_read = dialogue().opt_conversion == 2;
   for (const ResultFileName& r : kResultFiles) {
     const std::string name = base + r.extension;
-    if (read) {
+    if (results_read) {
       if ((ierr = open_optional_input(name, r.unit, 3)) != 0) return;
     } else {
       io::file_control(name, r.unit, 3, ierr);
