@@ -68,18 +68,25 @@ void say_unreadable_answer(int status) {
 }
 
 // A file-name prompt with three tries; `accept_missing` lets a name that
-// does not exist through. An answer that cannot be read counts as a try.
-// Returns the status of the last read, or -1 when the user gave up after
-// the third miss.
+// does not exist through. An answer that cannot be read counts as a try,
+// and once one could not be read the end of the input ends the prompt: the
+// name meant will not come, and neither the name held before nor a missing
+// file may stand in for it. Returns the status of the last read, or -1 when
+// the user gave up.
 std::int32_t ask_file_name(std::string_view prompt, std::string& name, bool accept_missing) {
-  bool last_unreadable = false;
+  bool last_unreadable = false, any_unreadable = false;
   for (int attempt = 1; attempt <= 3; ++attempt) {
     say(kBlankThenText, prompt);
     // At the end of the input the name keeps what it held.
     std::int32_t st = io::read(kConsoleIn, kWholeLine, {name});
+    if (st == io::kEndOfFile && any_unreadable) {
+      last_unreadable = true;
+      break;
+    }
     last_unreadable = unreadable(st);
     if (last_unreadable) {
       say_unreadable_answer(st);
+      any_unreadable = true;
       continue;
     }
     if (io::file_exists(name) || accept_missing) return st == io::kEndOfFile ? kReadFailed : st;
@@ -320,8 +327,9 @@ void ask_conversion(std::int32_t& opt_conversion, std::int32_t& opt_tmp_deck,
     d.opt_neutral_data_no = ask_int(kI8, 1);
     if (d.opt_neutral_data_no < 1) d.opt_neutral_data_no = 1;
     // A missing factors file leaves every factor 1, and so does the end of
-    // the input; an answer that cannot be read is asked for again, since
-    // factors of 1 for a file that was named would convert wrong values.
+    // the input; an answer that cannot be read is asked for again, and the
+    // end of the input after it gives up, since factors of 1 for a file that
+    // was named would convert wrong values.
     if (ask_file_name("* PLEASE INPUT \"MULTIPLICATION FACTORS OF OUTPUT DATA\" FILE NAME.",
                       d.file_factors, true) == kGaveUp) {
       ierr = kGaveUp;

@@ -126,9 +126,18 @@ void open_neutral_files(std::string_view base_name, std::int32_t& ierr) {
   close_output_unit(ierr);
   if (ierr != 0) return;
   std::string base(io::trimmed(base_name));
+  // Conversion 2 reads the result files: a missing one is no failure, but
+  // one that is there and does not open ends the road before the neutral
+  // files are opened. Conversion 0 opens them without reading them.
+  const bool results_read = dialogue().opt_conversion == 2;
   for (const ResultFileName& r : kResultFiles) {
-    io::file_control(base + r.extension, r.unit, 3, ierr);
-    ierr = 0;  // a missing result file is no failure
+    const std::string name = base + r.extension;
+    if (results_read) {
+      if ((ierr = open_optional_input(name, r.unit, 3)) != 0) return;
+    } else {
+      io::file_control(name, r.unit, 3, ierr);
+      ierr = 0;
+    }
   }
   // The two neutral files must be two files: were the result neutral file
   // "geometry.neu" itself (a deck named geometry.*), opening the second would

@@ -416,8 +416,20 @@ int open_unit(int unit, std::string_view name, const OpenSpec& spec) {
       case Access::ReadWrite: flags |= O_RDWR; break;
     }
     if (!spec.must_exist) flags |= O_CREAT;
+    // A pipe opened for reading waits for a writer, which may never come:
+    // opened without waiting, it is refused by its reads as any pipe is.
+    // The reads themselves wait as usual.
+    if (spec.access == Access::Read) flags |= O_NONBLOCK;
     int fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) return open_status_from_errno(errno);
+    if (spec.access == Access::Read) {
+      const int status_flags = ::fcntl(fd, F_GETFL);
+      if (status_flags < 0 || ::fcntl(fd, F_SETFL, status_flags & ~O_NONBLOCK) != 0) {
+        const int status = open_status_from_errno(errno);
+        ::close(fd);
+        return status;
+      }
+    }
     struct stat st;
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
       ::close(fd);

@@ -52,9 +52,11 @@ void open_nastran_conversion_files(std::int32_t /*operation: always open*/,
   open_output_file(deck, kUnitOutput, ierr);
   if (ierr != 0) return;
 
+  // No include file: the deck has no head lines. One that is there but does
+  // not open ends the run, as would one whose lines cannot be read.
+  ierr = open_optional_input(include, kUnitIncludeFile, 6);
+  if (ierr != 0 || !io::is_connected(kUnitIncludeFile)) return;
   int st = 0;
-  io::file_control(include, kUnitIncludeFile, 6, st);
-  if (st != 0) return;  // no include file: the deck has no head lines
   static const io::Layout kLine("(A96)");
   std::string line(96, ' ');
   while ((st = io::read(kUnitIncludeFile, kLine, {line})) == io::kOk) {

@@ -69,28 +69,32 @@ MultiplicationFactors& multiplication_factors() {
   return factors;
 }
 
+int open_multiplication_factors(std::string_view name) {
+  return open_optional_input(name, kUnitFactors, 6);
+}
+
 int read_multiplication_factors(std::string_view name) {
   MultiplicationFactors& f = multiplication_factors();
   f.fill(1.0);
-  if (!io::file_exists(name)) return 0;
+  // Opened here unless open_multiplication_factors has opened it: a unit
+  // opened again on the file it holds keeps it where it stands.
+  if (const int st = open_multiplication_factors(name); st != 0) return st;
+  if (!io::is_connected(kUnitFactors)) return 0;  // no factors file
   int st = 0;
   std::int32_t refusal = 0;
-  io::file_control(name, kUnitFactors, 6, st);
-  if (st == 0) {
-    f.fill(0.0);  // a field the file leaves blank reads as 0, which means 1.0
-    for (int line = 0; line < kFileLines; ++line) {
-      st = read_line(kLineFactors[std::size_t(line)], f);
-      // A read the system refuses ends the conversion, wherever it falls.
-      refusal = report_if_refused(kUnitFactors, st);
-      if (refusal != 0) break;
-      // A file that ends after its ninth line, or within the last three,
-      // gives no more factors; anything else it cannot give ends the run.
-      if (st == io::kEndOfFile && line >= kRequiredLines) break;
-      io::require(st);
-    }
-    for (double& v : f)
-      if (v == 0.0) v = 1.0;
+  f.fill(0.0);  // a field the file leaves blank reads as 0, which means 1.0
+  for (int line = 0; line < kFileLines; ++line) {
+    st = read_line(kLineFactors[std::size_t(line)], f);
+    // A read the system refuses ends the conversion, wherever it falls.
+    refusal = report_if_refused(kUnitFactors, st);
+    if (refusal != 0) break;
+    // A file that ends after its ninth line, or within the last three,
+    // gives no more factors; anything else it cannot give ends the run.
+    if (st == io::kEndOfFile && line >= kRequiredLines) break;
+    io::require(st);
   }
+  for (double& v : f)
+    if (v == 0.0) v = 1.0;
   io::file_control(name, kUnitFactors, 1, st);
   return refusal;
 }

@@ -7,7 +7,7 @@
 
 #include "deck/deck_model.hpp"
 #include "io/blanks.hpp"
-#include "io/file_control.hpp"
+#include "io/units.hpp"
 #include "neutral/multiplication_factors.hpp"
 #include "neutral/result_kinds.hpp"
 #include "neutral/result_losses.hpp"
@@ -28,13 +28,14 @@ using KindMarks = std::array<bool, kKinds>;
 }  // namespace
 
 int write_list_section(NeutralFile& list, std::string_view base, std::string_view factors_name) {
-  std::vector<std::string> names;
-  for (const ResultFileName& r : kResultFiles) {
-    std::string name = std::string(io::trimmed(base)) + r.extension;
-    if (io::file_exists(name)) names.push_back(std::move(name));
-  }
+  // The inputs named are the files open on their units: the factors file is
+  // opened first, and one that does not open ends the conversion unnamed.
   const std::string_view factors = io::trimmed(factors_name);
-  if (io::file_exists(factors)) names.emplace_back(factors);
+  if (const int st = open_multiplication_factors(factors); st != 0) return st;
+  std::vector<std::string> names;
+  for (const ResultFileName& r : kResultFiles)
+    if (io::is_connected(r.unit)) names.push_back(std::string(io::trimmed(base)) + r.extension);
+  if (io::is_connected(kUnitFactors)) names.emplace_back(factors);
   const std::vector<std::string_view> inputs(names.begin(), names.end());
   if (list.ok())
     if (int st = write_list_heading(

@@ -16,10 +16,12 @@
 namespace rada::neutral {
 
 // The list file's part: an empty line, the heading with an input line for
-// each result file of `base` and for the factors file that exist, an empty
-// line, then the factors, read from `factors_name` when it exists, and
-// their list. Returns 0, or the status of a read of the factors file that
-// the system refused (reported; the factors are not listed then).
+// each result file of `base` open on its unit and for the factors file
+// when it exists (opened before the heading), an empty line, then the
+// factors, read from `factors_name`, and their list. Returns 0, or the
+// status of an open or a read of the factors file that failed (reported;
+// no heading is written after a failed open, no factors after a refused
+// read).
 int write_list_section(NeutralFile& list, std::string_view base, std::string_view factors_name);
 
 struct SnapshotStep {

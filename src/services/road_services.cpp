@@ -118,6 +118,14 @@ void open_output_file(std::string_view name, int unit, std::int32_t& ierr) {
     report_file_error(kOpenFailureMessage, name, ierr);
 }
 
+std::int32_t open_optional_input(std::string_view name, int unit, int kind) {
+  if (!io::file_exists(name)) return 0;
+  std::int32_t ierr = 0;
+  io::file_control(name, unit, kind, ierr);
+  if (ierr != 0) report_file_error(kOpenFailureMessage, name, ierr);
+  return ierr;
+}
+
 void close_output_file(int unit, std::string_view name, std::int32_t& ierr) {
   ierr = io::flush(unit);
   if (ierr != 0) {

@@ -28,6 +28,15 @@ int write_list_heading(int unit, std::string_view title, std::span<const std::st
 // message 15002 naming the file.
 void open_output_file(std::string_view name, int unit, std::int32_t& ierr);
 
+// Opens the input `name` (blanks around it ignored) for reading on `unit`
+// by file_control `kind` (3: binary, 6: text) when a file of that name
+// exists. An input the run can do without may be missing: the unit is left
+// unconnected then, and that is no failure. One that is there but does not
+// open (a file the run may not read) is reported as message 15002 naming
+// it, since going on without it would convert as if it were missing.
+// Returns 0 or that open's status.
+std::int32_t open_optional_input(std::string_view name, int unit, int kind);
+
 // Closes a written file, keeping it, once what it still holds is on disk: a
 // refused write is reported as message 15010, a failed close as 15003, each
 // naming `name`. A unit without a file: nothing happens, status 0.

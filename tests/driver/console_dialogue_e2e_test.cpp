@@ -293,6 +293,7 @@ const std::string kLongAnswer = std::string(1153434, 'x');
 const std::string kAnswerTooLong =
     "        ** THE ANSWER CANNOT BE READ: IT IS LONGER THAN 1048576 CHARACTERS !\r\n\r\n";
 const std::string kAnswerNotAName = "        ** THE ANSWER CANNOT BE READ ! IOSTAT = 59\r\n\r\n";
+const std::string kCannotReadAbort = "  *** ERROR !!! THE ANSWER CANNOT BE READ. ABORT.\r\n\r\n";
 
 TEST_F(ConsoleDialogue, DxfInformationAnswersThatCannotBeReadAreRefusedAndAskedAgain) {
   put("model.txt", kOneNodeDeck);
@@ -342,6 +343,7 @@ TEST_F(ConsoleDialogue, FileNameAnswersTooLongToReadAreAskedAgain) {
   struct Case {
     std::string input;
     std::string expected;
+    int exit_status = 0;
   } cases[] = {
       {"0\n" + kLongAnswer + "\nmodel.txt\n0\n0\n",
        kBanner + kFilePrompt + kAnswerTooLong + kFilePrompt + kFreeField + kFormat + kEnd},
@@ -356,11 +358,26 @@ TEST_F(ConsoleDialogue, FileNameAnswersTooLongToReadAreAskedAgain) {
       {"4\n" + kLongAnswer + "\nrun1.dat\n\n\n", kBanner + kFilePrompt + kAnswerTooLong +
                                                      kFilePrompt + kDataNo + kFactors +
                                                      kFactorsMiss + kEnd},
+      // The end of the input after an answer that could not be read: the
+      // name will never come, and the prompt gives up at once, saying why.
+      {"0\n" + kLongAnswer + "\n",
+       kBanner + kFilePrompt + kAnswerTooLong + kFilePrompt + kCannotReadAbort + kEnd, 1},
+      {"2\nmode2.txt\n\n\n" + kLongAnswer + "\n",
+       kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss + kMode1Prompt + kAnswerTooLong +
+           kMode1Prompt + kCannotReadAbort + kEnd,
+       1},
+      // At the factors prompt too, though the plain end of the input leaves
+      // every factor 1.
+      {"2\nmodel.txt\n\n" + kLongAnswer,
+       kBanner + kFilePrompt + kDataNo + kFactors + kAnswerTooLong + kFactors + kCannotReadAbort +
+           kEnd,
+       1},
+      {"2\nmodel.txt\n\n", kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss + kEnd},
   };
   for (const Case& c : cases) {
     RunResult r = run(c.input);
     EXPECT_EQ(r.out, c.expected) << c.input.substr(0, 12);
-    EXPECT_EQ(r.exit_status, 0) << c.input.substr(0, 12);
+    EXPECT_EQ(r.exit_status, c.exit_status) << c.input.substr(0, 12);
   }
   EXPECT_TRUE(fs::exists("model.nas"));
   EXPECT_TRUE(fs::exists("mode2.neu"));
@@ -370,7 +387,6 @@ TEST_F(ConsoleDialogue, FileNameAnswersTooLongToReadAreAskedAgain) {
 TEST_F(ConsoleDialogue, AFactorsAnswerThatCannotBeReadIsAskedAgainAndNeverTakenForOnes) {
   // Its first factor turns accelerations in Gal into m/s2.
   fs::copy_file(fs::path(EXAMPLES_DIR) / "factors.txt", "f.txt");
-  const std::string give_up = "  *** ERROR !!! THE ANSWER CANNOT BE READ. ABORT.\r\n\r\n";
   const std::string head = kBanner + kFilePrompt + kDataNo;
 
   RunResult r = run("4\nrun.txt\n\n" + kLongAnswer + "\nf.txt\n");
@@ -385,7 +401,7 @@ TEST_F(ConsoleDialogue, AFactorsAnswerThatCannotBeReadIsAskedAgainAndNeverTakenF
   // converted with factors of 1.
   r = run("4\nrun.txt\n\n" + kLongAnswer + "\n" + kLongAnswer + "\n" + kLongAnswer + "\nf.txt\n");
   EXPECT_EQ(r.out, head + kFactors + kAnswerTooLong + kFactors + kAnswerTooLong + kFactors +
-                       kAnswerTooLong + give_up + kEnd);
+                       kAnswerTooLong + kCannotReadAbort + kEnd);
   EXPECT_EQ(r.exit_status, 1);
   EXPECT_FALSE(fs::exists("run.neu"));
 }

@@ -317,6 +317,129 @@ TEST_F(ReadFailures, ABinaryInputThatIsAPipeOrADeviceEndsTheRunNamingIt) {
   EXPECT_EQ(run, 12);  // six binary inputs, each in both forms
 }
 
+// An input given as a pipe that no one writes to: its open does not wait
+// for a writer, and the pipe is refused as one with a writer is. Each run
+// is ended after 20 seconds, so that a run that waits fails the test
+// instead of holding it up.
+TEST_F(ReadFailures, AnInputThatIsAPipeWithoutAWriterIsRefusedAtOnce) {
+  int run = 0;
+  for (const Reader& reader : readers()) {
+    if (reader.side_file != kOnTheConsole) continue;
+    fresh("run" + std::to_string(++run));
+    reader.setup();
+    SCOPED_TRACE(reader.what);
+    fs::remove(reader.file);
+    ASSERT_EQ(::mkfifo(reader.file.c_str(), 0600), 0);
+    const RunResult r = test::run_program("/usr/bin/timeout", reader.answers, {"20", "./rada"});
+    EXPECT_EQ(r.exit_status, 1) << r.out << r.err;
+    expect_told(reader, r, "IS NOT A REGULAR FILE (A PIPE OR A DEVICE)");
+    EXPECT_EQ(r.err, "");
+  }
+  EXPECT_EQ(run, 13);  // every input whose reader tells a refusal on the console
+}
+
+// An optional input (a result file, the factors file, "zqconv.incl") that is
+// there but cannot be opened, as a file the run may not read: the run ends
+// naming it, as it does for any input it cannot read, and never goes on as
+// if the file were missing. Nothing is converted from it, and the list file
+// never names it.
+struct Unopenable {
+  const char* what;
+  std::function<void()> setup;
+  std::string answers;
+  std::string file;  // as the run names it
+  // Outputs that hold nothing: never opened, or left empty.
+  std::vector<std::string> unwritten;
+  // A neutral file begun before the failure, which must hold no output set
+  // ("": none).
+  std::string begun;
+};
+
+TEST_F(ReadFailures, AnOptionalInputThatIsThereButDoesNotOpenEndsTheRunNamingIt) {
+  const fs::path examples = EXAMPLES_DIR;
+  const auto soil = [examples](std::vector<std::string> files) {
+    return [examples, files] {
+      for (const std::string& f : files) fs::copy_file(examples / f, f);
+    };
+  };
+  const auto bulk_data_with_include = [] {
+    test::make_bulk_data("./rada", "b.nas", "0");
+    write_file("zqconv.incl", "MODE           1\n");
+  };
+  const std::string list = "rada_ra2ri6_vor.lst";
+  const std::vector<Unopenable> rows = {
+      {"the maxima file of answer 2",
+       soil({"soil.txt", "soil.TP18"}),
+       "2\nsoil.txt\n1\n\n",
+       "soil.TP18",
+       {"soil.neu", "geometry.neu"},
+       ""},
+      {"the maxima file of answer 4",
+       soil({"soil.txt", "soil.TP18"}),
+       "4\nsoil.txt\n1\n\n",
+       "soil.TP18",
+       {"soil.neu", "geometry.neu", list},
+       ""},
+      {"the free-field result file of answer 4",
+       [] { write_file("run.02", test::record(test::ints({1}))); },
+       "4\nrun.txt\n\n\n",
+       "run.02",
+       {"run.neu", "geometry.neu", list},
+       ""},
+      // The README's session of answer 2.
+      {"the factors file",
+       soil({"soil.txt", "soil.TP18", "factors.txt"}),
+       "2\nsoil.txt\n1\nfactors.txt\n",
+       "factors.txt",
+       {},
+       "soil.neu"},
+      {"the include file of answer 1",
+       bulk_data_with_include,
+       "1\nb.nas\n0\n1\n",
+       "./zqconv.incl",
+       {"b.inp", list},
+       ""},
+      {"the include file of answer 9",
+       bulk_data_with_include,
+       "9\nb.nas\n0\n1\n",
+       "./zqconv.incl",
+       {"b.tmp", list},
+       ""},
+  };
+  int run = 0;
+  for (const Unopenable& row : rows) {
+    fresh("run" + std::to_string(++run));
+    row.setup();
+    SCOPED_TRACE(row.what);
+    const RunResult r = test::run_program(
+        "./rada", row.answers, {}, test::failing_open(fs::path(row.file).filename().string()));
+    EXPECT_EQ(r.exit_status, 1) << r.out << r.err;
+    EXPECT_TRUE(
+        r.out.ends_with("  **** ERROR NO.15002 **** FILE OPEN ERROR ****\r\n"
+                        "                    *** FILE NAME = " +
+                        row.file + "  IOSTAT =     9 ***\r\n***NORMAL END***\r\n"))
+        << r.out << r.err;
+    EXPECT_EQ(r.err, "");
+    if (fs::exists(list)) {
+      EXPECT_EQ(slurp(list).find("INPUT FILE NAME : " + row.file), std::string::npos)
+          << slurp(list);
+    }
+    for (const std::string& output : row.unwritten)
+      EXPECT_TRUE(!fs::exists(output) || fs::file_size(output) == 0) << output;
+    if (!row.begun.empty()) {
+      EXPECT_EQ(slurp(row.begun).find("Maxmum Value"), std::string::npos) << slurp(row.begun);
+    }
+  }
+
+  // Conversion 0 reads no result file: one that does not open is no failure.
+  fresh("conversion0");
+  soil({"soil.txt", "soil.TP18"})();
+  const RunResult r =
+      test::run_program("./rada", "0\nsoil.txt\n10\n1\n", {}, test::failing_open("soil.TP18"));
+  EXPECT_EQ(r.exit_status, 0) << r.out << r.err;
+  EXPECT_NE(slurp("soil.neu").find("C: 1 Maxmum Value"), std::string::npos);
+}
+
 // A binary card stream looked at as text (for a CONTROL or MODE line) may
 // hold no line feed in far more than the longest record: that is no long
 // line of a text deck, and the stream is read as the deck it is.

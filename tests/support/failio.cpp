@@ -1,22 +1,25 @@
 // Preloaded into the converter by the tests (LD_PRELOAD), to make the reads
 // or the writes of one file fail partway through, as a failing disk or a
-// full one does:
+// full one does, or its opens fail, as a file the run may not read does
+// (the tests run as root, whom no file mode keeps out):
 //
 //   FAILIO_READ=<file>@<offset>    a read of the bytes at <offset> and
 //                                  beyond fails with EIO
 //   FAILIO_WRITE=<file>@<offset>   a write of the bytes at <offset> and
 //                                  beyond fails with ENOSPC
+//   FAILIO_OPEN=<file>             every open of the file fails with EACCES
 //
 // A read or write that starts before <offset> and reaches past it is cut
 // short there, as the system cuts it; the next one fails. <file> is the last
 // component of the file's path; "name*" matches every file whose last
 // component begins with "name" (a scratch file, whose name the converter
-// chooses), and a suffix "#n" takes only the n-th file so matched, counted
-// from 1 in the order in which they are first read or written. Every other
-// file, and every file without the variables set, is read and written as
-// usual.
+// chooses), and for reads and writes a suffix "#n" takes only the n-th file
+// so matched, counted from 1 in the order in which they are first read or
+// written. Every other file, and every file without the variables set, is
+// opened, read and written as usual.
 #include <dlfcn.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <limits.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -25,6 +28,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,13 +47,14 @@ struct Rule {
   int seen = 0;
 };
 
-Rule g_read, g_write;
+Rule g_read, g_write, g_open;
 pthread_mutex_t g_lock = PTHREAD_MUTEX_INITIALIZER;
 
-void parse(const char* variable, Rule& rule) {
+// A rule "<file>@<offset>", or "<file>" alone when `placed` is false.
+void parse(const char* variable, Rule& rule, bool placed = true) {
   const char* v = std::getenv(variable);
   if (v == nullptr) return;
-  const char* at = std::strrchr(v, '@');
+  const char* at = placed ? std::strrchr(v, '@') : v + std::strlen(v);
   if (at == nullptr) return;
   std::size_t n = std::size_t(at - v);
   if (n == 0 || n >= sizeof rule.name) return;
@@ -64,13 +69,22 @@ void parse(const char* variable, Rule& rule) {
     rule.prefix = true;
     rule.name[len - 1] = '\0';
   }
-  rule.offset = std::strtoll(at + 1, nullptr, 10);
+  rule.offset = placed ? std::strtoll(at + 1, nullptr, 10) : 0;
   rule.set = true;
 }
 
 __attribute__((constructor)) void setup() {
   parse("FAILIO_READ", g_read);
   parse("FAILIO_WRITE", g_write);
+  parse("FAILIO_OPEN", g_open, false);
+}
+
+// Whether the last component of `path` is a file the rule names.
+bool names(const Rule& rule, const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  const char* base = slash != nullptr ? slash + 1 : path;
+  return rule.prefix ? std::strncmp(base, rule.name, std::strlen(rule.name)) == 0
+                     : std::strcmp(base, rule.name) == 0;
 }
 
 // Whether `fd` is a file the rule aims at.
@@ -85,11 +99,7 @@ bool aims_at(Rule& rule, int fd) {
   const char* kDeleted = " (deleted)";
   std::size_t len = std::size_t(n), mark = std::strlen(kDeleted);
   if (len > mark && std::strcmp(path + len - mark, kDeleted) == 0) path[len - mark] = '\0';
-  const char* slash = std::strrchr(path, '/');
-  const char* base = slash != nullptr ? slash + 1 : path;
-  const bool match = rule.prefix ? std::strncmp(base, rule.name, std::strlen(rule.name)) == 0
-                                 : std::strcmp(base, rule.name) == 0;
-  if (!match) return false;
+  if (!names(rule, path)) return false;
   if (rule.nth == 0) return true;
   struct stat st;
   if (::fstat(fd, &st) != 0) return false;
@@ -132,6 +142,26 @@ using PreadFn = ssize_t (*)(int, void*, std::size_t, off_t);
 using PwriteFn = ssize_t (*)(int, const void*, std::size_t, off_t);
 using ReadFn = ssize_t (*)(int, void*, std::size_t);
 using WriteFn = ssize_t (*)(int, const void*, std::size_t);
+using OpenFn = int (*)(const char*, int, ...);
+using OpenatFn = int (*)(int, const char*, int, ...);
+
+// Whether an open of `path` is to fail; errno is set then.
+bool refused_open(const char* path) {
+  if (!g_open.set || path == nullptr || !names(g_open, path)) return false;
+  errno = EACCES;
+  return true;
+}
+
+// The mode an open passes on, which only an open that may create a file
+// gives.
+#define FAILIO_MODE(flags, mode)                \
+  mode_t mode = 0;                              \
+  if (((flags) & (O_CREAT | O_TMPFILE)) != 0) { \
+    std::va_list args;                          \
+    va_start(args, flags);                      \
+    mode = mode_t(va_arg(args, unsigned));      \
+    va_end(args);                               \
+  }
 
 }  // namespace
 
@@ -166,6 +196,27 @@ ssize_t write(int fd, const void* buf, std::size_t count) {
   static WriteFn real = next<WriteFn>("write");
   const long long n = passable(g_write, ENOSPC, fd, position(fd), count);
   return n < 0 ? -1 : real(fd, buf, std::size_t(n));
+}
+
+int open(const char* path, int flags, ...) {
+  static OpenFn real = next<OpenFn>("open");
+  FAILIO_MODE(flags, mode);
+  return refused_open(path) ? -1 : real(path, flags, mode);
+}
+int open64(const char* path, int flags, ...) {
+  static OpenFn real = next<OpenFn>("open64");
+  FAILIO_MODE(flags, mode);
+  return refused_open(path) ? -1 : real(path, flags, mode);
+}
+int openat(int dir, const char* path, int flags, ...) {
+  static OpenatFn real = next<OpenatFn>("openat");
+  FAILIO_MODE(flags, mode);
+  return refused_open(path) ? -1 : real(dir, path, flags, mode);
+}
+int openat64(int dir, const char* path, int flags, ...) {
+  static OpenatFn real = next<OpenatFn>("openat64");
+  FAILIO_MODE(flags, mode);
+  return refused_open(path) ? -1 : real(dir, path, flags, mode);
 }
 
 }  // extern "C"

@@ -64,16 +64,27 @@ inline RunResult run_program(const std::string& program, const std::string& inpu
 }
 
 #ifdef FAILIO_LIB
-// The environment of a run in which the reads (`what` "FAILIO_READ") or the
-// writes ("FAILIO_WRITE") of `file` fail from byte `offset` on: the test
-// library that fails them preloaded, and a sanitized converter told to let
-// it come first.
-inline std::vector<std::string> failing_io(const std::string& what, const std::string& file,
-                                           long long offset) {
+// The environment of a run under the failing-I/O `rule` ("FAILIO_READ=..."):
+// the test library that applies it preloaded, and a sanitized converter
+// told to let it come first.
+inline std::vector<std::string> failio_run(const std::string& rule) {
   const char* asan = std::getenv("ASAN_OPTIONS");
-  return {"LD_PRELOAD=" FAILIO_LIB, what + "=" + file + "@" + std::to_string(offset),
+  return {"LD_PRELOAD=" FAILIO_LIB, rule,
           "ASAN_OPTIONS=" + std::string(asan != nullptr && *asan ? std::string(asan) + ":" : "") +
               "verify_asan_link_order=0"};
+}
+
+// The environment of a run in which the reads (`what` "FAILIO_READ") or the
+// writes ("FAILIO_WRITE") of `file` fail from byte `offset` on.
+inline std::vector<std::string> failing_io(const std::string& what, const std::string& file,
+                                           long long offset) {
+  return failio_run(what + "=" + file + "@" + std::to_string(offset));
+}
+
+// The environment of a run in which every open of `file` (the last
+// component of its path) fails, as that of a file the run may not read.
+inline std::vector<std::string> failing_open(const std::string& file) {
+  return failio_run("FAILIO_OPEN=" + file);
 }
 #endif
 
