@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/binary_bytes.hpp"
@@ -120,6 +121,14 @@ std::string insert_before(std::string deck, const std::string& start, const std:
 
 using ReadFailure = test::ScratchDirTest;
 
+// `env` with the library preloaded that makes the run find two processors,
+// whatever the machine has: the card reader takes a large card's lines in
+// blocks only when it can spread their parsing over threads, and a row that
+// tells how a block ends must see one on a machine of one processor too.
+std::vector<std::string> on_two_processors(std::vector<std::string> env) {
+  return test::preloading(TWO_PROCESSORS_LIB, std::move(env));
+}
+
 // The run failed on `message` alone, and stopped before any output: the
 // bulk data, the list file and the neutral files were not begun.
 void expect_failed_before_output(const RunResult& r, const std::string& message) {
@@ -162,7 +171,7 @@ TEST_F(ReadFailure, ADeckOrCardFileThatCannotBeReadOrCopiedEndsTheRunNamingIt) {
                     copy_node = line_offset(copy, "       4"),
                     copy_plus = line_offset(copy, "MBEAM "),
                     copy_second = line_offset(copy, "+                    0.5");
-  // A NODE card of 40000 items, read in blocks of lines.
+  // A NODE card of 40000 items, read in blocks of lines (on two processors).
   std::string many = "MODE           1\r\nNODE       40000\r\n";
   for (int i = 1; i <= 40000; ++i) {
     char line[64];
@@ -234,10 +243,11 @@ TEST_F(ReadFailure, ADeckOrCardFileThatCannotBeReadOrCopiedEndsTheRunNamingIt) {
        failing_io("FAILIO_READ", "rada_scratch_*", long(copy_second + 1)),
        read_error("m.txt" + kCopyUnread)},
       {"the deck's copy, refused among 40000 items", deck_file(many),
-       failing_io("FAILIO_READ", "rada_scratch_*", long(many.size() / 2)),
+       on_two_processors(failing_io("FAILIO_READ", "rada_scratch_*", long(many.size() / 2))),
        read_error("m.txt" + kCopyUnread)},
       {"the deck's copy, refused among 40000 items after a field that is not a number",
-       deck_file(many_bad), failing_io("FAILIO_READ", "rada_scratch_*", long(many.size() / 2)),
+       deck_file(many_bad),
+       on_two_processors(failing_io("FAILIO_READ", "rada_scratch_*", long(many.size() / 2))),
        read_error("m.txt" + kCopyUnread)},
       {"a text card file's copy, refused", with(text_ext, "nodes.txt", nodes),
        failing_io("FAILIO_READ", "rada_scratch_*#2", 40), read_error("nodes.txt" + kCopyUnread)},

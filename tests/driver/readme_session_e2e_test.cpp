@@ -427,19 +427,29 @@ TEST_F(ReadmeSession, TheBuildCommandsNeedGoogleTestOnlyForTheTests) {
     const int status = std::system((step + " > '" + log + "' 2>&1").c_str());
     return std::pair<int, std::string>(status, test::read_whole_file(log));
   };
+  // The test switch as the folder's cache keeps it, whatever the generator
+  // that CMake was told to use.
+  auto tests_switch = [&] {
+    for (const std::string& line :
+         lines_of(test::read_whole_file((build / "CMakeCache.txt").string())))
+      if (line.rfind("RADA_BUILD_TESTS:", 0) == 0) return line;
+    return std::string("no RADA_BUILD_TESTS in the cache");
+  };
 
   auto [status, log] = configure(converter, true);
   EXPECT_EQ(status, 0) << log;
-  EXPECT_TRUE(fs::exists(build / "Makefile")) << log;
+  EXPECT_EQ(tests_switch(), "RADA_BUILD_TESTS:BOOL=OFF") << log;
   EXPECT_FALSE(fs::exists(build / "tests")) << log;
 
   std::tie(status, log) = configure(tests, true);
   EXPECT_NE(status, 0) << log;
   EXPECT_NE(log.find("libgtest-dev"), std::string::npos) << log;
+  EXPECT_EQ(tests_switch(), "RADA_BUILD_TESTS:BOOL=ON") << log;
 
   // With GoogleTest, as on this machine, the same folder gets the tests back.
   std::tie(status, log) = configure(tests, false);
   EXPECT_EQ(status, 0) << log;
+  EXPECT_EQ(tests_switch(), "RADA_BUILD_TESTS:BOOL=ON") << log;
   EXPECT_TRUE(fs::exists(build / "tests" / "CTestTestfile.cmake")) << log;
 }
 

@@ -63,15 +63,31 @@ inline RunResult run_program(const std::string& program, const std::string& inpu
   return r;
 }
 
+// `env`, the environment of a run, with the test library `lib` preloaded
+// after any library it preloads already; a sanitized converter is told to
+// let them come first.
+inline std::vector<std::string> preloading(const std::string& lib,
+                                           std::vector<std::string> env = {}) {
+  for (std::string& e : env)
+    if (e.starts_with("LD_PRELOAD=")) {
+      e += " " + lib;
+      return env;
+    }
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  env.push_back("LD_PRELOAD=" + lib);
+  env.push_back(
+      "ASAN_OPTIONS=" + std::string(asan != nullptr && *asan ? std::string(asan) + ":" : "") +
+      "verify_asan_link_order=0");
+  return env;
+}
+
 #ifdef FAILIO_LIB
 // The environment of a run under the failing-I/O `rule` ("FAILIO_READ=..."):
-// the test library that applies it preloaded, and a sanitized converter
-// told to let it come first.
+// the test library that applies it preloaded.
 inline std::vector<std::string> failio_run(const std::string& rule) {
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  return {"LD_PRELOAD=" FAILIO_LIB, rule,
-          "ASAN_OPTIONS=" + std::string(asan != nullptr && *asan ? std::string(asan) + ":" : "") +
-              "verify_asan_link_order=0"};
+  std::vector<std::string> env = preloading(FAILIO_LIB);
+  env.push_back(rule);
+  return env;
 }
 
 // The environment of a run in which the reads (`what` "FAILIO_READ") or the
