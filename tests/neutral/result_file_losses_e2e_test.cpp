@@ -122,47 +122,53 @@ class ResultFileLosses : public test::ScratchDirTest {
 // each record and in the middle of each: a cut that changes what is
 // converted is said exactly once on the console and in the list file,
 // naming the file; a cut that changes nothing is said at most once.
-TEST_F(ResultFileLosses, EveryCutThatLosesSomethingIsSaidOnceNamingTheFile) {
-  for (const WholeFile& f : whole_files()) {
-    SCOPED_TRACE(f.name);
-    const std::string bytes = joined(f.records, f.records.size());
-    const Outcome whole = convert(f.name, bytes);
-    ASSERT_EQ(whole.exit_status, 0) << whole.out;
-    ASSERT_TRUE(warnings_naming(whole.out, f.name).empty()) << whole.out;
+// (One test per kind of file, so that they run side by side.)
+class EveryCut : public ResultFileLosses, public ::testing::WithParamInterface<std::size_t> {};
 
-    struct Cut {
-      std::string what;
-      std::size_t size;
-      bool may_be_silent;
-    };
-    std::vector<Cut> cuts;
-    std::size_t at = 0;
-    for (std::size_t k = 0; k < f.records.size(); ++k) {
-      cuts.push_back({"at boundary " + std::to_string(k), at, f.may_end_at(k)});
-      cuts.push_back({"in the byte count of record " + std::to_string(k + 1), at + 2, false});
-      cuts.push_back(
-          {"inside record " + std::to_string(k + 1), at + f.records[k].size() / 2, false});
-      at += f.records[k].size();
-    }
-    int lossy = 0;
-    for (const Cut& c : cuts) {
-      SCOPED_TRACE(c.what);
-      const Outcome o = convert(f.name, bytes.substr(0, c.size));
-      EXPECT_EQ(o.exit_status, 0) << o.out;
-      EXPECT_TRUE(o.out.ends_with(kEnd)) << o.out;
-      const std::vector<std::string> said = warnings_naming(o.out, f.name);
-      EXPECT_EQ(warnings_naming(o.list, f.name), said);
-      if (o.neu != whole.neu && !c.may_be_silent) {
-        ++lossy;
-        EXPECT_EQ(said.size(), 1u) << o.out;
-      } else {
-        EXPECT_LE(said.size(), 1u) << o.out;
-      }
-    }
-    // Every cut of these files loses something but at their own ends.
-    EXPECT_GT(lossy, int(cuts.size()) / 2);
+TEST_P(EveryCut, ThatLosesSomethingIsSaidOnceNamingTheFile) {
+  const WholeFile f = whole_files()[GetParam()];
+  const std::string bytes = joined(f.records, f.records.size());
+  const Outcome whole = convert(f.name, bytes);
+  ASSERT_EQ(whole.exit_status, 0) << whole.out;
+  ASSERT_TRUE(warnings_naming(whole.out, f.name).empty()) << whole.out;
+
+  struct Cut {
+    std::string what;
+    std::size_t size;
+    bool may_be_silent;
+  };
+  std::vector<Cut> cuts;
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < f.records.size(); ++k) {
+    cuts.push_back({"at boundary " + std::to_string(k), at, f.may_end_at(k)});
+    cuts.push_back({"in the byte count of record " + std::to_string(k + 1), at + 2, false});
+    cuts.push_back({"inside record " + std::to_string(k + 1), at + f.records[k].size() / 2, false});
+    at += f.records[k].size();
   }
+  int lossy = 0;
+  for (const Cut& c : cuts) {
+    SCOPED_TRACE(c.what);
+    const Outcome o = convert(f.name, bytes.substr(0, c.size));
+    EXPECT_EQ(o.exit_status, 0) << o.out;
+    EXPECT_TRUE(o.out.ends_with(kEnd)) << o.out;
+    const std::vector<std::string> said = warnings_naming(o.out, f.name);
+    EXPECT_EQ(warnings_naming(o.list, f.name), said);
+    if (o.neu != whole.neu && !c.may_be_silent) {
+      ++lossy;
+      EXPECT_EQ(said.size(), 1u) << o.out;
+    } else {
+      EXPECT_LE(said.size(), 1u) << o.out;
+    }
+  }
+  // Every cut of these files loses something but at their own ends.
+  EXPECT_GT(lossy, int(cuts.size()) / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(ResultFileLosses, EveryCut, ::testing::Range<std::size_t>(0, 4),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           const std::string name = whole_files()[info.param].name;
+                           return name.substr(name.find('.') + 1);
+                         });
 
 // A record framed rightly but too short for what the reader must take from
 // it, an empty file, and a file that ends where what it has read says that
