@@ -88,10 +88,12 @@ struct SideRead {
 SideRead read_side(FreeFieldSide& side, bool left, const double (&announced)[3], std::int32_t n,
                    std::int32_t deck_count) {
   SideRead out;
-  auto failed = [&out](int st) {
-    out.ended = needed_read_failed(kUnit, st);
+  // A needed record that could not be taken ends the side with that
+  // status; whether the run ends too (the file itself refused the read).
+  auto side_ends = [&out](int st) {
     out.status = st;
-    return out;
+    out.ended = needed_read_failed(kUnit, st);
+    return out.ended != 0;
   };
   const DeckSide deck = deck_side(left);
   out.match_state = n == deck_count ? 0 : deck_count == 0 ? 2 : 1;
@@ -116,7 +118,7 @@ SideRead read_side(FreeFieldSide& side, bool left, const double (&announced)[3],
                                          std::span<double>(columns)});
         st != 0) {
       // The side ends with the layers read, which keep their ids.
-      if (failed(st).ended != 0) return out;
+      if (side_ends(st)) return out;
       break;
     }
     side.keys.push_back(
@@ -163,7 +165,10 @@ SideRead read_side(FreeFieldSide& side, bool left, const double (&announced)[3],
   }
 
   std::int32_t m = 0;
-  if (int st = io::read_binary(kUnit, {m}); st != 0) return failed(st);
+  if (int st = io::read_binary(kUnit, {m}); st != 0) {
+    side_ends(st);
+    return out;
+  }
   // The blocks announced by the header: a failure in the first ends its
   // passing (every later read would fail too) and is the side's status; in
   // the others it ends the side.
@@ -172,9 +177,7 @@ SideRead read_side(FreeFieldSide& side, bool left, const double (&announced)[3],
     for (std::int32_t k = 0; k < m; ++k) {
       const int st = io::read_binary(kUnit, {});
       if (st == 0) continue;
-      if (block != 0) return failed(st);
-      out.status = st;
-      if ((out.ended = needed_read_failed(kUnit, st)) != 0) return out;
+      if (side_ends(st) || block != 0) return out;
       break;
     }
   }
