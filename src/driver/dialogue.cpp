@@ -89,7 +89,7 @@ std::int32_t ask_file_name(std::string_view prompt, std::string& name, bool acce
       any_unreadable = true;
       continue;
     }
-    if (io::file_exists(name) || accept_missing) return st == io::kEndOfFile ? kReadFailed : st;
+    if (!io::file_missing(name) || accept_missing) return st == io::kEndOfFile ? kReadFailed : st;
     say(kTextThenBlank, "      ** FILE DOES NOT EXIST !");
   }
   say(kTextThenBlank, last_unreadable ? "*** ERROR !!! THE ANSWER CANNOT BE READ. ABORT."
@@ -336,7 +336,7 @@ void ask_conversion(std::int32_t& opt_conversion, std::int32_t& opt_tmp_deck,
       return;
     }
     ierr = 0;
-    if (!io::file_exists(d.file_factors))
+    if (io::file_missing(d.file_factors))
       say(kTextThenBlank, "      ** FILE DOES NOT EXIST. MULTIPLICATION FACTORS ARE SET TO 1.");
     ask_mode1_deck(file_input, d.file_deck, ierr);
     if (ierr != 0) return;

@@ -12,6 +12,7 @@
 #include "nastran_export/nastran_export.hpp"
 #include "nastran_import/conversion_files.hpp"
 #include "nastran_import/nastran_import.hpp"
+#include "neutral/multiplication_factors.hpp"
 #include "neutral/result_neutral.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/messages.hpp"
@@ -126,9 +127,9 @@ void open_neutral_files(std::string_view base_name, std::int32_t& ierr) {
   close_output_unit(ierr);
   if (ierr != 0) return;
   std::string base(io::trimmed(base_name));
-  // Conversion 2 reads the result files: a missing one is no failure, but
-  // one that is there and does not open ends the road before the neutral
-  // files are opened. Conversion 0 opens them without reading them.
+  // Conversion 2 reads the result files and the factors file, opened here
+  // as the inputs of the neutral files, before those are begun. Conversion 0
+  // opens the result files without reading them.
   const bool results_read = dialogue().opt_conversion == 2;
   for (const ResultFileName& r : kResultFiles) {
     const std::string name = base + r.extension;
@@ -139,6 +140,8 @@ void open_neutral_files(std::string_view base_name, std::int32_t& ierr) {
       ierr = 0;
     }
   }
+  if (results_read && (ierr = neutral::open_multiplication_factors(dialogue().file_factors)) != 0)
+    return;
   // The two neutral files must be two files: were the result neutral file
   // "geometry.neu" itself (a deck named geometry.*), opening the second would
   // empty the first. Refused before either is opened.

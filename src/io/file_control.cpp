@@ -105,10 +105,12 @@ bool file_readable(std::string_view name) {
          ::access(path.c_str(), R_OK) == 0;
 }
 
-bool file_exists(std::string_view name) {
+bool file_missing(std::string_view name) {
   std::string path(trimmed_around(name));
+  if (path.empty()) return true;
   struct stat st;
-  return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  return errno == ENOENT || errno == ENOTDIR;
 }
 
 bool same_existing_file(std::string_view a, std::string_view b) {

@@ -888,6 +888,12 @@ Refusal read_refusal(int unit) {
   return c == nullptr ? Refusal::None : c->refusal();
 }
 
+int check_readable(int unit) {
+  Connection* c = find_unit(unit);
+  if (c == nullptr) return note(kFileNotFound, unit);
+  return note(c->check_readable(), unit);
+}
+
 std::int64_t record_number(int unit) {
   const Connection* c = find_unit(unit);
   return c == nullptr ? 0 : c->record_number();

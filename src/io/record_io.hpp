@@ -175,6 +175,10 @@ inline bool all_finite(std::initializer_list<OutItem> items) {
 // reader that meets a refusal ends the run, whatever rule it has for
 // records it cannot take. Standard input counts as a unit here.
 Refusal read_refusal(int unit);
+// Whether the file on `unit` can be read by records at all
+// (Connection::check_readable): kOk, or the refusal its first read would
+// meet, which read_refusal then tells.
+[[nodiscard]] int check_readable(int unit);
 // The number, from 1, of the record the last read of `unit` took or failed
 // at (its line, for a text file); 0 when not known.
 std::int64_t record_number(int unit);

@@ -151,12 +151,18 @@ void Connection::begin_read() {
   last_record_ = next_record_ >= 0 ? next_record_ + 1 : 0;
 }
 
+int Connection::check_readable() {
+  if (!can_read()) return kReadError;
+  refusal_ = Refusal::None;
+  return readable_by_records() ? kOk : refuse(Refusal::NotRegular);
+}
+
 int Connection::read_text_record(std::string& record) {
   if (!can_read()) return kReadError;
   if (int st = flush(); st != kOk) return st;
   begin_read();
   record.clear();
-  if (pipe_) return refuse(Refusal::NotRegular);
+  if (!readable_by_records()) return refuse(Refusal::NotRegular);
   if (exhausted_) return kEndOfFile;
   off_t p = pos_;
   bool line_end = false, too_long = false;
@@ -218,7 +224,7 @@ int Connection::read_binary_record(std::string& record, std::size_t max_bytes,
   begin_read();
   // A pipe or a device has no size to bound the records by: read as one, it
   // would look empty, or end anywhere.
-  if (!regular_) return refuse(Refusal::NotRegular);
+  if (!readable_by_records()) return refuse(Refusal::NotRegular);
   truncate_on_write_ = true;
   if (pos_ >= size_) {
     after_eof_ = true;

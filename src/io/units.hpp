@@ -91,6 +91,12 @@ class Connection {
   off_t tell() const { return pos_; }
   int seek(off_t at, std::int64_t records_before = -1);
 
+  // Refuses, as its first read would, a file that cannot be read by
+  // records at all: a pipe, or a device read as binary records (kReadError,
+  // refusal() NotRegular); kOk for any other. Nothing is read, so that an
+  // input can be refused before anything is made from it.
+  int check_readable();
+
   // Why the last read failed, when the file itself could not be read.
   Refusal refusal() const { return refusal_; }
   // The number, from 1, of the record the last read took or failed at (the
@@ -140,6 +146,10 @@ class Connection {
   off_t size_ = 0;    // the file's size as this connection knows it
   bool truncate_on_write_ = true;
   bool after_eof_ = false;
+  // Whether records can be read from the file: not from a pipe, nor
+  // binary records from a device.
+  bool readable_by_records() const { return spec_.form == Form::Binary ? regular_ : !pipe_; }
+
   bool regular_ = true;  // a regular file (not a device or a pipe)
   bool pipe_ = false;    // a pipe, which cannot be read at a position at all
   // A device whose line never ended: what follows that line cannot be

@@ -37,25 +37,23 @@ void open_nastran_conversion_files(std::int32_t /*operation: always open*/,
     report_file_error(kOpenFailureMessage, input, ierr);
     return;
   }
-  // The include file is read only once the deck is open, and may be the
-  // deck of an earlier run under another name (a link): it is an input of
-  // the run before the deck is opened, so that the deck's open is refused
-  // instead of emptying it. Nor is the deck ever the NASTRAN input itself
-  // (model.inp read with answer 1): that open is refused before the input
-  // could be emptied.
+  // The include file heads the deck: it is opened before the deck is
+  // begun, so that one that is there and does not open leaves no empty deck
+  // (and an earlier run's deck as it was). It may be the deck of an earlier
+  // run under another name (a link): as an input of the run, it has the
+  // deck's open refused instead of emptied. Nor is the deck ever the
+  // NASTRAN input itself (model.inp read with answer 1): that open is
+  // refused before the input could be emptied. No include file: the deck
+  // has no head lines.
   const DialogueState& d = dialogue();
   const std::size_t dir = std::size_t(
       std::clamp<std::int32_t>(d.file_program_dir_len, 0, std::int32_t(d.file_program.size())));
   const std::string include = name_buffer(d.file_program.substr(0, dir) + "zqconv.incl");
-  io::guard_input(include);
+  if ((ierr = open_optional_input(include, kUnitIncludeFile, 6)) != 0) return;
   const std::string deck = deck_file_name(opt_tmp_deck);
   open_output_file(deck, kUnitOutput, ierr);
-  if (ierr != 0) return;
-
-  // No include file: the deck has no head lines. One that is there but does
-  // not open ends the run, as would one whose lines cannot be read.
-  ierr = open_optional_input(include, kUnitIncludeFile, 6);
   if (ierr != 0 || !io::is_connected(kUnitIncludeFile)) return;
+
   int st = 0;
   static const io::Layout kLine("(A96)");
   std::string line(96, ' ');

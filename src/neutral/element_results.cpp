@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,24 +102,44 @@ struct Block {
   }
 };
 
+// Passes over `records` records; returns the status of the first read
+// that fails.
+int pass_records(std::int64_t records) {
+  for (std::int64_t k = 0; k < records; ++k)
+    if (int st = io::read_binary(kUnit, {}); st != 0) return st;
+  return 0;
+}
+
 // Reads the n elements of a block of `family`, each given its id by
 // `id_of` (kNoEntity leaves it out). A block that ends before its n
-// elements keeps those read, and the loss is noted. Returns 0, or the
-// status of a read that the system refused.
+// elements keeps those read, and the loss is noted; after a record too
+// short for its items the rest of the block is passed over, so that the
+// next read takes the next block header. Returns 0, or the status of a
+// read that the system refused.
 template <class IdOf>
 int read_block(const Family& family, std::int32_t n, IdOf id_of, Block& b) {
   for (std::int32_t i = 0; i < n; ++i) {
     std::int32_t number = 0, unused[11], unused_second[2];
     double first[10], second[7];
+    std::int64_t records_left = 2 * (std::int64_t(n) - i);
     int st =
         io::read_binary(kUnit, {number, std::span<std::int32_t>(unused), std::span<double>(first)});
-    if (st == 0)
+    if (st == 0) {
+      --records_left;
       st = io::read_binary(kUnit,
                            {std::span<std::int32_t>(unused_second), std::span<double>(second)});
-    if (st != 0)
-      return needed_read_failed(
-          kUnit, st,
-          {.loss = Loss::ElementBlockShort, .kind = family.kind, .taken = i, .count = n});
+    }
+    if (st != 0) {
+      const LostRecord short_block{
+          .loss = Loss::ElementBlockShort, .kind = family.kind, .taken = i, .count = n};
+      if (const std::int32_t refusal = account_for_needed_read(kUnit, st, short_block))
+        return refusal;
+      // Only a record too short for its items leaves the file where the
+      // rest of the block can be passed over.
+      if (st != io::kEndOfFile && io::cut_record(kUnit) == 0)
+        return report_if_refused(kUnit, pass_records(records_left - 1));
+      return 0;
+    }
     const std::int32_t id = id_of(number);
     if (id == kNoEntity) continue;
     b.ids.push_back(id);
@@ -168,13 +189,11 @@ void add_layers(const FreeFieldSide& side, std::int32_t layers, int column,
       lines.emplace_back(side.keys[std::size_t(i)], side.value(std::size_t(i), column));
 }
 
-// Passes over the records of a block of another kind.
+// Passes over the records of a block that is not converted.
 int pass_over(std::int32_t kind, std::int32_t n) {
   const std::int64_t per =
       kind == kSolids || kind == 8 || kind == kJointsA || kind == kJointsB ? 2 : 1;
-  for (std::int64_t k = 0; k < per * std::int64_t(n); ++k)
-    if (int st = io::read_binary(kUnit, {}); st != 0) return st;
-  return 0;
+  return pass_records(per * std::int64_t(n));
 }
 
 // The solid vectors: the solid block's elements (id 0 and above), then the
@@ -222,75 +241,121 @@ void write_joint_vectors(NeutralFile& out, const Family& family, const Block& b)
   }
 }
 
+// The count record's counts at positions 1..18.
+using Counts = std::array<std::int32_t, kCounts + 1>;
+
+// Passes over the two leading records and reads the count record: 18
+// counts, or 13 in the older form (the others are then 0). A file that
+// cannot give them (it ends or is cut before, or its count record is too
+// short for either form) leaves `counts` empty, its loss noted: no element
+// block is converted then, but the free-field layers still are. Returns 0,
+// or the status of a read that the system refused.
+std::int32_t read_counts(std::optional<Counts>& counts) {
+  int st = io::read_binary(kUnit, {});
+  if (st == 0) st = io::read_binary(kUnit, {});
+  std::string bytes;
+  std::int32_t length = 0;
+  if (st == 0) st = io::skim_binary(kUnit, kCounts * 4, bytes, length);
+  if (st != 0) return account_for_needed_read(kUnit, st);
+  const int given = length >= kCounts * 4        ? kCounts
+                    : length >= kOlderCounts * 4 ? kOlderCounts
+                                                 : 0;
+  if (given == 0) {
+    note_result_loss(kUnit, {Loss::TooShort, io::record_number(kUnit)});
+    return 0;
+  }
+  counts.emplace();
+  std::memcpy(&(*counts)[1], bytes.data(), std::size_t(given) * 4);
+  return 0;
+}
+
+// What the count record promises, as the reading meets it: F, the number
+// of families it counts (solids, joints A and B), whose converted blocks
+// end the reading once there are F of them; and each family that has come,
+// converted or passed over in the look for the solids. A joint family
+// promised that has not come when the file ends is lost.
+class Promise {
+ public:
+  explicit Promise(const Counts& c) {
+    for (const int f : {0, 1, 2}) promised_[f] = c[std::size_t(kPositions[f])] > 0;
+    families_ = int(std::count(promised_.begin(), promised_.end(), true));
+  }
+  void came(std::int32_t kind) {
+    if (const int f = family_of(kind); f >= 0) came_[std::size_t(f)] = true;
+  }
+  void converted(std::int32_t kind) {
+    came(kind);
+    converted_[std::size_t(family_of(kind))] = true;
+    ++blocks_;
+  }
+  bool was_converted(std::int32_t kind) const {
+    const int f = family_of(kind);
+    return f >= 0 && converted_[std::size_t(f)];
+  }
+  bool complete() const { return blocks_ == families_; }
+  bool awaited() const {
+    for (const int f : {1, 2})
+      if (promised_[f] && !came_[f]) return true;
+    return false;
+  }
+
+ private:
+  // The count record's position of each family's count.
+  static constexpr int kPositions[3] = {2, 11, 12};
+  static int family_of(std::int32_t kind) {
+    return kind == kSolids ? 0 : kind == kJointsA ? 1 : kind == kJointsB ? 2 : -1;
+  }
+  std::array<bool, 3> promised_{}, came_{}, converted_{};
+  int families_ = 0;
+  int blocks_ = 0;
+};
+
 }  // namespace
 
 int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field) {
   const DeckModel& m = model();
   const RenumberTable& renum = renumber_table();
-  std::array<std::int32_t, kCounts + 1> counts{};  // positions 1..18
-  bool counted = false;
-  int st = io::read_binary(kUnit, {});
-  if (st == 0) st = io::read_binary(kUnit, {});
-  if (st == 0) {
-    // The count record holds 18 counts, or 13 in the older form (the others
-    // are then 0); a record too short for either is no count record, and
-    // nothing is written.
-    std::string bytes;
-    std::int32_t length = 0;
-    st = io::skim_binary(kUnit, kCounts * 4, bytes, length);
-    if (st != 0) return needed_read_failed(kUnit, st);
-    const int given = length >= kCounts * 4        ? kCounts
-                      : length >= kOlderCounts * 4 ? kOlderCounts
-                                                   : 0;
-    if (given == 0) {
-      note_result_loss(kUnit, {Loss::TooShort, io::record_number(kUnit)});
-      return 0;
-    }
-    std::memcpy(&counts[1], bytes.data(), std::size_t(given) * 4);
-    counted = true;
-  } else if (const std::int32_t refusal = needed_read_failed(kUnit, st); refusal != 0) {
-    return refusal;
-  }
+  std::optional<Counts> counts;
+  if (const std::int32_t refusal = read_counts(counts); refusal != 0) return refusal;
 
   int match_state = 0;
-  int families = 0;  // families the count record promises
-  if (counted) {
+  if (counts) {
+    const Counts& c = *counts;
     const auto deck = deck_counts();
     bool differ = false;
     for (int k = 2; k <= kCounts; ++k) {
-      if (k == 14 || counts[std::size_t(k)] == deck[std::size_t(k)]) continue;
+      if (k == 14 || c[std::size_t(k)] == deck[std::size_t(k)]) continue;
       if (k == 2 && m.type.type_static == 1) continue;
       differ = true;
     }
     if (differ) warn_element_counts();
-    match_state = counts[2] == m.nsolel ? 0 : m.nsolel == 0 ? 2 : 1;
-    for (int k : {2, 11, 12})
-      if (counts[std::size_t(k)] > 0) ++families;
+    match_state = c[2] == m.nsolel ? 0 : m.nsolel == 0 ? 2 : 1;
   }
-  // The joint families the count record promises that are still to come: a
-  // block passed over whole in the look for the solids came already.
-  bool awaited[2] = {counts[11] > 0, counts[12] > 0};
-  auto came = [&awaited](std::int32_t kind) {
-    if (kind == kJointsA || kind == kJointsB) awaited[kind == kJointsA ? 0 : 1] = false;
-  };
+  Promise promise(counts.value_or(Counts{}));
+  // A block header that cannot be read leaves the file where no later
+  // header can be told: the blocks after it are left out, not read out of
+  // step.
+  bool blocks_readable = counts.has_value();
 
   // The first block of plane solids.
   Block solids;
   bool solid_block = false;
-  if (counted && counts[2] > 0) {
+  if (counts && (*counts)[2] > 0) {
     for (;;) {
       std::int32_t kind = 0, n = 0;
-      if (st = io::read_binary(kUnit, {kind, n}); st == 0 && kind != kSolids) {
+      int st = io::read_binary(kUnit, {kind, n});
+      if (st == 0 && kind != kSolids) {
         if (st = pass_over(kind, n); st == 0) {
-          came(kind);
+          promise.came(kind);
           continue;
         }
       }
       // A header, or a block passed over, that cannot be read ends the look
-      // for the solids the count record promises.
+      // for the solids the count record promises, and the reading of blocks.
       if (st != 0) {
-        if (const std::int32_t refusal = needed_read_failed(kUnit, st); refusal != 0)
+        if (const std::int32_t refusal = account_for_needed_read(kUnit, st); refusal != 0)
           return refusal;
+        blocks_readable = false;
         break;
       }
       const FirstIndex numbers(m.nsolel, m.solid_table.solid_no.span());
@@ -313,6 +378,7 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
           solids);
       if (refusal != 0) return refusal;
       solid_block = true;
+      promise.converted(kSolids);
       break;
     }
   }
@@ -326,24 +392,24 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
   // over: the two leading records and the count record are no block
   // headers, and read as such they would pass over the joint blocks (or
   // take a leading record's numbers for a block), losing the joint vectors.
-  if (!counted || (counts[11] < 0 && counts[12] < 0)) return 0;
-  int converted = solid_block ? 1 : 0;
-  for (;;) {
+  if (!blocks_readable || ((*counts)[11] < 0 && (*counts)[12] < 0)) return 0;
+  while (!promise.complete()) {
     std::int32_t kind = 0, n = 0;
-    if (st = io::read_binary(kUnit, {kind, n}); st != 0) {
+    if (const int st = io::read_binary(kUnit, {kind, n}); st != 0) {
       // The end of the file ends the pass; it loses what the count record
       // promises and did not come.
-      if (awaited[0] || awaited[1]) return needed_read_failed(kUnit, st);
+      if (promise.awaited()) return account_for_needed_read(kUnit, st);
       return report_if_refused(kUnit, st);
     }
-    if (kind != kJointsA && kind != kJointsB) {
+    // A family's vectors are written once: a later block of it is passed
+    // over, as a second block of solids is.
+    if ((kind != kJointsA && kind != kJointsB) || promise.was_converted(kind)) {
       // A record that cannot be passed over shows at the next header, unless
       // the file itself refused it.
-      if (st = pass_over(kind, n); st != 0)
+      if (const int st = pass_over(kind, n); st != 0)
         if (const std::int32_t refusal = report_if_refused(kUnit, st); refusal != 0) return refusal;
       continue;
     }
-    came(kind);
     const Family& family = kFamilies[kind == kJointsA ? 1 : 2];
     const bool a = kind == kJointsA;
     const Column<std::int32_t>& numbers_column =
@@ -360,8 +426,9 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
         joints);
     if (refusal != 0) return refusal;
     write_joint_vectors(out, family, joints);
-    if (++converted == families) return 0;
+    promise.converted(kind);
   }
+  return 0;
 }
 
 }  // namespace rada::neutral

@@ -83,17 +83,18 @@ struct SideRead {
 
 // The layers, the count record and the blocks passed over of one side whose
 // side record has just been read. A record the side needs and cannot take
-// ends it with the layers read so far (a read the file itself refused ends
-// the run); what is lost is noted for the file.
+// ends it with the layers read so far, which keep their ids (a read the
+// file itself refused ends the run); what is lost is noted for the file.
 SideRead read_side(FreeFieldSide& side, bool left, const double (&announced)[3], std::int32_t n,
                    std::int32_t deck_count) {
   SideRead out;
-  // A needed record that could not be taken ends the side with that
-  // status; whether the run ends too (the file itself refused the read).
-  auto side_ends = [&out](int st) {
+  // Every needed read goes through here: false when it failed, the side's
+  // status and whether the run ends with it set.
+  auto taken = [&out](int st) {
+    if (st == 0) return true;
     out.status = st;
-    out.ended = needed_read_failed(kUnit, st);
-    return out.ended != 0;
+    out.ended = account_for_needed_read(kUnit, st);
+    return false;
   };
   const DeckSide deck = deck_side(left);
   out.match_state = n == deck_count ? 0 : deck_count == 0 ? 2 : 1;
@@ -109,30 +110,23 @@ SideRead read_side(FreeFieldSide& side, bool left, const double (&announced)[3],
   side.values.reserve(std::size_t(room) * kLayerColumns);
   side.extremes = {};
 
+  // Answer 4 offsets the layer numbers it takes as ids.
+  const DialogueState& d = dialogue();
+  const std::int64_t offset =
+      d.opt_ff_id_offset > 0
+          ? std::int64_t(d.opt_ff_id_offset) + (left ? 0 : std::int64_t(d.opt_ff_column_offset))
+          : 0;
   const FirstIndex numbers(rows, deck.number.span());
   bool warned = false;
   for (std::int32_t i = 1; i <= n; ++i) {
     std::int32_t layer = 0, unused[6];
     double unused_real = 0.0, columns[8];
-    if (int st = io::read_binary(kUnit, {layer, std::span<std::int32_t>(unused), unused_real,
-                                         std::span<double>(columns)});
-        st != 0) {
-      // The side ends with the layers read, which keep their ids.
-      if (side_ends(st)) return out;
-      break;
-    }
-    side.keys.push_back(
-        i <= rows ? layer_key(deck, deck_count, numbers, i, layer, out.match_state, warned) : 0);
-    side.values.insert(side.values.end(), std::begin(columns), std::end(columns));
-    side.values.resize(side.values.size() + (kLayerColumns - 8), 0.0);
-    side.count = i;
-  }
-  const DialogueState& d = dialogue();
-  if (d.opt_ff_id_offset > 0) {
-    const std::int64_t offset =
-        std::int64_t(d.opt_ff_id_offset) + (left ? 0 : std::int64_t(d.opt_ff_column_offset));
-    for (std::int32_t& key : side.keys) {
-      if (key == kNoEntity) continue;
+    if (!taken(io::read_binary(kUnit, {layer, std::span<std::int32_t>(unused), unused_real,
+                                       std::span<double>(columns)})))
+      return out;
+    std::int32_t key =
+        i <= rows ? layer_key(deck, deck_count, numbers, i, layer, out.match_state, warned) : 0;
+    if (offset > 0 && key != kNoEntity) {
       const std::optional<std::int32_t> id = offset_id(key, offset, io::unit_file_name(kUnit));
       if (!id) {
         out.status = out.ended = kIdBeyondRange;
@@ -140,44 +134,44 @@ SideRead read_side(FreeFieldSide& side, bool left, const double (&announced)[3],
       }
       key = *id;
     }
+    side.keys.push_back(key);
+    side.values.insert(side.values.end(), std::begin(columns), std::end(columns));
+    side.values.resize(side.values.size() + (kLayerColumns - 8), 0.0);
+    side.count = i;
   }
-  if (out.status != 0) return out;
 
   // The second records: columns 9 to 13, a real not used, and the four
-  // previous values, which count as 0 when the record stops short of them.
+  // previous values, which count as 0 when the record stops short of them;
+  // one the side cannot take at all only loses its values.
   std::string bytes;
   for (std::int32_t i = 1; i <= n; ++i) {
     std::int32_t length = 0;
     double reals[10] = {};
-    if (const int st = io::skim_binary(kUnit, sizeof reals, bytes, length); st == 0) {
+    if (taken(io::skim_binary(kUnit, sizeof reals, bytes, length))) {
       const std::size_t whole =
           length >= std::int32_t(sizeof reals) ? 10 : std::min<std::size_t>(bytes.size() / 8, 5);
       std::memcpy(reals, bytes.data(), whole * sizeof(double));
       if (whole < kSecondLayerValues)
         note_result_loss(kUnit, {Loss::TooShort, io::record_number(kUnit)});
-    } else if ((out.ended = needed_read_failed(kUnit, st)) != 0) {
-      out.status = st;
+    } else if (out.ended != 0) {
       return out;
     }
+    out.status = 0;
     std::span<double> row(&side.values[std::size_t(i - 1) * kLayerColumns], kLayerColumns);
     std::copy_n(reals, 5, row.begin() + 8);
     derive_columns(row, std::span<const double>(reals + 6, 4), kDerived);
   }
 
   std::int32_t m = 0;
-  if (int st = io::read_binary(kUnit, {m}); st != 0) {
-    side_ends(st);
-    return out;
-  }
+  if (!taken(io::read_binary(kUnit, {m}))) return out;
   // The blocks announced by the header: a failure in the first ends its
-  // passing (every later read would fail too) and is the side's status; in
-  // the others it ends the side.
+  // passing (every later read would fail too) and stays the side's status;
+  // in the others it ends the side.
   for (int block = 0; block < 3; ++block) {
     if (announced[block] <= kPresent) continue;
     for (std::int32_t k = 0; k < m; ++k) {
-      const int st = io::read_binary(kUnit, {});
-      if (st == 0) continue;
-      if (side_ends(st) || block != 0) return out;
+      if (taken(io::read_binary(kUnit, {}))) continue;
+      if (out.ended != 0 || block != 0) return out;
       break;
     }
   }
@@ -204,7 +198,7 @@ int read_free_field_results(FreeFieldResults& results) {
   results = {};
   double announced[3] = {};
   if (int st = io::read_binary(kUnit, {std::span<double>(announced)}); st != 0)
-    return needed_read_failed(kUnit, st);
+    return account_for_needed_read(kUnit, st);
 
   // The deck's counts as they stand before any is taken from the file.
   const std::int32_t deck_left = model().ffctrl.layer1, deck_right = model().ffctrl.layer2;
@@ -214,13 +208,11 @@ int read_free_field_results(FreeFieldResults& results) {
     if (int st = io::read_binary(kUnit, {code, n}); st != 0) {
       // The end of the file after a side is a file of one side, unless a
       // side is still to come: a first one, or one the deck has layers on.
-      // Any other failure ends the reading without a count taken from the
-      // file.
+      // Whatever ends the reading here, the sides read before are kept.
       const bool awaited =
           sides == 0 || (state[0] < 0 && deck_left > 0) || (state[1] < 0 && deck_right > 0);
       if (st != io::kEndOfFile || awaited)
-        if (const std::int32_t ended = needed_read_failed(kUnit, st); ended != 0) return ended;
-      if (!(sides > 0 && st == io::kEndOfFile)) return 0;
+        if (const std::int32_t ended = account_for_needed_read(kUnit, st); ended != 0) return ended;
       break;
     }
     if (code != 1 && code != 2) continue;

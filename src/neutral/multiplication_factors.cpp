@@ -73,12 +73,9 @@ int open_multiplication_factors(std::string_view name) {
   return open_optional_input(name, kUnitFactors, 6);
 }
 
-int read_multiplication_factors(std::string_view name) {
+int read_multiplication_factors() {
   MultiplicationFactors& f = multiplication_factors();
   f.fill(1.0);
-  // Opened here unless open_multiplication_factors has opened it: a unit
-  // opened again on the file it holds keeps it where it stands.
-  if (const int st = open_multiplication_factors(name); st != 0) return st;
   if (!io::is_connected(kUnitFactors)) return 0;  // no factors file
   int st = 0;
   std::int32_t refusal = 0;
@@ -95,7 +92,7 @@ int read_multiplication_factors(std::string_view name) {
   }
   for (double& v : f)
     if (v == 0.0) v = 1.0;
-  io::file_control(name, kUnitFactors, 1, st);
+  io::file_control("", kUnitFactors, 1, st);
   return refusal;
 }
 

@@ -38,17 +38,17 @@ std::string loss_line(const LostRecord& l, std::string_view name) {
           "'. THAT RECORD AND ALL AFTER IT ARE LEFT OUT.')");
       return compose_line(k, {name, l.record}, kWidth);
     }
-    case Loss::EndsEarly:
-      if (l.record == 1) {
-        static const io::Layout k(
-            "('WARNING ! ',A,' HOLDS NO RECORD. NOTHING OF IT IS CONVERTED.')");
-        return compose_line(k, {name}, kWidth);
-      } else {
-        static const io::Layout k(
-            "('WARNING ! ',A,' ENDS BEFORE RECORD ',I0,', WHERE MORE MUST FOLLOW. "
-            "WHAT IS MISSING IS LEFT OUT.')");
-        return compose_line(k, {name, l.record}, kWidth);
-      }
+    case Loss::Empty: {
+      static const io::Layout k(
+          "('WARNING ! ',A,' HOLDS NO RECORD. NOTHING OF IT IS CONVERTED.')");
+      return compose_line(k, {name}, kWidth);
+    }
+    case Loss::EndsEarly: {
+      static const io::Layout k(
+          "('WARNING ! ',A,' ENDS BEFORE RECORD ',I0,', WHERE MORE MUST FOLLOW. "
+          "WHAT IS MISSING IS LEFT OUT.')");
+      return compose_line(k, {name, l.record}, kWidth);
+    }
     case Loss::TooShort: {
       static const io::Layout k(
           "('WARNING ! RECORD ',I0,' OF ',A,' IS TOO SHORT FOR WHAT IT MUST HOLD. "
@@ -92,14 +92,16 @@ void note_result_loss(int unit, const LostRecord& lost) {
   if (!first || lost.record < first->record) first = lost;
 }
 
-std::int32_t needed_read_failed(int unit, int status, LostRecord too_short) {
+std::int32_t account_for_needed_read(int unit, int status, LostRecord if_too_short) {
   if (status == io::kOk) return 0;
   if (const std::int32_t refused = report_if_refused(unit, status); refused != 0) return refused;
   const std::int64_t record = io::record_number(unit);
   // A record cut short by the end of the file, or with its framing broken,
   // is the record engine's to tell.
   if (record <= 0 || io::cut_record(unit) == record) return 0;
-  LostRecord lost = status == io::kEndOfFile ? LostRecord{Loss::EndsEarly} : too_short;
+  LostRecord lost = status != io::kEndOfFile ? if_too_short
+                    : record == 1            ? LostRecord{Loss::Empty}
+                                             : LostRecord{Loss::EndsEarly};
   lost.record = record;
   note_result_loss(unit, lost);
   return 0;

@@ -12,20 +12,22 @@
 
 namespace rada::neutral {
 
+// Each loss, with the fields of LostRecord its line uses beside `record`.
 enum class Loss : std::uint8_t {
   Cut,                // the file is cut short, or its framing broken, at the record
-  EndsEarly,          // the file ends cleanly before the record (at record 1: it holds none)
+  Empty,              // the file holds no record at all (record 1)
+  EndsEarly,          // the file ends cleanly before the record
   TooShort,           // the record is framed rightly but too short for its items
   DataRecordMissing,  // a maxima or snapshot file ends after a header
-  DataUnreadable,     // a data record whose count it cannot hold, or whose items cannot be read
-  ElementBlockShort,  // an element block ends on a record too short for its items
+  DataUnreadable,     // a data record whose count it cannot hold, or whose items cannot
+                      // be read: `kind`, `sub_type`, and `step` where `with_step`
+  ElementBlockShort,  // an element block ends on a record too short for its items:
+                      // `kind`, and the elements `taken` of its `count`
 };
 
 struct LostRecord {
   Loss loss = Loss::EndsEarly;
   std::int64_t record = 0;  // from 1
-  // What the block lost held: its kind and sub-type (and step, in the
-  // snapshot file), or the elements taken of those its header counts.
   std::int32_t kind = 0;
   std::int32_t sub_type = 0;
   std::int32_t step = 0;
@@ -41,14 +43,15 @@ void forget_result_losses();
 // one at its lowest record is said.
 void note_result_loss(int unit, const LostRecord& lost);
 
-// For a read of `unit` that returned `status`, where the reader needed the
-// record: a read the system refused is reported (15011) and its status
-// returned, which ends the run; any other failure is noted as the loss it
-// is and 0 returned: the end of the file, or a record too short for its
-// items, noted as `too_short` says (its record filled in). A cut is the
-// record engine's to tell. A read that succeeded: 0.
-[[nodiscard]] std::int32_t needed_read_failed(int unit, int status,
-                                              LostRecord too_short = {Loss::TooShort});
+// Accounts for a read of `unit` that returned `status` where the reader
+// needed the record: a read the system refused is reported (15011) and its
+// status returned, which ends the run; any other failure is noted as the
+// loss it is and 0 returned: the end of the file (Empty at its first
+// record, else EndsEarly), or a record too short for its items, noted as
+// `if_too_short` (its record filled in). A cut is the record engine's to
+// tell. A read that succeeded: 0.
+[[nodiscard]] std::int32_t account_for_needed_read(int unit, int status,
+                                                   LostRecord if_too_short = {Loss::TooShort});
 
 // Says the first loss of each result file of the run that has one, or the
 // cut its reads met, in the order the list file names the files: one

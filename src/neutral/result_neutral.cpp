@@ -50,9 +50,10 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
   const bool results = opt_conversion == 2;
   const std::string base(io::trimmed(d.file_base));
 
-  // Both neutral files are begun before any input is read, so that a run
-  // that ends on a file it cannot read leaves no earlier run's neutral
-  // files in their place, looking whole.
+  // Every input of the neutral files is open (the road refused the run
+  // before opening them otherwise). Both are begun before any input is
+  // read, so that a run that ends on a read that fails leaves no earlier
+  // run's neutral files in their place, looking whole.
   write_header_block(result);
   write_header_block(geometry);
 

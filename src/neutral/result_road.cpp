@@ -28,21 +28,18 @@ using KindMarks = std::array<bool, kKinds>;
 }  // namespace
 
 int write_list_section(NeutralFile& list, std::string_view base, std::string_view factors_name) {
-  // The inputs named are the files open on their units: the factors file is
-  // opened first, and one that does not open ends the conversion unnamed.
-  const std::string_view factors = io::trimmed(factors_name);
-  if (const int st = open_multiplication_factors(factors); st != 0) return st;
+  // The inputs named are the files the road opened on their units.
   std::vector<std::string> names;
   for (const ResultFileName& r : kResultFiles)
     if (io::is_connected(r.unit)) names.push_back(std::string(io::trimmed(base)) + r.extension);
-  if (io::is_connected(kUnitFactors)) names.emplace_back(factors);
+  if (io::is_connected(kUnitFactors)) names.emplace_back(io::trimmed(factors_name));
   const std::vector<std::string_view> inputs(names.begin(), names.end());
   if (list.ok())
     if (int st = write_list_heading(
             list.unit(), "RADA_RA2RI6_VOR : RA2ZU6(OUTPUT)  ---> NEUTRAL(*.NEU)", inputs, true);
         st != 0)
       list.fail(st);
-  if (const int st = read_multiplication_factors(factors); st != 0) return st;
+  if (const int st = read_multiplication_factors(); st != 0) return st;
   list_multiplication_factors(list);
   return 0;
 }
@@ -50,7 +47,7 @@ int write_list_section(NeutralFile& list, std::string_view base, std::string_vie
 void note_index_losses(const ResultFile& file, ResultSource source) {
   const HeaderFormat& format = header_format(source);
   const std::size_t n = file.size();
-  if (n == 0) note_result_loss(file.unit(), {Loss::EndsEarly, 1});
+  if (n == 0) note_result_loss(file.unit(), {Loss::Empty, 1});
   for (std::size_t r = 0; r < n; ++r) {
     const std::int64_t record = std::int64_t(r) + 1;
     if (!file.readable(r)) {

@@ -16,12 +16,11 @@
 namespace rada::neutral {
 
 // The list file's part: an empty line, the heading with an input line for
-// each result file of `base` open on its unit and for the factors file
-// when it exists (opened before the heading), an empty line, then the
-// factors, read from `factors_name`, and their list. Returns 0, or the
-// status of an open or a read of the factors file that failed (reported;
-// no heading is written after a failed open, no factors after a refused
-// read).
+// each result file of `base` and for the factors file `factors_name` that
+// the road opened on their units, an empty line, then the factors, read
+// from their unit, and their list. Returns 0, or the status of a read of
+// the factors file that the system refused (reported; no factors are
+// listed after it).
 int write_list_section(NeutralFile& list, std::string_view base, std::string_view factors_name);
 
 struct SnapshotStep {

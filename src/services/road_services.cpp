@@ -119,11 +119,18 @@ void open_output_file(std::string_view name, int unit, std::int32_t& ierr) {
 }
 
 std::int32_t open_optional_input(std::string_view name, int unit, int kind) {
-  if (!io::file_exists(name)) return 0;
+  if (io::file_missing(name)) return 0;
   std::int32_t ierr = 0;
   io::file_control(name, unit, kind, ierr);
-  if (ierr != 0) report_file_error(kOpenFailureMessage, name, ierr);
-  return ierr;
+  if (ierr != 0) {
+    report_file_error(kOpenFailureMessage, name, ierr);
+    return ierr;
+  }
+  // A file its reads would refuse whole (a pipe) is refused now, before
+  // anything is made from it.
+  if (const int st = io::check_readable(unit); st != 0)
+    return report_read_failure(unit, io::unit_file_name(unit), st);
+  return 0;
 }
 
 void close_output_file(int unit, std::string_view name, std::int32_t& ierr) {

@@ -29,12 +29,19 @@ int write_list_heading(int unit, std::string_view title, std::span<const std::st
 void open_output_file(std::string_view name, int unit, std::int32_t& ierr);
 
 // Opens the input `name` (blanks around it ignored) for reading on `unit`
-// by file_control `kind` (3: binary, 6: text) when a file of that name
-// exists. An input the run can do without may be missing: the unit is left
-// unconnected then, and that is no failure. One that is there but does not
-// open (a file the run may not read) is reported as message 15002 naming
-// it, since going on without it would convert as if it were missing.
-// Returns 0 or that open's status.
+// by file_control `kind` (3: binary, 6: text). An input the run can do
+// without may be missing (io::file_missing): the unit is left unconnected
+// then, and that is no failure. One that is there but does not open (a
+// file the run may not read, or whose name cannot be looked up) is
+// reported as message 15002 naming it and the open's status, since going
+// on without it would convert as if it were missing; one that its reads
+// would refuse whole (a pipe) as message 15011. Returns 0 or the status of
+// the failure.
+//
+// Inputs before outputs: the files an output is made from are opened
+// before that output is begun, each once. An input refused at its open
+// thus begins no output made from it and leaves an earlier run's copy of
+// that output as it was: no empty or header-only file takes its place.
 std::int32_t open_optional_input(std::string_view name, int unit, int kind);
 
 // Closes a written file, keeping it, once what it still holds is on disk: a

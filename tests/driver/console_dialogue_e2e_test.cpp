@@ -273,16 +273,16 @@ TEST_F(ConsoleDialogue, AnOutputThatIsTheInputItselfIsRefused) {
 
 TEST_F(ConsoleDialogue, AFileErrorOfANameTooLongForTheLineShowsItsEndAndTheStatus) {
   // Answer 4 takes a typed name of 256 characters without a dot as the base
-  // name: the result neutral file's name of 260 characters does not open.
-  // The file-error line shows "..." and the last 197 characters of that
-  // name, then the status.
+  // name: the first result file's name of 261 characters cannot be looked
+  // up, so it is not taken for a missing file, and does not open. The
+  // file-error line shows "..." and the last 197 characters of that name,
+  // then the status.
   const std::string typed = std::string(200, 'a') + std::string(52, 'b') + "_end";
-  const std::string output = typed + ".neu";
   RunResult r = run("4\n" + typed + "\n\n\n");
   EXPECT_EQ(r.out, kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss +
                        "  **** ERROR NO.15002 **** FILE OPEN ERROR ****\r\n"
                        "                    *** FILE NAME = ..." +
-                       std::string(137, 'a') + std::string(52, 'b') + "_end.neu" +
+                       std::string(136, 'a') + std::string(52, 'b') + "_end.TP18" +
                        "  IOSTAT =    43 ***\r\n" + kEnd);
   EXPECT_EQ(r.exit_status, 1);
 }

@@ -339,21 +339,53 @@ TEST_F(ReadFailures, AnInputThatIsAPipeWithoutAWriterIsRefusedAtOnce) {
 }
 
 // An optional input (a result file, the factors file, "zqconv.incl") that is
-// there but cannot be opened, as a file the run may not read: the run ends
-// naming it, as it does for any input it cannot read, and never goes on as
-// if the file were missing. Nothing is converted from it, and the list file
-// never names it.
+// there but cannot be opened, as a file the run may not read, or whose name
+// cannot even be looked up (a link that loops, a folder the user may not
+// search), or that no record can be read from (a pipe): the run ends naming
+// it, as it does for any input it cannot read,
+// and never goes on as if the file were missing. Nothing is converted from
+// it, the list file never names it, and no output made from it is begun: an
+// earlier run's copy of each stays as it was.
+enum class KeptOut { OpenRefused, LinkLoops, FolderClosed, PipeWithoutWriter };
+
 struct Unopenable {
   const char* what;
   std::function<void()> setup;
   std::string answers;
   std::string file;  // as the run names it
-  // Outputs that hold nothing: never opened, or left empty.
-  std::vector<std::string> unwritten;
-  // A neutral file begun before the failure, which must hold no output set
-  // ("": none).
-  std::string begun;
+  // The outputs made from it, which the run must not begin.
+  std::vector<std::string> unbegun;
 };
+
+// Keeps `file` from the run as `how` says; returns the run's environment
+// and the message that names the file.
+std::pair<std::vector<std::string>, std::string> keep_out(const std::string& file, KeptOut how) {
+  const fs::path path(file);
+  const auto open_error = [&file](const std::string& status) {
+    return "  **** ERROR NO.15002 **** FILE OPEN ERROR ****\r\n"
+           "                    *** FILE NAME = " +
+           file + "  IOSTAT = " + status + " ***\r\n";
+  };
+  switch (how) {
+    case KeptOut::OpenRefused:
+      return {test::failing_open(path.filename().string()), open_error("    9")};
+    case KeptOut::LinkLoops:
+      fs::remove(path);
+      fs::create_symlink(path.filename(), path);
+      return {{}, open_error("   30")};
+    case KeptOut::FolderClosed:
+      fs::permissions(path.parent_path(), fs::perms::none);
+      return {{}, open_error("    9")};
+    case KeptOut::PipeWithoutWriter:
+      fs::remove(path);
+      EXPECT_EQ(::mkfifo(file.c_str(), 0600), 0);
+      return {{},
+              "  **** ERROR NO.15011 **** FILE READ ERROR ****\r\n"
+              "                    *** FILE NAME = " +
+                  file + "  IS NOT A REGULAR FILE (A PIPE OR A DEVICE)  IOSTAT =    39 ***\r\n"};
+  }
+  return {};
+}
 
 TEST_F(ReadFailures, AnOptionalInputThatIsThereButDoesNotOpenEndsTheRunNamingIt) {
   const fs::path examples = EXAMPLES_DIR;
@@ -372,64 +404,88 @@ TEST_F(ReadFailures, AnOptionalInputThatIsThereButDoesNotOpenEndsTheRunNamingIt)
        soil({"soil.txt", "soil.TP18"}),
        "2\nsoil.txt\n1\n\n",
        "soil.TP18",
-       {"soil.neu", "geometry.neu"},
-       ""},
+       {"soil.neu", "geometry.neu"}},
       {"the maxima file of answer 4",
        soil({"soil.txt", "soil.TP18"}),
        "4\nsoil.txt\n1\n\n",
        "soil.TP18",
-       {"soil.neu", "geometry.neu", list},
-       ""},
+       {"soil.neu", "geometry.neu", list}},
       {"the free-field result file of answer 4",
        [] { write_file("run.02", test::record(test::ints({1}))); },
        "4\nrun.txt\n\n\n",
        "run.02",
-       {"run.neu", "geometry.neu", list},
-       ""},
+       {"run.neu", "geometry.neu", list}},
       // The README's session of answer 2.
       {"the factors file",
        soil({"soil.txt", "soil.TP18", "factors.txt"}),
        "2\nsoil.txt\n1\nfactors.txt\n",
        "factors.txt",
-       {},
-       "soil.neu"},
+       {"soil.neu", "geometry.neu"}},
+      {"the factors file in a folder",
+       [soil] {
+         soil({"soil.txt", "soil.TP18"})();
+         fs::create_directory("private");
+         fs::copy_file(fs::path(EXAMPLES_DIR) / "factors.txt", "private/factors.txt");
+       },
+       "2\nsoil.txt\n1\nprivate/factors.txt\n",
+       "private/factors.txt",
+       {"soil.neu", "geometry.neu"}},
       {"the include file of answer 1",
        bulk_data_with_include,
        "1\nb.nas\n0\n1\n",
        "./zqconv.incl",
-       {"b.inp", list},
-       ""},
+       {"b.inp", list}},
       {"the include file of answer 9",
        bulk_data_with_include,
        "9\nb.nas\n0\n1\n",
        "./zqconv.incl",
-       {"b.tmp", list},
-       ""},
+       {"b.tmp", list}},
   };
+  const std::string earlier = "an earlier run's copy\r\n";
+  // A folder without search permission keeps out all but the superuser.
+  std::vector<KeptOut> ways = {KeptOut::OpenRefused, KeptOut::LinkLoops,
+                               KeptOut::PipeWithoutWriter};
+  if (::geteuid() != 0) ways.push_back(KeptOut::FolderClosed);
   int run = 0;
   for (const Unopenable& row : rows) {
-    fresh("run" + std::to_string(++run));
-    row.setup();
-    SCOPED_TRACE(row.what);
-    const RunResult r = test::run_program(
-        "./rada", row.answers, {}, test::failing_open(fs::path(row.file).filename().string()));
-    EXPECT_EQ(r.exit_status, 1) << r.out << r.err;
-    EXPECT_TRUE(
-        r.out.ends_with("  **** ERROR NO.15002 **** FILE OPEN ERROR ****\r\n"
-                        "                    *** FILE NAME = " +
-                        row.file + "  IOSTAT =     9 ***\r\n***NORMAL END***\r\n"))
-        << r.out << r.err;
-    EXPECT_EQ(r.err, "");
-    if (fs::exists(list)) {
-      EXPECT_EQ(slurp(list).find("INPUT FILE NAME : " + row.file), std::string::npos)
-          << slurp(list);
-    }
-    for (const std::string& output : row.unwritten)
-      EXPECT_TRUE(!fs::exists(output) || fs::file_size(output) == 0) << output;
-    if (!row.begun.empty()) {
-      EXPECT_EQ(slurp(row.begun).find("Maxmum Value"), std::string::npos) << slurp(row.begun);
+    for (const KeptOut how : ways) {
+      // (Only a name given with its folder can be kept out by the folder.)
+      const bool in_folder = fs::path(row.file).parent_path() == "private";
+      if (in_folder != (how == KeptOut::FolderClosed) && how != KeptOut::OpenRefused) continue;
+      // Each once in a folder of its own, and once beside an earlier run's
+      // outputs.
+      for (const bool with_earlier : {false, true}) {
+        fresh("run" + std::to_string(++run));
+        row.setup();
+        if (with_earlier)
+          for (const std::string& output : row.unbegun) write_file(output, earlier);
+        SCOPED_TRACE(std::string(row.what) + ", kept out by way " +
+                     std::to_string(int(how)) + (with_earlier ? ", beside earlier outputs" : ""));
+        const auto [env, message] = keep_out(row.file, how);
+        const RunResult r =
+            test::run_program("/usr/bin/timeout", row.answers, {"20", "./rada"}, env);
+        if (how == KeptOut::FolderClosed) fs::permissions("private", fs::perms::owner_all);
+        EXPECT_EQ(r.exit_status, 1) << r.out << r.err;
+        EXPECT_TRUE(r.out.ends_with(message + "***NORMAL END***\r\n")) << r.out << r.err;
+        // (A factors prompt left blank is told that no file is there.)
+        if (row.file.ends_with("factors.txt")) {
+          EXPECT_EQ(r.out.find("DOES NOT EXIST"), std::string::npos) << r.out;
+        }
+        EXPECT_EQ(r.err, "");
+        if (fs::exists(list)) {
+          EXPECT_EQ(slurp(list).find("INPUT FILE NAME : " + row.file), std::string::npos)
+              << slurp(list);
+        }
+        for (const std::string& output : row.unbegun) {
+          if (with_earlier)
+            EXPECT_EQ(slurp(output), earlier) << output;
+          else
+            EXPECT_FALSE(fs::exists(output)) << output;
+        }
+      }
     }
   }
+  EXPECT_EQ(run, ::geteuid() != 0 ? 40 : 38);
 
   // Conversion 0 reads no result file: one that does not open is no failure.
   fresh("conversion0");

@@ -59,8 +59,7 @@ TEST_F(CutResultFiles, AMaximaFileCutInItsLastRecordOrEndingAfterAHeaderIsWarned
       {"cut 6 bytes before its end",
        water + maxr_header(110, 1) + shell.substr(0, shell.size() - 6), cut_warning("run.TP18", 4)},
       {"ending after a header", water + maxr_header(110, 1),
-       "\r\n  * WARNING ! DATA RECORD 4 OF run.TP18 IS MISSING: THE FILE ENDS AFTER ITS HEADER. "
-       "ITS ENTITIES ARE LEFT OUT.\r\n"},
+       test::data_record_missing_warning("run.TP18", 4)},
   };
   const std::string at = "0,0,4,8,";
   const std::string expected = test::neutral_file(test::vectors(

@@ -478,9 +478,8 @@ TEST_F(UnknownNumbers, WithoutSolidsTheJointsFollowTheCountRecord) {
   test::RunResult r = run();
   EXPECT_EQ(r.exit_status, 0) << r.out;
   EXPECT_TRUE(r.out.ends_with(kElementsWarning +
-                              "\r\n  * WARNING ! ELEMENT BLOCK OF KIND 13 IN soil.06 ENDS "
-                              "AFTER 1 OF 2 ELEMENTS: RECORD 7 IS TOO SHORT FOR ITS ITEMS. THE "
-                              "OTHERS ARE LEFT OUT.\r\n***NORMAL END***\r\n"))
+                              test::element_block_warning("soil.06", 13, 1, 2, 7) +
+                              "***NORMAL END***\r\n"))
       << r.out;
   const std::string neu = slurp("soil.neu");
   // Sixteen joint B vectors of element 1 (NASTRAN 3) after its three

@@ -244,9 +244,7 @@ TEST_F(MaximaConversion, ARecordThatCannotBeReadIsLeftOutWithAWarning) {
                       data_record({}, {}, -1));
   test::RunResult r = test::run_program(RADA_EXE, "4\nrun.txt\n\n\n");
   EXPECT_EQ(r.exit_status, 0) << r.out;
-  const std::string warnings =
-      "\r\n  * WARNING ! DATA RECORD 2 OF KIND 109, SUB-TYPE 1 IN run.TP18 CANNOT BE READ. ITS "
-      "ENTITIES ARE LEFT OUT.\r\n";
+  const std::string warnings = test::data_unreadable_warning("run.TP18", 2, 109, 1);
   EXPECT_TRUE(r.out.ends_with(warnings + "***NORMAL END***\r\n")) << r.out;
   EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), list_section({"run.TP18"}) + warnings);
   const std::string at = "0,0,4,8,";

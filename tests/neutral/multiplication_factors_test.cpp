@@ -26,10 +26,15 @@ std::string fields(std::initializer_list<const char*> values) {
 
 class FactorsFile : public test::NeutralFileTest {
  protected:
+  // Opens the factors file `name`, as the road does, and reads it.
+  static int read_file(const std::string& name) {
+    if (const int st = open_multiplication_factors(name); st != 0) return st;
+    return read_multiplication_factors();
+  }
   // Reads `content` as the factors file; the factors that are not 1.0.
   std::map<int, double> read(const std::string& content) {
     put("factors.txt", content);
-    read_multiplication_factors("factors.txt  ");
+    EXPECT_EQ(read_file("factors.txt  "), 0);
     std::map<int, double> changed;
     const MultiplicationFactors& f = multiplication_factors();
     for (int k = 1; k <= kFactorCount; ++k)
@@ -85,24 +90,24 @@ TEST_F(FactorsFile, EachFieldFillsItsFactor) {
 
 TEST_F(FactorsFile, AMissingFileLeavesEveryFactorAtOne) {
   multiplication_factors()[5] = 3.0;  // from an earlier read
-  read_multiplication_factors("none.txt");
+  EXPECT_EQ(read_file("none.txt"), 0);
   for (int k = 1; k <= kFactorCount; ++k) EXPECT_EQ(multiplication_factors()[std::size_t(k)], 1.0);
-  read_multiplication_factors(std::string(256, ' '));
+  EXPECT_EQ(read_file(std::string(256, ' ')), 0);
   EXPECT_EQ(multiplication_factors()[1], 1.0);
 }
 
 TEST_F(FactorsFile, AFileWithoutItsNineLinesEndsTheRun) {
   put("short.txt", fields({"2.0"}) + kBlank + kBlank);
-  EXPECT_EXIT(read_multiplication_factors("short.txt"), ::testing::ExitedWithCode(24),
+  EXPECT_EXIT(read_file("short.txt"), ::testing::ExitedWithCode(24),
               "end-of-file during read, unit 592, file short.txt");
   put("bad.txt", fields({"2.0", "x"}) + std::string(8, '\n'));
-  EXPECT_EXIT(read_multiplication_factors("bad.txt"), ::testing::ExitedWithCode(64), "unit 592");
+  EXPECT_EXIT(read_file("bad.txt"), ::testing::ExitedWithCode(64), "unit 592");
 }
 
 TEST_F(FactorsFile, TheListShowsTwentyFiveFactors) {
   put("factors.txt", fields({"-0.5", "", "", "1234.5"}) + std::string(8, '\n') +
                          fields({"", "2.5E-3"}) + fields({"1E20"}));
-  read_multiplication_factors("factors.txt");
+  ASSERT_EQ(read_file("factors.txt"), 0);
   EXPECT_EQ(written([](NeutralFile& out) { list_multiplication_factors(out); }),
             " MULTIPLICATION FACTORS\r\n"
             "  NODE   / Acceleration : -5.00000E-01\r\n"

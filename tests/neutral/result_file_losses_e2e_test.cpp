@@ -5,7 +5,9 @@
 // in the list file, and converts the rest; a file taken whole gets no line.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <set>
 #include <functional>
 #include <string>
 #include <vector>
@@ -166,8 +168,11 @@ TEST_P(EveryCut, ThatLosesSomethingIsSaidOnceNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(ResultFileLosses, EveryCut, ::testing::Range<std::size_t>(0, 4),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           // By extension; ".02" and ".06" as their units are known.
                            const std::string name = whole_files()[info.param].name;
-                           return name.substr(name.find('.') + 1);
+                           const std::string ext = name.substr(name.find('.') + 1);
+                           return std::isdigit(static_cast<unsigned char>(ext[0])) ? "F" + ext
+                                                                                   : ext;
                          });
 
 // A record framed rightly but too short for what the reader must take from
@@ -182,13 +187,8 @@ TEST_F(ResultFileLosses, ShortRecordsEmptyFilesAndEarlyEndsGetTheirLine) {
     return joined(r, r.size());
   };
   auto ends_before = test::early_end_warning;
-  auto too_short = [](const std::string& file, int record) {
-    return "\r\n  * WARNING ! RECORD " + std::to_string(record) + " OF " + file +
-           " IS TOO SHORT FOR WHAT IT MUST HOLD. WHAT DEPENDS ON IT IS LEFT OUT.\r\n";
-  };
-  auto empty = [](const std::string& file) {
-    return "\r\n  * WARNING ! " + file + " HOLDS NO RECORD. NOTHING OF IT IS CONVERTED.\r\n";
-  };
+  auto too_short = test::too_short_warning;
+  auto empty = test::empty_file_warning;
   enum { kTp18, kTp20, kF02, kF06 };
   struct Case {
     const char* what;
@@ -230,8 +230,7 @@ TEST_F(ResultFileLosses, ShortRecordsEmptyFilesAndEarlyEndsGetTheirLine) {
        joined(records(kF02), 9), ends_before("soil.02", 10)},
       {"an element block ending on a record too short for its items", kF06,
        replaced(kF06, 6, record(ints({2, 0, 0}))),
-       "\r\n  * WARNING ! ELEMENT BLOCK OF KIND 1 IN soil.06 ENDS AFTER 1 OF 2 ELEMENTS: RECORD 7 "
-       "IS TOO SHORT FOR ITS ITEMS. THE OTHERS ARE LEFT OUT.\r\n"},
+       test::element_block_warning("soil.06", 1, 1, 2, 7)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -266,6 +265,186 @@ TEST_F(ResultFileLosses, AFileThatGivesAllItsReaderNeedsGetsNoLine) {
     EXPECT_EQ(r.exit_status, 0) << r.out;
     EXPECT_TRUE(warnings_naming(r.out, "soil.02").empty()) << r.out;
     EXPECT_NE(slurp("soil.neu").find("Initial Poisson's Ratio"), std::string::npos);
+  }
+}
+
+// The vectors of block 451 of a result neutral file: each one's id and its
+// lines, the header lines included.
+std::vector<std::pair<std::string, std::string>> vectors_of(const std::string& neu) {
+  std::vector<std::pair<std::string, std::string>> found;
+  std::size_t at = neu.find("\r\n   451\r\n");
+  if (at == std::string::npos) return found;
+  at += 11;
+  for (std::size_t end; (end = neu.find(test::kVectorEnd, at)) != std::string::npos;
+       at = end + test::kVectorEnd.size()) {
+    const std::string v = neu.substr(at, end - at);
+    const std::size_t first = v.find(','), second = v.find(',', first + 1);
+    found.emplace_back(v.substr(first + 1, second - first - 1), v);
+  }
+  return found;
+}
+
+// Every vector id of a set once.
+void expect_ids_once(const std::string& neu) {
+  std::set<std::string> seen;
+  for (const auto& [id, lines] : vectors_of(neu)) EXPECT_TRUE(seen.insert(id).second) << id;
+}
+
+// The data lines of the vector titled `title`, or "" when there is none.
+std::string data_lines_of(const std::string& neu, const std::string& title) {
+  for (const auto& [id, lines] : vectors_of(neu)) {
+    const std::size_t t = lines.find("\r\n" + title + "\r\n");
+    if (t == std::string::npos) continue;
+    // Eight header lines, then the data lines.
+    std::size_t at = 0;
+    for (int k = 0; k < 8; ++k) at = lines.find("\r\n", at) + 2;
+    return lines.substr(at);
+  }
+  return "";
+}
+
+// The free-field layers of a whole ".02", as the solid vector of the
+// initial Poisson's ratios carries them (column 1: 0.3 plus the value each
+// layer was made with): with the deck, left layers 1 and 2 as column
+// elements 5 and 6 (the third closes the side) and right layer 1 as 7;
+// without it, every layer by its number offset by 100000, and 10000 more on
+// the right.
+const std::string kLayersWithDeck =
+    "5,1.30000000000000,\r\n6,2.30000000000000,\r\n7,4.30000000000000,\r\n";
+const std::string kLeftLayersAlone =
+    "100001,1.30000000000000,\r\n100002,2.30000000000000,\r\n100003,3.30000000000000,\r\n";
+const std::string kLayersAlone =
+    kLeftLayersAlone + "110001,4.30000000000000,\r\n110002,5.30000000000000,\r\n";
+
+// An element file that cannot give its counts, or whose first block
+// header cannot be read: its element blocks are not converted, but the
+// free-field layers of a whole ".02" are written into the solid vectors as
+// they are without any element file; the one warning names the ".06".
+TEST_F(ResultFileLosses, AnElementFileFailingBeforeItsBlocksKeepsTheFreeFieldLayers) {
+  const std::vector<WholeFile> files = whole_files();
+  const std::vector<std::string>& free_field = files[2].records;
+  const std::vector<std::string>& elements = files[3].records;
+  const std::string count_record = elements[2];
+  std::vector<std::string> short_header = elements;
+  short_header[3] = record(ints({1}));
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string line;
+  } cases[] = {
+      {"cut inside its count record",
+       joined(elements, 2) + count_record.substr(0, count_record.size() / 2),
+       test::cut_warning("soil.06", 3)},
+      {"ending just before its count record", joined(elements, 2),
+       test::early_end_warning("soil.06", 3)},
+      {"a count record too short for either form",
+       joined(elements, 2) + record(ints({0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1})) +
+           joined(std::vector<std::string>(elements.begin() + 3, elements.end()), 14),
+       test::too_short_warning("soil.06", 3)},
+      {"a first block header of 4 bytes, the joint blocks after it",
+       joined(short_header, short_header.size()), test::too_short_warning("soil.06", 4)},
+  };
+  for (const char* answer : {"2", "4"}) {
+    const std::string answers = std::string(answer) + "\nsoil.txt\n\n\n";
+    const std::string layers = answer[0] == '2' ? kLayersWithDeck : kLayersAlone;
+    put("soil.02", joined(free_field, free_field.size()));
+    std::remove("soil.06");
+    ASSERT_EQ(test::run_program(RADA_EXE, answers).exit_status, 0);
+    const std::string without = slurp("soil.neu");
+    ASSERT_EQ(data_lines_of(without, "Initial Poisson's Ratio"), layers) << without;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string("answer ") + answer + ", an element file " + c.what);
+      put("soil.06", c.bytes);
+      const test::RunResult r = test::run_program(RADA_EXE, answers);
+      EXPECT_EQ(r.exit_status, 0) << r.out;
+      EXPECT_TRUE(r.out.ends_with(c.line + kEnd)) << r.out;
+      EXPECT_EQ(warnings_naming(r.out, "soil.06").size(), 1u) << r.out;
+      const std::string neu = slurp("soil.neu");
+      EXPECT_EQ(neu, without);
+      EXPECT_EQ(data_lines_of(neu, "Initial Poisson's Ratio"), layers) << neu;
+    }
+  }
+}
+
+// A free-field file cut in or damaged at its second side record keeps the
+// side read whole before it, as a file that ends cleanly there does.
+TEST_F(ResultFileLosses, AFreeFieldFileDamagedInALaterSideKeepsTheSideBefore) {
+  const std::vector<std::string> free_field = whole_files()[2].records;
+  const std::string second_side = free_field[11];
+  const std::string before = joined(free_field, 11);
+  put("soil.02", before);
+  ASSERT_EQ(test::run_program(RADA_EXE, "4\nsoil.txt\n\n\n").exit_status, 0);
+  const std::string clean = slurp("soil.neu");
+  ASSERT_EQ(data_lines_of(clean, "Initial Poisson's Ratio"), kLeftLayersAlone) << clean;
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string line;
+  } cases[] = {
+      {"cut inside its second side record", before + second_side.substr(0, second_side.size() / 2),
+       test::cut_warning("soil.02", 12)},
+      {"cut in the byte count of its second side record", before + second_side.substr(0, 2),
+       test::cut_warning("soil.02", 12)},
+      {"a second side record of one integer", before + record(ints({2})) + free_field[12],
+       test::too_short_warning("soil.02", 12)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    put("soil.02", c.bytes);
+    const test::RunResult r = test::run_program(RADA_EXE, "4\nsoil.txt\n\n\n");
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_TRUE(r.out.ends_with(c.line + kEnd)) << r.out;
+    EXPECT_EQ(slurp("soil.neu"), clean);
+  }
+}
+
+// A damaged element file never writes a vector id twice: a block header
+// too short for its kind and count ends the reading of blocks, an element
+// record too short for its items ends its block, the rest of which is
+// passed over, so that the next header is read where it stands, and a
+// family's vectors come once: a later block of it is passed over.
+TEST_F(ResultFileLosses, ADamagedElementFileWritesNoVectorIdTwice) {
+  const std::vector<std::string> whole = whole_files()[3].records;
+  std::vector<std::string> short_header = whole;
+  short_header[3] = record(ints({1}));
+  const std::vector<double> half(10, 0.5), quarter(10, 0.25), previous(7, 0.1);
+  // A joint A block of two elements whose first record is too short; the
+  // second element is numbered 13, as a joint B block header would begin.
+  std::vector<std::string> short_element(whole.begin(), whole.begin() + 11);
+  for (const std::string& r : {elem_block(11, 2), record(ints({2, 0, 0})), elem_second(previous),
+                               elem_first(13, half), elem_second(previous), elem_block(13, 1),
+                               elem_first(1, quarter), elem_second(previous)})
+    short_element.push_back(r);
+  // A second joint A block before the joint B block.
+  std::vector<std::string> twice(whole.begin(), whole.begin() + 14);
+  for (const std::string& r : {elem_block(11, 1), elem_first(2, quarter), elem_second(previous)})
+    twice.push_back(r);
+  twice.insert(twice.end(), whole.begin() + 14, whole.end());
+  const struct {
+    const char* what;
+    std::vector<std::string> records;
+    std::string line;
+    bool joint_b;  // whether the joint B vectors are there
+  } cases[] = {
+      {"a second block of joints A", twice, "", true},
+      {"a first block header of 4 bytes", short_header, test::too_short_warning("soil.06", 4),
+       false},
+      {"a joint element record too short for its items", short_element,
+       test::element_block_warning("soil.06", 11, 0, 2, 13), true},
+  };
+  put("soil.02", joined(whole_files()[2].records, 19));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    put("soil.06", joined(c.records, c.records.size()));
+    const test::RunResult r = test::run_program(RADA_EXE, "2\nsoil.txt\n\n\n");
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_TRUE(r.out.ends_with(c.line + kEnd)) << r.out;
+    const std::string neu = slurp("soil.neu");
+    expect_ids_once(neu);
+    // Joint B element 1 is element 3 of the bulk data.
+    EXPECT_EQ(data_lines_of(neu, "Joint B Initial Poisson's Ratio"),
+              c.joint_b ? "3,0.250000000000000,\r\n" : "")
+        << neu;
   }
 }
 

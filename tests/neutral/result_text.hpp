@@ -112,4 +112,33 @@ inline std::string early_end_warning(const std::string& file, int record) {
          ", WHERE MORE MUST FOLLOW. WHAT IS MISSING IS LEFT OUT.\r\n";
 }
 
+// The warning lines of a record too short for what it must hold, of a file
+// without any record, of a maxima or snapshot file ending after a header,
+// of a data record that cannot be read, and of an element block ending on
+// a record too short for its items.
+inline std::string too_short_warning(const std::string& file, int record) {
+  return "\r\n  * WARNING ! RECORD " + std::to_string(record) + " OF " + file +
+         " IS TOO SHORT FOR WHAT IT MUST HOLD. WHAT DEPENDS ON IT IS LEFT OUT.\r\n";
+}
+inline std::string empty_file_warning(const std::string& file) {
+  return "\r\n  * WARNING ! " + file + " HOLDS NO RECORD. NOTHING OF IT IS CONVERTED.\r\n";
+}
+inline std::string data_record_missing_warning(const std::string& file, int record) {
+  return "\r\n  * WARNING ! DATA RECORD " + std::to_string(record) + " OF " + file +
+         " IS MISSING: THE FILE ENDS AFTER ITS HEADER. ITS ENTITIES ARE LEFT OUT.\r\n";
+}
+inline std::string data_unreadable_warning(const std::string& file, int record, int kind,
+                                           int sub_type) {
+  return "\r\n  * WARNING ! DATA RECORD " + std::to_string(record) + " OF KIND " +
+         std::to_string(kind) + ", SUB-TYPE " + std::to_string(sub_type) + " IN " + file +
+         " CANNOT BE READ. ITS ENTITIES ARE LEFT OUT.\r\n";
+}
+inline std::string element_block_warning(const std::string& file, int kind, int taken, int count,
+                                         int record) {
+  return "\r\n  * WARNING ! ELEMENT BLOCK OF KIND " + std::to_string(kind) + " IN " + file +
+         " ENDS AFTER " + std::to_string(taken) + " OF " + std::to_string(count) +
+         " ELEMENTS: RECORD " + std::to_string(record) +
+         " IS TOO SHORT FOR ITS ITEMS. THE OTHERS ARE LEFT OUT.\r\n";
+}
+
 }  // namespace rada::test
