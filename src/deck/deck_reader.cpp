@@ -76,21 +76,36 @@ constexpr std::string_view kModeUnreadable = "*** MODE CARD CANNOT BE READ!!!  C
 
 }  // namespace
 
-ModeProbe look_for_mode_card(int unit, bool binary) {
-  ModeProbe p;
-  auto ended = [&](int st, ModeProbe::Outcome otherwise) {
-    p.status = st;
-    p.outcome = read_refused(unit, st) ? ModeProbe::Refused : otherwise;
+int find_card_key(int unit, std::string_view key, bool binary) {
+  std::string line_key(8, ' ');
+  for (;;) {
+    int st;
+    if (binary) {
+      st = io::read_binary(unit, {line_key});
+    } else {
+      do st = io::read(unit, kKey, {line_key});
+      while (read_refused_long_line(unit, st));
+    }
+    if (st != io::kOk) return st;
+    if (line_key == key) return io::kOk;
+  }
+}
+
+CardProbe look_for_mode_card(int unit, bool binary) {
+  CardProbe p;
+  auto ended = [&](int st, CardProbe::Outcome otherwise) {
+    p.outcome = read_refused(unit, st) ? CardProbe::Refused : otherwise;
+    if (p.outcome != CardProbe::NotFound) p.status = st;
     return p;
   };
   if (const int st = find_card_key(unit, "MODE    ", binary); st != io::kOk)
-    return ended(st, ModeProbe::NotFound);
+    return ended(st, CardProbe::NotFound);
   (void)io::backspace(unit);
   std::string key(8, ' ');
   const int value =
       binary ? io::read_binary(unit, {key, p.mode}) : io::read(unit, kModeLine, {key, p.mode});
-  if (value != io::kOk) return ended(value, ModeProbe::Unreadable);
-  p.outcome = ModeProbe::Found;
+  if (value != io::kOk) return ended(value, CardProbe::Unreadable);
+  p.outcome = CardProbe::Found;
   return p;
 }
 
@@ -150,10 +165,10 @@ struct DeckForm {
 // form or that the system refuses to read).
 DeckForm probe_deck_mode(std::string_view deck_name) {
   int text_open = 0, binary_open = -1, st = 0;
-  ModeProbe text, binary;
+  CardProbe text, binary;
   io::file_control(deck_name, kUnitDeckProbe, 6, text_open);
   if (text_open == 0) text = look_for_mode_card(kUnitDeckProbe, false);
-  if (text.outcome == ModeProbe::NotFound) {
+  if (text.outcome == CardProbe::NotFound) {
     io::file_control(deck_name, kUnitCardStream, 3, binary_open);
     if (binary_open == 0) binary = look_for_mode_card(kUnitCardStream, true);
   }
@@ -161,9 +176,9 @@ DeckForm probe_deck_mode(std::string_view deck_name) {
   form.binary = binary_open == 0;
   // A read the system refuses ends the look: the deck cannot be read in
   // either form.
-  if (text.outcome == ModeProbe::Refused)
+  if (text.outcome == CardProbe::Refused)
     form.status = report_read_failure(kUnitDeckProbe, deck_name, text.status);
-  else if (binary.outcome == ModeProbe::Refused)
+  else if (binary.outcome == CardProbe::Refused)
     form.status = report_read_failure(kUnitCardStream, deck_name, binary.status);
   io::file_control(deck_name, kUnitDeckProbe, 1, st);
   if (form.status != 0) return form;
@@ -174,19 +189,19 @@ DeckForm probe_deck_mode(std::string_view deck_name) {
     form.status = text_open;
     return form;
   }
-  const ModeProbe& found = form.binary ? binary : text;
+  const CardProbe& found = form.binary ? binary : text;
   form.mode = found.mode;
-  if (found.outcome == ModeProbe::Found && form.binary) {
+  if (found.outcome == CardProbe::Found && form.binary) {
     if (st = io::rewind(kUnitCardStream); st != io::kOk) {
       report_file_error(kReadFailureMessage, deck_name, st);
       form.status = st;
       return form;
     }
   }
-  if (found.outcome == ModeProbe::NotFound) {
+  if (found.outcome == CardProbe::NotFound) {
     report_mode(kModeNotFound);
     form.status = 2800;
-  } else if (found.outcome == ModeProbe::Unreadable) {
+  } else if (found.outcome == CardProbe::Unreadable) {
     // The read's own status, told as what it is: the value is not a mode
     // other than 1, it is no value at all.
     report_mode(kModeUnreadable);

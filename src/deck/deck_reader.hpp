@@ -7,21 +7,37 @@
 
 namespace rada {
 
-// What a look for the MODE card found: the outcome, the mode read, and the
-// status of the read of its value, or of the read the file refused (the
-// file itself could not be read before a MODE card was found, or while its
-// value was read).
-struct ModeProbe {
+// What a look through a deck for the card that gives its mode (MODE, or
+// the CONTROL card of an old fixed-column deck) found: the outcome, the mode
+// read, and the status of the read that failed: the read of the value
+// (Unreadable), or a read the file refused (Refused: the file itself could
+// not be read before the card was found, or while its value was read).
+struct CardProbe {
   enum Outcome { NotFound, Found, Unreadable, Refused };
   Outcome outcome = NotFound;
   std::int32_t mode = 0;
   int status = 0;
+
+  // The card is there, whether or not its value could be read.
+  bool found() const { return outcome == Found || outcome == Unreadable; }
+  // The status of the read the file refused, 0 when none was.
+  int refused() const { return outcome == Refused ? status : 0; }
 };
+
+// Reads a deck that is being searched on `unit` for a card (CONTROL, MODE)
+// line by line (text) or record by record (binary), up to the first whose
+// columns 1-8 are `key`, which is left just read. A text line longer than
+// any record is not that card and is passed over: a binary card stream
+// looked at as text may go on for more than that without a line feed, and
+// the reader that takes a text deck meets the line and refuses it. Returns
+// 0 when the card is found, else the status of the read that ended the
+// look (the end of the deck, or a read the deck itself refused).
+int find_card_key(int unit, std::string_view key, bool binary);
 
 // Looks for the MODE line (text) or record (binary) of the deck open on
 // `unit` and reads its value (columns 9-16 of the line, the integer after
 // the keyword in the record). Reports nothing.
-ModeProbe look_for_mode_card(int unit, bool binary);
+CardProbe look_for_mode_card(int unit, bool binary);
 
 // Reads the deck `deck_name` card by card into the model store; when
 // `deck_binary` is 1 on entry the binary card stream left on unit 15 by the

@@ -97,17 +97,14 @@ std::int32_t ask_file_name(std::string_view prompt, std::string& name, bool acce
   return kGaveUp;
 }
 
-// The deck's MODE card and its value (0 when the value cannot be read).
-DeckProbe deck_mode_card(std::string_view deck_name) {
-  // A deck that does not open reads as one without the card.
+// Looks for the deck's MODE card and reads its value. A deck that does not
+// open reads as one without the card.
+CardProbe deck_mode_card(std::string_view deck_name) {
   int not_needed = 0;
   io::file_control(deck_name, kUnitMode1Probe, 6, not_needed);
-  const ModeProbe look = look_for_mode_card(kUnitMode1Probe, false);
-  DeckProbe p;
-  p.found = look.outcome == ModeProbe::Found || look.outcome == ModeProbe::Unreadable;
-  if (look.outcome == ModeProbe::Found) p.mode = look.mode;
-  if (look.outcome == ModeProbe::Refused)
-    p.status = report_if_refused(kUnitMode1Probe, look.status);
+  const CardProbe p = look_for_mode_card(kUnitMode1Probe, false);
+  if (p.outcome == CardProbe::Refused)
+    (void)report_read_failure(kUnitMode1Probe, io::unit_file_name(kUnitMode1Probe), p.status);
   io::file_control(deck_name, kUnitMode1Probe, 1, not_needed);
   return p;
 }
@@ -198,29 +195,32 @@ std::int32_t read_dxf_information(DialogueState& d) {
 
 }  // namespace
 
-DeckProbe probe_control_card(std::string_view deck_name, int unit) {
+CardProbe probe_control_card(std::string_view deck_name, int unit) {
   // A failed open makes the reads below fail: no CONTROL card.
   int not_needed = 0;
   io::file_control(deck_name, unit, 6, not_needed);
-  DeckProbe p;
+  CardProbe p;
   const int st = find_card_key(unit, "CONTROL ", false);
-  p.found = st == io::kOk;
-  if (p.found)
+  if (st == io::kOk) {
+    p.outcome = CardProbe::Found;
     io::require(io::read(unit, kI5, {p.mode}));
-  else
-    p.status = report_if_refused(unit, st);
+  } else if (read_refused(unit, st)) {
+    p.outcome = CardProbe::Refused;
+    p.status = report_read_failure(unit, io::unit_file_name(unit), st);
+  }
   io::file_control(deck_name, unit, 1, not_needed);
   return p;
 }
 
 void ask_mode1_deck(const std::string& typed_name, std::string& file_deck, std::int32_t& ierr) {
-  const DeckProbe control = probe_control_card(typed_name, kUnitMode1Probe);
-  ierr = control.status;
-  if (ierr != 0 || (control.found && control.mode == 1)) return;
-  if (!control.found) {
-    const DeckProbe mode = deck_mode_card(typed_name);
-    ierr = mode.status;
-    if (ierr != 0 || mode.mode != 2) return;
+  const CardProbe control = probe_control_card(typed_name, kUnitMode1Probe);
+  ierr = control.refused();
+  if (ierr != 0 || (control.found() && control.mode == 1)) return;
+  if (!control.found()) {
+    // A MODE value that cannot be read is no mode 2.
+    const CardProbe mode = deck_mode_card(typed_name);
+    ierr = mode.refused();
+    if (ierr != 0 || mode.outcome != CardProbe::Found || mode.mode != 2) return;
   }
   ierr = ask_file_name("* PLEASE INPUT MODE1 FILE NAME.", file_deck, false);
 }

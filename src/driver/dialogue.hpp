@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "deck/deck_reader.hpp"
 
 namespace rada {
 
@@ -19,19 +22,11 @@ void ask_conversion(std::int32_t& opt_conversion, std::int32_t& opt_tmp_deck,
 // deck that cannot be read is reported naming it, and `ierr` is set.
 void ask_mode1_deck(const std::string& typed_name, std::string& file_deck, std::int32_t& ierr);
 
-// What a look through a deck for a card (CONTROL, MODE) found: whether the
-// card is there, the mode it gives, and the status of a read the deck itself
-// refused (reported naming the deck; the run ends), 0 otherwise. A deck that
-// cannot be read is no deck without the card.
-struct DeckProbe {
-  bool found = false;
-  std::int32_t mode = 0;
-  std::int32_t status = 0;
-};
-
 // Looks for an old fixed-column deck on `unit`: reads lines until one whose
 // columns 1-8 are "CONTROL ", then the mode in columns 1-5 of the next line
-// (a read without a status: a deck that ends there stops the run).
-DeckProbe probe_control_card(std::string_view deck_name, int unit);
+// (a read without a status: a deck that ends there stops the run). A read
+// the deck itself refuses is reported naming the deck, and the probe says
+// so: a deck that cannot be read is not taken for one without the card.
+CardProbe probe_control_card(std::string_view deck_name, int unit);
 
 }  // namespace rada

@@ -86,9 +86,9 @@ std::int32_t refuse_short_sides(FreeFieldSides kept) {
 void read_deck_if_mode1(std::string_view deck_name, std::string_view stream_name,
                         std::string_view request_name, std::int32_t& deck_binary,
                         std::int32_t& card_echo, std::int32_t& ierr) {
-  const DeckProbe control = probe_control_card(deck_name.substr(0, 256), kUnitDeckProbe);
-  ierr = control.status;
-  if (!control.found) {
+  const CardProbe control = probe_control_card(deck_name.substr(0, 256), kUnitDeckProbe);
+  ierr = control.refused();
+  if (!control.found()) {
     deck_binary = 0;
     card_echo = 0;
     return;

@@ -82,22 +82,6 @@ std::int32_t report_if_refused(int unit, int status) {
                                     : 0;
 }
 
-int find_card_key(int unit, std::string_view key, bool binary) {
-  static const Layout kKey("(A8)");
-  std::string line_key(8, ' ');
-  for (;;) {
-    int st;
-    if (binary) {
-      st = io::read_binary(unit, {line_key});
-    } else {
-      do st = io::read(unit, kKey, {line_key});
-      while (read_refused_long_line(unit, st));
-    }
-    if (st != io::kOk) return st;
-    if (line_key == key) return io::kOk;
-  }
-}
-
 void report_working_copy_failure(CopyStep step, std::string_view input, std::int32_t status) {
   if (step == CopyStep::Read)
     report_file_line(kReadFailureMessage, input,

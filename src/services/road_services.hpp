@@ -115,16 +115,6 @@ int report_read_failure(int unit, std::string_view name, int status);
 // the reader's own rules.
 [[nodiscard]] std::int32_t report_if_refused(int unit, int status);
 
-// Reads a deck that is being searched on `unit` for a card (CONTROL, MODE)
-// line by line (text) or record by record (binary), up to the first whose
-// columns 1-8 are `key`, which is left just read. A text line longer than
-// any record is not that card and is passed over: a binary card stream
-// looked at as text may go on for more than that without a line feed, and
-// the reader that takes a text deck meets the line and refuses it. Returns
-// 0 when the card is found, else the status of the read that ended the
-// look (the end of the deck, or a read the deck itself refused).
-int find_card_key(int unit, std::string_view key, bool binary);
-
 // A working copy of the input `input` in the temporary directory (a deck
 // or card file copied before it is read, a translated card stream) that
 // could not be opened, written, put to disk or rewound (message 15010), or

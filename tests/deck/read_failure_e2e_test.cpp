@@ -195,6 +195,8 @@ TEST_F(ReadFailure, ADeckOrCardFileThatCannotBeReadOrCopiedEndsTheRunNamingIt) {
   const std::size_t bad = line_offset(many_bad, "   16390");
   many_bad.replace(bad + 8, 16, std::string(13, ' ') + "abc");
   ASSERT_EQ(many_bad.size(), many.size());
+  const std::string node_unreadable =
+      "  **** ERROR NO. 2700\r\n" + kIndent + "*** READ ERROR!!!  CARD[NODE    ] ***\r\n";
   const std::vector<Case> cases = {
       // The road looks through a text deck for a CONTROL card before it is
       // read: a read refused anywhere in it is met there, and told the same.
@@ -249,6 +251,10 @@ TEST_F(ReadFailure, ADeckOrCardFileThatCannotBeReadOrCopiedEndsTheRunNamingIt) {
        deck_file(many_bad),
        on_two_processors(failing_io("FAILIO_READ", "rada_scratch_*", long(many.size() / 2))),
        read_error("m.txt" + kCopyUnread)},
+      // Nothing refused: the field parsed in its block is what fails the
+      // card, as it does when the items are read one by one.
+      {"40000 items with a field that is not a number, nothing refused", deck_file(many_bad),
+       on_two_processors({}), node_unreadable},
       {"a text card file's copy, refused", with(text_ext, "nodes.txt", nodes),
        failing_io("FAILIO_READ", "rada_scratch_*#2", 40), read_error("nodes.txt" + kCopyUnread)},
       // A binary card stream given as the deck is looked at as text first,

@@ -152,15 +152,21 @@ bool refused_open(const char* path) {
   return true;
 }
 
-// The mode an open passes on, which only an open that may create a file
-// gives.
-#define FAILIO_MODE(flags, mode)                \
-  mode_t mode = 0;                              \
-  if (((flags) & (O_CREAT | O_TMPFILE)) != 0) { \
-    std::va_list args;                          \
-    va_start(args, flags);                      \
-    mode = mode_t(va_arg(args, unsigned));      \
-    va_end(args);                               \
+// Whether an open with `flags` gives a mode: one that may create a file,
+// as the C library tells it. O_TMPFILE holds the bit of O_DIRECTORY, so it
+// counts only whole: an open of a directory passes no mode.
+constexpr bool passes_mode(int flags) {
+  return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+}
+
+// The mode an open passes on.
+#define FAILIO_MODE(flags, mode)           \
+  mode_t mode = 0;                         \
+  if (passes_mode(flags)) {                \
+    std::va_list args;                     \
+    va_start(args, flags);                 \
+    mode = mode_t(va_arg(args, unsigned)); \
+    va_end(args);                          \
   }
 
 }  // namespace
