@@ -270,10 +270,11 @@ std::int32_t read_counts(std::optional<Counts>& counts) {
 }
 
 // What the count record promises, as the reading meets it: F, the number
-// of families it counts (solids, joints A and B), whose converted blocks
-// end the reading once there are F of them; and each family that has come,
-// converted or passed over in the look for the solids. A joint family
-// promised that has not come when the file ends is lost.
+// of families it counts (solids, joints A and B), whose F-th converted
+// block ends the reading; each family converted, whose vectors are not
+// written again; and each family that has come, converted or passed over
+// in the look for the solids. A joint family promised that has not come
+// when the file ends is lost.
 class Promise {
  public:
   explicit Promise(const Counts& c) {
@@ -283,16 +284,18 @@ class Promise {
   void came(std::int32_t kind) {
     if (const int f = family_of(kind); f >= 0) came_[std::size_t(f)] = true;
   }
-  void converted(std::int32_t kind) {
+  // A block converted; whether it is the F-th. (Only that one ends the
+  // reading: with F of 0, or more blocks converted than F, it goes on to
+  // the end of the file.)
+  bool converted(std::int32_t kind) {
     came(kind);
     converted_[std::size_t(family_of(kind))] = true;
-    ++blocks_;
+    return ++blocks_ == families_;
   }
   bool was_converted(std::int32_t kind) const {
     const int f = family_of(kind);
     return f >= 0 && converted_[std::size_t(f)];
   }
-  bool complete() const { return blocks_ == families_; }
   bool awaited() const {
     for (const int f : {1, 2})
       if (promised_[f] && !came_[f]) return true;
@@ -378,7 +381,7 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
           solids);
       if (refusal != 0) return refusal;
       solid_block = true;
-      promise.converted(kSolids);
+      (void)promise.converted(kSolids);
       break;
     }
   }
@@ -393,7 +396,7 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
   // headers, and read as such they would pass over the joint blocks (or
   // take a leading record's numbers for a block), losing the joint vectors.
   if (!blocks_readable || ((*counts)[11] < 0 && (*counts)[12] < 0)) return 0;
-  while (!promise.complete()) {
+  for (;;) {
     std::int32_t kind = 0, n = 0;
     if (const int st = io::read_binary(kUnit, {kind, n}); st != 0) {
       // The end of the file ends the pass; it loses what the count record
@@ -426,9 +429,8 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
         joints);
     if (refusal != 0) return refusal;
     write_joint_vectors(out, family, joints);
-    promise.converted(kind);
+    if (promise.converted(kind)) return 0;
   }
-  return 0;
 }
 
 }  // namespace rada::neutral

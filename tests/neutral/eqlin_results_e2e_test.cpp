@@ -346,6 +346,21 @@ TEST_F(EquivalentLinearResults, SolidsAndJointsOfBothCountRecordForms) {
   }
 }
 
+// Only the solids counted: once their block is converted, the block
+// headers after it are still read to the end of the file, and every joint
+// block found there converts.
+TEST_F(EquivalentLinearResults, OnlySolidsCountedTheJointBlocksAfterThemStillConvert) {
+  put("soil.txt", test::soil_deck(3, test::kLeftLayers));
+  put("soil.06", element_file({0, 2, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  test::RunResult r = test::run_program(RADA_EXE, "2\nsoil.txt\n\n\n");
+  EXPECT_EQ(r.exit_status, 0) << r.out;
+  EXPECT_EQ(slurp("soil.neu"),
+            neutral_file(test::soil_material_vectors("5,11,\r\n6,13,\r\n7,21,\r\n",
+                                                     "5,12,\r\n6,14,\r\n7,22,\r\n") +
+                         soil_element_vectors()));
+  EXPECT_TRUE(r.out.ends_with(kElementsWarning + "***NORMAL END***\r\n")) << r.out;
+}
+
 TEST_F(EquivalentLinearResults, CountsTheFilesCannotHoldEndTheirPartAtOnce) {
   const std::int32_t huge = 2000000000;
   struct Case {
