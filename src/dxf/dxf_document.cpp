@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "io/blanks.hpp"
+
 namespace rada::dxf {
 
 namespace {
@@ -22,9 +24,7 @@ std::string int_to_hex_text(std::int32_t value) {
 }
 
 std::string handle_text(std::int32_t value) {
-  const std::string text = int_to_hex_text(value);
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first);
+  return std::string(io::trimmed_around(int_to_hex_text(value)));
 }
 
 DxfDocument::DxfDocument(int unit, Dialect dialect) : unit_(unit), dialect_(dialect) {}
