@@ -1,5 +1,6 @@
 #include "dxf/dxf_document.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -111,8 +112,9 @@ void write_header(DxfDocument& doc, std::int32_t element_count) {
         {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  0", "ENDSEC"});
     return;
   }
+  const std::int32_t seed = std::max(element_count * 16 + 1000, doc.handle_counter() + 1);
   doc.lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1024", "  9",
-             "$HANDSEED", "  5", handle_text(element_count * 16 + 1000), "  0", "ENDSEC"});
+             "$HANDSEED", "  5", handle_text(seed), "  0", "ENDSEC"});
 }
 
 void open_entities(DxfDocument& doc) {
