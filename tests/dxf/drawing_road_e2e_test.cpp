@@ -257,7 +257,6 @@ DrawingHandles handles_of(const std::string& drawing) {
   }
   DrawingHandles found;
   for (std::size_t k = 0; k + 1 < lines.size(); k += 2) {
-    if (lines[k] == "EOF") break;
     int code = -1;
     const std::string c(io::trimmed_around(lines[k]));
     if (std::from_chars(c.data(), c.data() + c.size(), code).ptr != c.data() + c.size() ||
@@ -313,10 +312,8 @@ TEST_F(CheckerboardRoad, TheHandleSeedLiesAboveEveryHandleOfTheDrawing) {
     ASSERT_TRUE(ends_with(r.out, "***NORMAL END***\r\n"));
     const std::string drawing = slurp("board_acad.dxf");
     // The header first, then the rest of the drawing whole, up to its end.
-    EXPECT_EQ(drawing.rfind(crlf({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1",
-                                  "AC1024", "  9", "$HANDSEED"}),
-                            0),
-              0u);
+    EXPECT_TRUE(drawing.starts_with(crlf(
+        {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1024", "  9", "$HANDSEED"})));
     EXPECT_TRUE(ends_with(drawing, crlf({"  0", "ENDSEC", "  0", "EOF", ""})));
     const DrawingHandles h = handles_of(drawing);
     ASSERT_FALSE(h.handles.empty());
