@@ -115,8 +115,7 @@ CardProbe deck_mode_card(std::string_view deck_name) {
 void read_dxf_record(const std::string& name, const Layout& layout, io::InItem item) {
   std::string line(256, ' ');
   io::require(io::read(kUnitDxfInfo, kWholeLine, {line}));
-  const std::size_t last = line.find_last_not_of(' ');
-  if (last != std::string::npos && line[last] == '\r') line[last] = ' ';
+  io::blank_ending_carriage_return(line);
   io::require(io::note_failure(io::read_text(line, layout, {item}), kUnitDxfInfo, name));
 }
 

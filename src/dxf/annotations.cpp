@@ -6,6 +6,7 @@
 
 #include "dxf/drawing_geometry.hpp"
 #include "dxf/dxf_blocks.hpp"
+#include "io/blanks.hpp"
 #include "io/number_format.hpp"
 #include "nastran_export/export_tables.hpp"
 
@@ -115,8 +116,7 @@ std::string value_text(double v) {
   if (!std::isfinite(v)) return "";
   std::string text;
   io::fmt::put_fixed(text, v, 20, 3);
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? "" : text.substr(first);
+  return std::string(io::trimmed_around(text));
 }
 
 struct Cell {
@@ -151,7 +151,7 @@ void write_cell(DxfDocument& doc, const Cell& c, double text_height, bool true_c
 std::string number_text(std::int32_t value) {
   std::string text;
   io::fmt::put_integer(text, value, 6);
-  return text.substr(text.find_first_not_of(' '));
+  return std::string(io::trimmed_around(text));
 }
 
 void write_numbers(DxfDocument& doc, DrawingRun& run) {

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "io/blanks.hpp"
+
 namespace rada::dxf {
 
 namespace {
@@ -127,8 +129,7 @@ void symbol_entity(DxfDocument& doc, const SymbolEntity& e) {
 std::string ruler_label(double v) {
   std::string text(10, ' ');
   (void)io::write_text(text, Layout("(F10.1)"), {v});
-  const std::size_t first = text.find_first_not_of(' ');
-  return (first == std::string::npos ? std::string() : text.substr(first)) + "m";
+  return std::string(io::trimmed_around(text)) + "m";
 }
 
 class Ruler {

@@ -1,7 +1,10 @@
 #include "dxf/dxf_document.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "io/blanks.hpp"
 
 namespace rada::dxf {
 
@@ -22,9 +25,7 @@ std::string int_to_hex_text(std::int32_t value) {
 }
 
 std::string handle_text(std::int32_t value) {
-  const std::string text = int_to_hex_text(value);
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first);
+  return std::string(io::trimmed_around(int_to_hex_text(value)));
 }
 
 DxfDocument::DxfDocument(int unit, Dialect dialect) : unit_(unit), dialect_(dialect) {}
@@ -111,8 +112,9 @@ void write_header(DxfDocument& doc, std::int32_t element_count) {
         {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  0", "ENDSEC"});
     return;
   }
+  const std::int32_t seed = std::max(element_count * 16 + 1000, doc.handle_counter() + 1);
   doc.lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1024", "  9",
-             "$HANDSEED", "  5", handle_text(element_count * 16 + 1000), "  0", "ENDSEC"});
+             "$HANDSEED", "  5", handle_text(seed), "  0", "ENDSEC"});
 }
 
 void open_entities(DxfDocument& doc) {

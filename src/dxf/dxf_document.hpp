@@ -35,6 +35,8 @@ class DxfDocument {
   Dialect dialect() const { return dialect_; }
   bool r12() const { return dialect_ == Dialect::R12; }
   int unit() const { return unit_; }
+  // The lines written from now on go to `unit`.
+  void write_to(int unit) { unit_ = unit; }
 
   // Each text on a line of its own.
   void lines(std::initializer_list<std::string_view> texts);
@@ -87,7 +89,9 @@ class DxfDocument {
   bool pending_ = false;
 };
 
-// The HEADER section; `element_count` gives the 2010 dialect's $HANDSEED.
+// The HEADER section. The 2010 dialect's $HANDSEED is `element_count` x 16
+// + 1000, or the handle after the last one `doc` has taken where that is
+// larger: a CAD program gives its new objects handles from the seed on.
 void write_header(DxfDocument& doc, std::int32_t element_count);
 
 // The ENTITIES section's opening lines and, after the entities, its end and

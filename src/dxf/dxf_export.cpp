@@ -39,6 +39,8 @@ using io::Layout;
 constexpr int kUnitInput = 1;
 constexpr int kUnitDrawing = 2;  // the drawing, then each side file in turn
 constexpr int kUnitColourTable = 3;
+// A scratch file holding the drawing after its header until that is written.
+constexpr int kUnitDrawingBody = 4;
 constexpr int kUnitAutomaticColours = 5000;
 
 const Layout kLine("(A)");
@@ -289,19 +291,29 @@ std::optional<Unfinished> write_drawing(const OutputNames& names, DrawingRun& ru
     io::require(io::note_failure(ierr, kUnitAutomaticColours, names.colour));
   }
   open_for_writing(names.dxf);
-  DxfDocument doc(kUnitDrawing, run.sw.dialect);
-  write_header(doc, run.input.elements.count());
+  // The header's $HANDSEED must lie above every handle the drawing takes,
+  // which are known only once the rest is written: the rest goes to a
+  // scratch file first, and is copied behind the header.
+  int ierr = 0;
+  io::file_control("", kUnitDrawingBody, 10, ierr);
+  io::require(ierr);
+  auto drop_body = [] { io::require(io::close_file(kUnitDrawingBody, true)); };
+  DxfDocument doc(kUnitDrawingBody, run.sw.dialect);
   write_tables(doc, run, kUnitAutomaticColours);
   if (!doc.r12()) write_blocks(doc, run);
   open_entities(doc);
   MissingEdge missing;
   const bool complete = write_outline_entities(doc, run, missing);
   if (run.colours.automatic) close_unit(kUnitAutomaticColours);
-  auto refused = [&doc] {
+  auto refused = [&] {
+    drop_body();
     return Unfinished{AbortCause::ValueNotFinite, {}, std::string(doc.refused_entity())};
   };
   if (!doc.ok()) return refused();
-  if (!complete) return Unfinished{AbortCause::NoCoordinates, missing, {}};
+  if (!complete) {
+    drop_body();
+    return Unfinished{AbortCause::NoCoordinates, missing, {}};
+  }
   if (!doc.r12()) {
     write_numbers(doc, run);
     write_boundary_symbols(doc, run);
@@ -310,6 +322,10 @@ std::optional<Unfinished> write_drawing(const OutputNames& names, DrawingRun& ru
   }
   if (!doc.ok()) return refused();
   close_drawing(doc);
+  doc.write_to(kUnitDrawing);
+  write_header(doc, run.input.elements.count());
+  io::require(io::copy_text_records(kUnitDrawingBody, kUnitDrawing));
+  drop_body();
   close_unit(kUnitDrawing);
   return std::nullopt;
 }

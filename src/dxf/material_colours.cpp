@@ -1,6 +1,7 @@
 #include "dxf/material_colours.hpp"
 
 #include "dxf/dxf_document.hpp"
+#include "io/blanks.hpp"
 #include "io/record_io.hpp"
 #include "services/road_services.hpp"
 
@@ -58,8 +59,7 @@ int read_colour_line(int unit, std::string& line) {
   static const io::Layout kWholeLine("(A)");
   line.assign(256, ' ');
   if (const int st = io::read(unit, kWholeLine, {line}); st != io::kOk) return st;
-  const std::size_t last = line.find_last_not_of(' ');
-  if (last != std::string::npos && line[last] == '\r') line[last] = ' ';
+  io::blank_ending_carriage_return(line);
   return io::kOk;
 }
 

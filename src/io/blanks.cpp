@@ -25,4 +25,9 @@ std::string_view trimmed_around(std::string_view text) {
   return trimmed(text.substr(b));
 }
 
+void blank_ending_carriage_return(std::string& line) {
+  const std::size_t last = line.find_last_not_of(' ');
+  if (last != std::string::npos && line[last] == '\r') line[last] = ' ';
+}
+
 }  // namespace rada::io

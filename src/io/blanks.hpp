@@ -3,6 +3,7 @@
 // that belong to it.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace rada::io {
@@ -12,5 +13,12 @@ std::string_view trimmed(std::string_view text);
 
 // `text` without the blanks before and after it.
 std::string_view trimmed_around(std::string_view text);
+
+// Blanks the carriage return that ends the text of the blank-padded line
+// `line`, when one does. A file written with CR LF line ends whose last line
+// lacks its line feed leaves that carriage return in the record (only one
+// before a line feed belongs to the line end), and padded into a field it
+// would be read as part of the value.
+void blank_ending_carriage_return(std::string& line);
 
 }  // namespace rada::io

@@ -2,6 +2,8 @@
 // back and drawn, and ezdxf opens what was drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "drawing_fixture.hpp"
+#include "io/blanks.hpp"
 
 namespace rada {
 namespace {
@@ -202,6 +205,159 @@ TEST_F(DrawingRoad, EzdxfLoadsAndAuditsEveryDrawing) {
     names += std::string(run.name) + " ";
   }
   EXPECT_EQ(test::ezdxf_findings(names).value(), "");
+}
+
+// A checkerboard of side x side unit squares in two SOLID materials: no
+// element shares its material with a neighbour, so every one is a zone of
+// its own, as in a model that gives each element a material of its own.
+// Nodes row by row from the top; the two bottom corners are the base list
+// that the 2010 drawing takes its scale from.
+std::string checkerboard_deck(int side) {
+  const int n = side + 1;
+  char line[80];
+  std::string deck = "MODE           1\nBOUND          0       0       1       0       0       2\n";
+  std::snprintf(line, sizeof line, "BDBASE  %8d%8d\nNODE    %8d\n", side * n + 1, n * n, n * n);
+  deck += line;
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      std::snprintf(line, sizeof line, "%8d%16.1f%16.1f\n", r * n + c + 1, double(c), double(-r));
+      deck += line;
+    }
+  deck +=
+      "MSOLID         2\n"
+      "       1             0.3            18.0           5.0E4           5.0E4            0.02\n"
+      "       2             0.3            19.0           6.0E4           6.0E4            0.02\n";
+  std::snprintf(line, sizeof line, "SOLID   %8d\n", side * side);
+  deck += line;
+  for (int r = 0, e = 0; r < side; ++r)
+    for (int c = 0; c < side; ++c) {
+      const int top = r * n + c + 1, bottom = top + n;
+      std::snprintf(line, sizeof line, "%8d%8d%8d%8d%8d%8d%8d%8d\n", ++e, bottom, bottom + 1,
+                    top + 1, top, 1 + (r + c) % 2, 1, 1);
+      deck += line;
+    }
+  return deck;
+}
+
+// The handles of a 2010 drawing as numbers: those it gives (code 5) and
+// those it points to (105, 320 to 369, 390 to 399, 480, 481 and 1005); and
+// its $HANDSEED apart.
+struct DrawingHandles {
+  std::int64_t seed = -1;
+  std::vector<std::int64_t> handles;
+};
+
+DrawingHandles handles_of(const std::string& drawing) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < drawing.size();) {
+    const std::size_t end = drawing.find("\r\n", at);
+    if (end == std::string::npos) break;
+    lines.push_back(drawing.substr(at, end - at));
+    at = end + 2;
+  }
+  DrawingHandles found;
+  for (std::size_t k = 0; k + 1 < lines.size(); k += 2) {
+    int code = -1;
+    const std::string c(io::trimmed_around(lines[k]));
+    if (std::from_chars(c.data(), c.data() + c.size(), code).ptr != c.data() + c.size() ||
+        c.empty()) {
+      ADD_FAILURE() << "line " << k + 1 << " is no group code: " << lines[k];
+      return found;
+    }
+    if (code != 5 && code != 105 && !(code >= 320 && code <= 369) &&
+        !(code >= 390 && code <= 399) && code != 480 && code != 481 && code != 1005)
+      continue;
+    const std::string& v = lines[k + 1];
+    std::int64_t handle = -1;
+    if (v.empty() ||
+        std::from_chars(v.data(), v.data() + v.size(), handle, 16).ptr != v.data() + v.size()) {
+      ADD_FAILURE() << "line " << k + 2 << " is no handle: " << v;
+      continue;
+    }
+    if (code == 5 && k > 0 && lines[k - 1] == "$HANDSEED")
+      found.seed = handle;
+    else
+      found.handles.push_back(handle);
+  }
+  return found;
+}
+
+class CheckerboardRoad : public test::ScratchDirTest {
+ protected:
+  // Answer 99 on a checkerboard of side x side elements, small field, with
+  // the DXF information file `info`.
+  RunResult draw(int side, const std::string& info, const std::vector<std::string>& env = {}) {
+    put("board.txt", checkerboard_deck(side));
+    put("info.txt", info);
+    return test::run_program(RADA_EXE, "99\nboard.txt\n10\n1\ninfo.txt\n", {}, env);
+  }
+};
+
+// A CAD program gives its new objects handles from $HANDSEED on. A 2010
+// drawing of lone zones, each with its outline, hatch and number, takes
+// more than 16 handles an element: past some thousand elements its handles
+// pass the element count's seed, and the seed is then the handle after its
+// last one. Below that the seed is the element count's.
+TEST_F(CheckerboardRoad, TheHandleSeedLiesAboveEveryHandleOfTheDrawing) {
+  const struct {
+    int side;
+    bool past_element_seed;
+  } boards[] = {{10, false}, {60, true}};
+  std::string names;
+  for (const auto& b : boards) {
+    SCOPED_TRACE(b.side);
+    // Mesh, hatches and automatic colours: every handle a drawing can take.
+    const RunResult r = draw(b.side, "1\nA\n1\n0\n");
+    ASSERT_EQ(r.exit_status, 0) << r.out << r.err;
+    ASSERT_TRUE(ends_with(r.out, "***NORMAL END***\r\n"));
+    const std::string drawing = slurp("board_acad.dxf");
+    // The header first, then the rest of the drawing whole, up to its end.
+    EXPECT_TRUE(drawing.starts_with(crlf(
+        {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1024", "  9", "$HANDSEED"})));
+    EXPECT_TRUE(ends_with(drawing, crlf({"  0", "ENDSEC", "  0", "EOF", ""})));
+    const DrawingHandles h = handles_of(drawing);
+    ASSERT_FALSE(h.handles.empty());
+    const std::int64_t last = *std::max_element(h.handles.begin(), h.handles.end());
+    const std::int64_t element_seed = std::int64_t(b.side) * b.side * 16 + 1000;
+    EXPECT_EQ(last >= element_seed, b.past_element_seed) << std::hex << last;
+    EXPECT_EQ(h.seed, std::max(element_seed, last + 1)) << std::hex << h.seed << " " << last;
+    const std::string name = "board_" + std::to_string(b.side) + ".dxf";
+    fs::rename("board_acad.dxf", name);
+    names += name + " ";
+  }
+  EXPECT_EZDXF_CLEAN(names);
+}
+
+// The drawing is made in a scratch file and copied behind its header: a
+// write or read of either that fails ends the run with the engine's
+// diagnostic naming the file, and the drawing is never called made.
+TEST_F(CheckerboardRoad, ADrawingTheDiskRefusesIsNeverCalledMade) {
+  // The deck's working copy is the run's first scratch file, the drawing's
+  // the second.
+  const struct {
+    const char* what;
+    std::vector<std::string> env;
+    std::string diagnostic;
+  } cases[] = {
+      {"the scratch file refuses a write",
+       test::failing_io("FAILIO_WRITE", "rada_scratch_*#2", 1000),
+       "severe (38): error during write, unit 4, file "},
+      {"the scratch file refuses a read",
+       test::failing_io("FAILIO_READ", "rada_scratch_*#2", 200000),
+       "severe (39): error during read, unit 4, file "},
+      {"the drawing refuses a write", test::failing_io("FAILIO_WRITE", "board_acad.dxf", 200000),
+       "severe (38): error during write, unit 2, file board_acad.dxf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove("board_acad.lst");
+    const RunResult r = draw(10, "1\nA\n1\n0\n", c.env);
+    EXPECT_NE(r.exit_status, 0);
+    EXPECT_NE(r.exit_status, -1);  // ended by a signal
+    EXPECT_EQ(r.out.find("***NORMAL END***"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find(c.diagnostic), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists("board_acad.lst"));
+  }
 }
 
 // The full model: every plane element family, free-field columns on both

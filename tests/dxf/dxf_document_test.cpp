@@ -61,6 +61,27 @@ TEST_F(Frame, HeaderOfEachDialect) {
         << s.elements;
 }
 
+// A CAD program gives its new objects handles from $HANDSEED on: once the
+// drawing has taken the element count's seed, the seed is the handle after
+// its last one.
+TEST_F(Frame, HandleSeedLiesAboveEveryHandleTaken) {
+  const struct {
+    std::int32_t last_handle;
+    const char* seed;
+  } cases[] = {{0x6E, "3F8"},  {0x3F6, "3F8"},  {0x3F7, "3F8"},
+               {0x3F8, "3F9"}, {0xFFF, "1000"}, {0xF02A, "F02B"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(written(Dialect::R2010,
+                      [&](DxfDocument& d) {
+                        d.first_handle();
+                        while (d.handle_counter() < c.last_handle) d.next_handle();
+                        write_header(d, 1);
+                      }),
+              crlf({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1024", "  9",
+                    "$HANDSEED", "  5", c.seed, "  0", "ENDSEC"}))
+        << c.last_handle;
+}
+
 TEST_F(Frame, EntitiesSectionAndEndOfAnEmptyR12Drawing) {
   EXPECT_EQ(written(Dialect::R12,
                     [](DxfDocument& d) {

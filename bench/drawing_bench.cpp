@@ -1,0 +1,108 @@
+// The drawing road (answer 99) on a large model, run through the built
+// converter as a user runs it: a deck of a checkerboard of quadrilateral
+// SOLID elements in two MSOLID materials is written (no element shares its
+// material with a neighbour, so each is a zone of its own with its outline,
+// hatch and number: the largest drawing a model of that size gives), the
+// converter draws it in the 2010 dialect with mesh, hatches and automatic
+// colours, and the elapsed time, the peak memory and the drawing's size
+// are printed. Each size is run `runs` times; the fastest run counts.
+//
+//   drawing_bench [runs [side ...]]   (default: 5 runs of sides 200 and 300;
+//                                      side 300 gives 90,000 elements and a
+//                                      drawing of about 360 MB)
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "grid_model.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// side x side unit squares, nodes row by row from the top; the two bottom
+// corners are the base list that the 2010 drawing takes its scale from.
+void write_checkerboard(const std::string& name, long side) {
+  std::FILE* f = std::fopen(name.c_str(), "w");
+  if (f == nullptr) {
+    std::perror(name.c_str());
+    std::exit(1);
+  }
+  const long n = side + 1;
+  std::fprintf(f, "MODE           1\n");
+  std::fprintf(f, "BOUND          0       0       1       0       0       2\n");
+  std::fprintf(f, "BDBASE  %8ld%8ld\n", side * n + 1, n * n);
+  std::fprintf(f, "NODE    %8ld\n", n * n);
+  for (long r = 0; r < n; ++r)
+    for (long c = 0; c < n; ++c)
+      std::fprintf(f, "%8ld%16.1f%16.1f\n", r * n + c + 1, double(c), double(-r));
+  std::fprintf(f, "MSOLID         2\n");
+  std::fprintf(f, "%8d%16s%16s%16s%16s%16s\n", 1, "0.3", "18.0", "5.0E4", "5.0E4", "0.02");
+  std::fprintf(f, "%8d%16s%16s%16s%16s%16s\n", 2, "0.3", "19.0", "6.0E4", "6.0E4", "0.02");
+  std::fprintf(f, "SOLID   %8ld\n", side * side);
+  long e = 0;
+  for (long r = 0; r < side; ++r)
+    for (long c = 0; c < side; ++c) {
+      const long top = r * n + c + 1, bottom = top + n;
+      std::fprintf(f, "%8ld%8ld%8ld%8ld%8ld%8ld%8d%8d\n", ++e, bottom, bottom + 1, top + 1, top,
+                   1 + (r + c) % 2, 1, 1);
+    }
+  std::fclose(f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  std::vector<long> sides;
+  for (int i = 2; i < argc; ++i) sides.push_back(std::atol(argv[i]));
+  if (sides.empty()) sides = {200, 300};
+
+  std::string dir = (fs::temp_directory_path() / "rada_drawing_bench_XXXXXX").string();
+  if (::mkdtemp(dir.data()) == nullptr) {
+    std::perror("mkdtemp");
+    return 1;
+  }
+  const fs::path home = fs::current_path();
+  fs::current_path(dir);
+
+  std::printf("%10s %10s %12s %10s %10s %12s\n", "elements", "drawing MB", "fastest s", "median s",
+              "slowest s", "peak MiB");
+  for (long side : sides) {
+    write_checkerboard("board.txt", side);
+    {
+      std::FILE* info = std::fopen("info.txt", "w");
+      std::fputs("1\nA\n1\n0\n", info);
+      std::fclose(info);
+    }
+    std::vector<double> seconds;
+    long peak = 0;
+    int status = 0;
+    for (int k = 0; k < runs; ++k) {
+      // Conversion 99, the deck, no free field, small field, the
+      // information file.
+      const bench::Run r = bench::run_child({RADA_EXE}, "99\nboard.txt\n10\n1\ninfo.txt\n");
+      seconds.push_back(r.seconds);
+      peak = std::max(peak, r.peak_kib);
+      if (r.status != 0) status = r.status;
+    }
+    std::sort(seconds.begin(), seconds.end());
+    const double mb =
+        fs::exists("board_acad.dxf") ? double(fs::file_size("board_acad.dxf")) / 1e6 : 0.0;
+    std::printf("%10ld %10.1f %12.2f %10.2f %10.2f %12.1f", side * side, mb, seconds.front(),
+                seconds[seconds.size() / 2], seconds.back(), double(peak) / 1024.0);
+    if (status != 0) std::printf("   (exit status %d)", status);
+    std::printf("\n");
+    std::fflush(stdout);
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+  }
+
+  fs::current_path(home);
+  fs::remove_all(dir);
+  return 0;
+}
