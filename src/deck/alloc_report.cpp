@@ -27,7 +27,7 @@ void report_iostat(std::int32_t number, std::int32_t status) {
 
 // `text` cut to the report's line length, without its trailing blanks.
 std::string report_line(const std::string& text) {
-  return std::string(io::trimmed(fixed_text(text, kReportText)));
+  return std::string(io::trimmed_right(fixed_text(text, kReportText)));
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void alcinf_file(std::int32_t kind, std::int32_t& status) {
   }
   int ierr = 0;
   if (kind == 1) {
-    const std::string name = std::string(io::trimmed(dialogue().file_base)) + "_alcinf.txt";
+    const std::string name = std::string(io::trimmed_right(dialogue().file_base)) + "_alcinf.txt";
     io::file_control(name, kReportUnit, 7, ierr);
     if (ierr != 0) report_iostat(4101, ierr);
   } else {
@@ -58,9 +58,9 @@ void alcinf_allocate(std::string_view routine, std::string_view array, std::int3
   static const io::Layout kHead("(A)");
   static const io::Layout kBody("(A,I10,A,/)");
   const std::string head = fixed_text(
-      "*** SUBROUTINE NAME <" + std::string(io::trimmed(routine)) + "> ***", kReportText);
-  const std::string body =
-      report_line("    ALLOCATE ARRAY NAME [" + std::string(io::trimmed(array)) + "] VALUE = ");
+      "*** SUBROUTINE NAME <" + std::string(io::trimmed_right(routine)) + "> ***", kReportText);
+  const std::string body = report_line("    ALLOCATE ARRAY NAME [" +
+                                       std::string(io::trimmed_right(array)) + "] VALUE = ");
   // The first failing write ends the report of this allocation: one message
   // per failure, and no size line under a missing heading.
   int ierr = io::write(kReportUnit, kHead, {head});
@@ -76,8 +76,8 @@ void alcinf_deallocate(std::string_view routine, std::string_view array, std::in
   }
   static const io::Layout kLine("(A,/)");
   const std::string line =
-      report_line("*** SUBROUTINE NAME <" + std::string(io::trimmed(routine)) +
-                  "> ***   DEALLOCATE ARRAY NAME [" + std::string(io::trimmed(array)) + "]");
+      report_line("*** SUBROUTINE NAME <" + std::string(io::trimmed_right(routine)) +
+                  "> ***   DEALLOCATE ARRAY NAME [" + std::string(io::trimmed_right(array)) + "]");
   const int ierr = io::write(kReportUnit, kLine, {line});
   if (ierr != 0) report_iostat(4100, ierr);
   status = ierr;

@@ -82,7 +82,7 @@ void copy_card_file(std::string_view name, int input_unit, int output_unit, std:
       return;
     }
     if (line[0] == '#') continue;
-    st = io::write(output_unit, kWholeLine, {io::trimmed(line)});
+    st = io::write(output_unit, kWholeLine, {io::trimmed_right(line)});
     if (st != io::kOk) return copy_refused(st);
   }
   if (st = io::flush(output_unit); st != io::kOk) return copy_refused(st);

@@ -267,7 +267,7 @@ int find_card_header(std::string_view key, bool binary) {
 
 void read_external_card(const CountedCardSpec& card, std::int32_t& card_echo, std::int32_t& ierr) {
   CardReaderState& rs = model().reader;
-  std::string_view name = io::trimmed(rs.external_card_file_name);
+  std::string_view name = io::trimmed_right(rs.external_card_file_name);
   bool binary = rs.external_card_file_binary == 1;
   int st = 0;
   if (binary) {
@@ -330,8 +330,8 @@ bool refused_card_read(int unit, int status, std::int32_t& ierr) {
   if (!read_refused(unit, status)) return false;
   const CardReaderState& rs = model().reader;
   const bool external = unit == kUnitExternalCards;
-  const std::string_view name =
-      external ? io::trimmed(rs.external_card_file_name) : io::trimmed(rs.deck_file_name);
+  const std::string_view name = external ? io::trimmed_right(rs.external_card_file_name)
+                                         : io::trimmed_right(rs.deck_file_name);
   const bool from_copy =
       external ? rs.external_card_file_binary != 1 : rs.deck_cards_from_copy != 0;
   if (from_copy)
@@ -389,7 +389,8 @@ void read_counted_card(const CountedCardSpec& card, std::int32_t& deck_binary, i
       // Counted cards are inline when they give a count; the free-field
       // layers when they name no file and have layers to read.
       bool inline_items =
-          counted ? count != 0 : (io::trimmed(rs.external_card_file_name).empty() && count != 0);
+          counted ? count != 0
+                  : (io::trimmed_right(rs.external_card_file_name).empty() && count != 0);
       if (inline_items)
         read_table(card, count, false, unit, tally, ierr);
       else
@@ -444,7 +445,7 @@ void report_cant_open_card_file(std::string_view file, std::string_view keyword,
 void report_card_not_in_file(std::string_view key, std::string_view file) {
   static const Layout line("(20X,A14,A,A21,A,A7)");
   report_message(2025, line,
-                 {"*** The Card[ ", io::trimmed(key), " ] is Not Found in ( ",
+                 {"*** The Card[ ", io::trimmed_right(key), " ] is Not Found in ( ",
                   io::trimmed_around(file), " ) *** "});
 }
 

@@ -332,7 +332,7 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
   // Every card is read from a working copy of the deck (a text deck's copy,
   // an old deck's translated stream), but for a binary card stream given as
   // the deck, which is read as it stands.
-  rs.deck_file_name = std::string(io::trimmed(deck_name));
+  rs.deck_file_name = std::string(io::trimmed_right(deck_name));
   rs.deck_cards_from_copy = 1;
   if (deck_binary == 1) {
     rs.mode_number = 1;  // a translated old deck: the stream waits on unit 15

@@ -25,8 +25,8 @@ namespace {
 using io::Layout;
 
 std::string nastran_output_name(const DialogueState& d) {
-  return fixed_text(std::string(io::trimmed(d.file_base)) + (d.opt_dxf == 1 ? "_acad.nas" : ".nas"),
-                    264);
+  return fixed_text(
+      std::string(io::trimmed_right(d.file_base)) + (d.opt_dxf == 1 ? "_acad.nas" : ".nas"), 264);
 }
 
 // The catalogue's error 1, which has no fixed text of its own: a refusal of
@@ -126,7 +126,7 @@ void open_neutral_files(std::string_view base_name, std::int32_t& ierr) {
   // here, so that a failure to finish it is told under its own name.
   close_output_unit(ierr);
   if (ierr != 0) return;
-  std::string base(io::trimmed(base_name));
+  std::string base(io::trimmed_right(base_name));
   // Conversion 2 reads the result files and the factors file, opened here
   // as the inputs of the neutral files, before those are begun. Conversion 0
   // opens the result files without reading them.
@@ -240,7 +240,7 @@ int conv_main(int argc, char** argv) {
       io::require(io::write_free(io::kConsoleOut, {}));
       d.file_program_dir_len = 0;
       d.file_program = fixed_text(argc > 0 ? argv[0] : "", 256);
-      std::string_view program = io::trimmed(d.file_program);
+      std::string_view program = io::trimmed_right(d.file_program);
       std::size_t slash = program.rfind('\\');
       if (slash == std::string_view::npos) slash = program.rfind('/');
       d.file_program_dir_len = slash == std::string_view::npos ? 0 : std::int32_t(slash + 1);
@@ -263,7 +263,7 @@ int conv_main(int argc, char** argv) {
   // A failed road does not go on to the drawing: the file it would draw
   // could be left over from an earlier run.
   if (d.opt_dxf == 1 && succeeded) {
-    d.file_dxf_input = fixed_text(std::string(io::trimmed(d.file_base)) + "_acad.nas", 256);
+    d.file_dxf_input = fixed_text(std::string(io::trimmed_right(d.file_base)) + "_acad.nas", 256);
     std::int32_t st = write_dxf_drawing(d.opt_dxf_dialect, d.file_dxf_input, d.opt_dxf_info_read,
                                         d.opt_dxf_read_942, d.opt_dxf_colour_mode, d.opt_dxf_colour,
                                         d.opt_dxf_rec3, d.opt_dxf_rec4);

@@ -22,7 +22,7 @@ namespace rada {
 namespace dxf {
 
 OutputNames output_names(std::string_view file_dxf_input) {
-  const std::string_view name = io::trimmed(file_dxf_input);
+  const std::string_view name = io::trimmed_right(file_dxf_input);
   // Only the file name's own "." counts: a "." in a directory ("./m") must
   // not cut the name there.
   const std::size_t slash = name.find_last_of("/\\");
@@ -344,7 +344,7 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
   run.scale = compute_drawing_scale(model());
 
   if (opt_dxf_dialect != 1) opt_dxf_dialect = 0;
-  const std::string input_name(io::trimmed(file_dxf_input));
+  const std::string input_name(io::trimmed_right(file_dxf_input));
   const int open_status = io::open_file(
       input_name, kUnitInput,
       io::OpenSpec{io::Form::Text, io::Access::Read, io::Endian::Little, true, false});
@@ -363,7 +363,7 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
     }
 
   if (const std::optional<UnreadableFile> table =
-          resolve_colours(io::trimmed(opt_dxf_colour), run, run.colours)) {
+          resolve_colours(io::trimmed_right(opt_dxf_colour), run, run.colours)) {
     close_unit(kUnitInput);
     write_abort(names, {.cause = AbortCause::ColourTableRead, .unreadable = *table}, run.input);
     return 1;

@@ -62,7 +62,7 @@ void scan_option_lines(Translation& t, Head& h) {
       if (o.member == &TranslatorOptions::oldbin && card.substr(16, 2) == "-B") t.opt.oldbin = 2;
     }
     if (card.substr(0, kMergeLine.size()) == kMergeLine) {
-      h.merge_name = fixed_text(io::trimmed(card.substr(9, 62)), 64);
+      h.merge_name = fixed_text(io::trimmed_right(card.substr(9, 62)), 64);
       ++h.merge_lines;
     }
     if (card.substr(0, 7) == "CONTROL") return;
@@ -104,7 +104,7 @@ bool read_mode_card(Translation& t, std::int32_t& mode) {
 // writing an empty model would pass for a successful conversion. The deck is
 // refused once its name has been checked.
 void refuse_merge(Translation& t, const Head& h) {
-  const std::string name(io::trimmed(h.merge_name));
+  const std::string name(io::trimmed_right(h.merge_name));
   bool found = io::file_readable(name + ".00");
   if (!found) {
     const std::size_t dot = name.rfind('.');

@@ -5,7 +5,7 @@
 
 namespace rada::io {
 
-std::string_view trimmed(std::string_view text) {
+std::string_view trimmed_right(std::string_view text) {
   // Fixed-length texts are mostly trailing blanks: skip them eight at a time.
   constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
   std::size_t n = text.size();
@@ -22,7 +22,7 @@ std::string_view trimmed(std::string_view text) {
 std::string_view trimmed_around(std::string_view text) {
   const std::size_t b = text.find_first_not_of(' ');
   if (b == std::string_view::npos) return {};
-  return trimmed(text.substr(b));
+  return trimmed_right(text.substr(b));
 }
 
 void blank_ending_carriage_return(std::string& line) {

@@ -9,7 +9,7 @@
 namespace rada::io {
 
 // `text` without its trailing blanks.
-std::string_view trimmed(std::string_view text);
+std::string_view trimmed_right(std::string_view text);
 
 // `text` without the blanks before and after it.
 std::string_view trimmed_around(std::string_view text);

@@ -72,8 +72,8 @@ void write_nastran(const BulkWidth& width, std::int32_t opt_free_field, std::int
   title += width.large ? "(16 DIGIT)" : "(8 DIGIT)";
   if (width.large && d.opt_dxf == 1) title += " ---> AutoCAD";
   std::vector<std::string_view> inputs{d.file_work};
-  if (width.large &&
-      io::trimmed(std::string_view(d.file_work).substr(0, 256)) != io::trimmed(d.file_deck))
+  if (width.large && io::trimmed_right(std::string_view(d.file_work).substr(0, 256)) !=
+                         io::trimmed_right(d.file_deck))
     inputs.push_back(d.file_deck);
   if (list_failed(write_list_heading(kUnitList, title, inputs, false))) return;
 

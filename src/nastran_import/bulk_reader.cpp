@@ -286,7 +286,7 @@ class BulkReader {
   void other_line(std::string_view line, std::int64_t number) {
     if (!surveying_) return;
     if (!spc_line_found_ && line.substr(0, 7) == "  SPC =") {
-      const std::string value(io::trimmed(line.substr(7, 20)));
+      const std::string value(io::trimmed_right(line.substr(7, 20)));
       io::require(
           io::note_failure(io::read_free_text(value, {spc_set_}), kUnitNastranIn, file_.name()));
       spc_line_found_ = true;

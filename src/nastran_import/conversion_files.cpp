@@ -23,7 +23,7 @@ std::string name_buffer(std::string_view name) { return std::string(name.substr(
 }  // namespace
 
 std::string deck_file_name(std::int32_t opt_tmp_deck) {
-  return name_buffer(std::string(io::trimmed(dialogue().file_base)) +
+  return name_buffer(std::string(io::trimmed_right(dialogue().file_base)) +
                      (opt_tmp_deck != 0 ? ".tmp" : ".inp"));
 }
 
@@ -31,7 +31,7 @@ void open_nastran_conversion_files(std::int32_t /*operation: always open*/,
                                    std::string_view file_input, std::int32_t opt_tmp_deck,
                                    std::int32_t& ierr) {
   ierr = 0;
-  const std::string input = name_buffer(io::trimmed(file_input));
+  const std::string input = name_buffer(io::trimmed_right(file_input));
   io::file_control(input, kUnitNastranIn, 6, ierr);
   if (ierr != 0) {
     report_file_error(kOpenFailureMessage, input, ierr);

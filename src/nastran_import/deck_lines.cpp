@@ -23,7 +23,7 @@ Fit lay_out(const io::Layout& layout, io::OutItems items, std::string& text) {
   if (io::write_text(text, layout, items) != io::kOk) return Fit::TooWide;
   // Every deck line ends with a value, so the blanks after it are only the
   // rest of the room.
-  text.resize(io::trimmed(text).size());
+  text.resize(io::trimmed_right(text).size());
   return text.find('*') == std::string::npos ? Fit::Fits : Fit::TooWide;
 }
 

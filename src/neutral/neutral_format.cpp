@@ -48,7 +48,7 @@ int squeeze_items(io::OutItems items, std::string& line) {
   // Squeezing gathers the first 128 characters that are not blanks; a line
   // holds no more than that, so every blank goes, and none trails.
   static_assert(kLineLength <= 128);
-  const std::size_t end = io::trimmed(line).size();
+  const std::size_t end = io::trimmed_right(line).size();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < end; ++i)
     if (line[i] != ' ') line[kept++] = line[i];
@@ -57,7 +57,7 @@ int squeeze_items(io::OutItems items, std::string& line) {
 }
 
 std::string_view title_text(std::string_view title) {
-  return io::trimmed(title.substr(0, kTitleLength));
+  return io::trimmed_right(title.substr(0, kTitleLength));
 }
 
 void NeutralFile::begin_block(std::int32_t number) {
@@ -113,14 +113,14 @@ void write_header_block(NeutralFile& out) {
   std::int32_t status = 0;
   (void)io::write_text(version, kVersion, {10.0});  // F4.1 always fits in 10 characters
   squeeze_blanks(version, status);
-  out.record(kVersionRecord, {io::trimmed(version), ","});
+  out.record(kVersionRecord, {io::trimmed_right(version), ","});
   out.end_block();
 }
 
 void write_layer(NeutralFile& out, std::int32_t id, std::int32_t colour, std::string_view name) {
   static const Layout kLayer("(I0,A1,I0,A1)");
   out.record(kLayer, {id, ",", colour, ","});
-  out.line(io::trimmed(name));
+  out.line(io::trimmed_right(name));
 }
 
 void write_output_set(NeutralFile& out, std::int32_t id, std::string_view title, double value) {
@@ -140,7 +140,7 @@ void write_output_set(NeutralFile& out, std::int32_t id, std::string_view title,
   std::int32_t status = 0;
   (void)io::write_text(text, kValue, {value});  // E15.8 always fits in 16 characters
   squeeze_blanks(text, status);
-  out.record(kValueRecord, {io::trimmed(text), ","});
+  out.record(kValueRecord, {io::trimmed_right(text), ","});
   out.record(kLast, {std::int32_t{1}, ","});
   out.record(kEmpty, {});
 }

@@ -119,7 +119,7 @@ std::optional<std::int32_t> offset_id(std::int32_t id, std::int64_t offset, std:
   static const io::Layout kBeyond(
       "(20X,'*** ID ',I0,' OF FILE ',A,' PLUS ITS OFFSET ',I0,' IS BEYOND ',I0,' *** ')");
   report_message(kIdBeyondRange, kBeyond,
-                 {id, io::trimmed(file).substr(0, 160), offset,
+                 {id, io::trimmed_right(file).substr(0, 160), offset,
                   std::int64_t(std::numeric_limits<std::int32_t>::max())});
   return std::nullopt;
 }

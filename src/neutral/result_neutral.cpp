@@ -48,7 +48,7 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
   list.clear_status();
   ierr = 0;
   const bool results = opt_conversion == 2;
-  const std::string base(io::trimmed(d.file_base));
+  const std::string base(io::trimmed_right(d.file_base));
 
   // Every input of the neutral files is open (the road refused the run
   // before opening them otherwise). Both are begun before any input is

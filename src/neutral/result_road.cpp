@@ -31,8 +31,9 @@ int write_list_section(NeutralFile& list, std::string_view base, std::string_vie
   // The inputs named are the files the road opened on their units.
   std::vector<std::string> names;
   for (const ResultFileName& r : kResultFiles)
-    if (io::is_connected(r.unit)) names.push_back(std::string(io::trimmed(base)) + r.extension);
-  if (io::is_connected(kUnitFactors)) names.emplace_back(io::trimmed(factors_name));
+    if (io::is_connected(r.unit))
+      names.push_back(std::string(io::trimmed_right(base)) + r.extension);
+  if (io::is_connected(kUnitFactors)) names.emplace_back(io::trimmed_right(factors_name));
   const std::vector<std::string_view> inputs(names.begin(), names.end());
   if (list.ok())
     if (int st = write_list_heading(

@@ -108,7 +108,7 @@ void squeeze_blanks(std::string& text, std::int32_t& status) {
   // old end. Build that shape in one forward pass; the write position never
   // overtakes the read position, so the copy can stay in place.
   constexpr std::size_t kGathered = 128;
-  const std::size_t n = io::trimmed(text).size();
+  const std::size_t n = io::trimmed_right(text).size();
   if (n == 0) return;
   std::size_t w = 0, r = 0, kept = 0;
   while (r < n && kept < kGathered) {

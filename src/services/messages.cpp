@@ -409,7 +409,7 @@ std::string_view prefix_of(MessageKind kind) {
 // for an all-blank line.
 void print_line(std::string_view line) {
   static const io::Layout kWhole("(A)");
-  std::string_view shown = io::trimmed(line);
+  std::string_view shown = io::trimmed_right(line);
   if (shown.empty()) return;
   io::require(io::write(io::kConsoleOut, kWhole, {shown}));
 }
@@ -454,7 +454,7 @@ void report_message(std::int32_t number, std::string_view text) {
 std::string compose_line(const io::Layout& layout, io::OutItems items, std::size_t width) {
   std::string line(width, ' ');
   (void)io::write_text(line, layout, items);  // a text too long keeps what fits
-  line.resize(io::trimmed(line).size());
+  line.resize(io::trimmed_right(line).size());
   return line;
 }
 

@@ -140,7 +140,7 @@ void guard_dialogue_inputs() {
   // belong to: the typed one, or for answer 4 the one the model would come from.
   if (d.opt_conversion == 2) {
     const std::string base(
-        io::trimmed(base_name_of(d.opt_results_only == 1 ? d.file_deck : d.file_input)));
+        io::trimmed_right(base_name_of(d.opt_results_only == 1 ? d.file_deck : d.file_input)));
     for (const ResultFileName& r : kResultFiles) io::guard_input(base + r.extension);
   }
 }
@@ -153,7 +153,7 @@ int write_list_heading(int unit, std::string_view title, std::span<const std::st
   if (int st = io::write_free(unit, {title}); st != 0) return st;
   if (int st = io::write(unit, version, {1, 6, "Feb.04, 2022"}); st != 0) return st;
   for (std::string_view input : inputs)
-    if (int st = io::write_free(unit, {"INPUT FILE NAME : ", io::trimmed(input)}); st != 0)
+    if (int st = io::write_free(unit, {"INPUT FILE NAME : ", io::trimmed_right(input)}); st != 0)
       return st;
   return io::write_free(unit, {});
 }

@@ -84,7 +84,7 @@ TEST_F(DialogueAnswers, OptionsOfEachAnswer) {
       EXPECT_EQ(d.opt_neutral_data_no, c.data_no);
     }
     EXPECT_EQ(d.opt_plane_y, c.plane_y);
-    EXPECT_EQ(io::trimmed(d.file_deck), io::trimmed(d.file_input));
+    EXPECT_EQ(io::trimmed_right(d.file_deck), io::trimmed_right(d.file_input));
   }
 }
 
@@ -111,8 +111,8 @@ TEST_F(DialogueAnswers, ModeOneDeckNamedAtThePromptBecomesTheDeck) {
   std::int32_t conversion = -1, status = -1;
   DialogueState d = ask("2\nmode2.txt\n1\n\nmodel.txt\n", conversion, status);
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(io::trimmed(d.file_input), "mode2.txt");
-  EXPECT_EQ(io::trimmed(d.file_deck), "model.txt");
+  EXPECT_EQ(io::trimmed_right(d.file_input), "mode2.txt");
+  EXPECT_EQ(io::trimmed_right(d.file_deck), "model.txt");
 }
 
 class FreeFieldRoad : public test::ScratchDirTest {};

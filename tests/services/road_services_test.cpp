@@ -27,7 +27,7 @@ TEST(BaseName, LastDotAndWhatFollowsIsDropped) {
   for (const Case& c : cases) {
     std::string base = base_name_of(fixed_text(c.work, 512));
     EXPECT_EQ(base.size(), 512u);
-    EXPECT_EQ(io::trimmed(base), c.base) << c.work;
+    EXPECT_EQ(io::trimmed_right(base), c.base) << c.work;
   }
 }
 
