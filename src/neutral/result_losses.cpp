@@ -39,8 +39,7 @@ std::string loss_line(const LostRecord& l, std::string_view name) {
       return compose_line(k, {name, l.record}, kWidth);
     }
     case Loss::Empty: {
-      static const io::Layout k(
-          "('WARNING ! ',A,' HOLDS NO RECORD. NOTHING OF IT IS CONVERTED.')");
+      static const io::Layout k("('WARNING ! ',A,' HOLDS NO RECORD. NOTHING OF IT IS CONVERTED.')");
       return compose_line(k, {name}, kWidth);
     }
     case Loss::EndsEarly: {

@@ -459,8 +459,8 @@ TEST_F(ReadFailures, AnOptionalInputThatIsThereButDoesNotOpenEndsTheRunNamingIt)
         row.setup();
         if (with_earlier)
           for (const std::string& output : row.unbegun) write_file(output, earlier);
-        SCOPED_TRACE(std::string(row.what) + ", kept out by way " +
-                     std::to_string(int(how)) + (with_earlier ? ", beside earlier outputs" : ""));
+        SCOPED_TRACE(std::string(row.what) + ", kept out by way " + std::to_string(int(how)) +
+                     (with_earlier ? ", beside earlier outputs" : ""));
         const auto [env, message] = keep_out(row.file, how);
         const RunResult r =
             test::run_program("/usr/bin/timeout", row.answers, {"20", "./rada"}, env);

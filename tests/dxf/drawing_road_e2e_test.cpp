@@ -312,8 +312,8 @@ TEST_F(CheckerboardRoad, TheHandleSeedLiesAboveEveryHandleOfTheDrawing) {
     ASSERT_TRUE(ends_with(r.out, "***NORMAL END***\r\n"));
     const std::string drawing = slurp("board_acad.dxf");
     // The header first, then the rest of the drawing whole, up to its end.
-    EXPECT_TRUE(drawing.starts_with(crlf(
-        {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1024", "  9", "$HANDSEED"})));
+    EXPECT_TRUE(drawing.starts_with(crlf({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER",
+                                          "  1", "AC1024", "  9", "$HANDSEED"})));
     EXPECT_TRUE(ends_with(drawing, crlf({"  0", "ENDSEC", "  0", "EOF", ""})));
     const DrawingHandles h = handles_of(drawing);
     ASSERT_FALSE(h.handles.empty());

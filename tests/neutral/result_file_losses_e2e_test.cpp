@@ -7,8 +7,8 @@
 
 #include <cctype>
 #include <cstdio>
-#include <set>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -411,9 +411,9 @@ TEST_F(ResultFileLosses, ADamagedElementFileWritesNoVectorIdTwice) {
   // A joint A block of two elements whose first record is too short; the
   // second element is numbered 13, as a joint B block header would begin.
   std::vector<std::string> short_element(whole.begin(), whole.begin() + 11);
-  for (const std::string& r : {elem_block(11, 2), record(ints({2, 0, 0})), elem_second(previous),
-                               elem_first(13, half), elem_second(previous), elem_block(13, 1),
-                               elem_first(1, quarter), elem_second(previous)})
+  for (const std::string& r :
+       {elem_block(11, 2), record(ints({2, 0, 0})), elem_second(previous), elem_first(13, half),
+        elem_second(previous), elem_block(13, 1), elem_first(1, quarter), elem_second(previous)})
     short_element.push_back(r);
   // A second joint A block before the joint B block.
   std::vector<std::string> twice(whole.begin(), whole.begin() + 14);
