@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
+#include <string>
 
 #include "io/units.hpp"
 
@@ -13,20 +15,35 @@ namespace {
 constexpr std::uint8_t kNoKey = 0xff;
 
 constexpr BulkKey kKeys[] = {
-    {"GRID    ", BulkCard::Grid, false},   {"GRID*   ", BulkCard::Grid, true},
-    {"PSHELL  ", BulkCard::Pshell, false}, {"PSHELL* ", BulkCard::Pshell, true},
-    {"PBEAM   ", BulkCard::Pbeam, false},  {"PBEAM*  ", BulkCard::Pbeam, true},
-    {"PVISC   ", BulkCard::Pvisc, false},  {"PVISC*  ", BulkCard::Pvisc, true},
-    {"PBAR    ", BulkCard::Pbar, false},   {"PBAR*   ", BulkCard::Pbar, true},
-    {"PSOLID  ", BulkCard::Psolid, false}, {"PSOLID* ", BulkCard::Psolid, true},
-    {"MAT1    ", BulkCard::Mat1, false},   {"MAT1*   ", BulkCard::Mat1, true},
-    {"CTRIA3  ", BulkCard::Ctria3, false}, {"CTRIA3* ", BulkCard::Ctria3, true},
-    {"CQUAD4  ", BulkCard::Cquad4, false}, {"CQUAD4* ", BulkCard::Cquad4, true},
-    {"CBEAM   ", BulkCard::Cbeam, false},  {"CBEAM*  ", BulkCard::Cbeam, true},
-    {"CVISC   ", BulkCard::Cvisc, false},  {"CVISC*  ", BulkCard::Cvisc, true},
-    {"CBAR    ", BulkCard::Cbar, false},   {"CBAR*   ", BulkCard::Cbar, true},
-    {"SPC1    ", BulkCard::Spc1, false},   {"SPC1*   ", BulkCard::Spc1, true},
-    {"CHEXA   ", BulkCard::Chexa, false},  {"CHEXA*  ", BulkCard::Chexa, true},
+    {"GRID    ", BulkCard::Grid, false},       {"GRID*   ", BulkCard::Grid, true},
+    {"PSHELL  ", BulkCard::Pshell, false},     {"PSHELL* ", BulkCard::Pshell, true},
+    {"PBEAM   ", BulkCard::Pbeam, false},      {"PBEAM*  ", BulkCard::Pbeam, true},
+    {"PVISC   ", BulkCard::Pvisc, false},      {"PVISC*  ", BulkCard::Pvisc, true},
+    {"PBAR    ", BulkCard::Pbar, false},       {"PBAR*   ", BulkCard::Pbar, true},
+    {"PSOLID  ", BulkCard::Psolid, false},     {"PSOLID* ", BulkCard::Psolid, true},
+    {"MAT1    ", BulkCard::Mat1, false},       {"MAT1*   ", BulkCard::Mat1, true},
+    {"CTRIA3  ", BulkCard::Ctria3, false},     {"CTRIA3* ", BulkCard::Ctria3, true},
+    {"CQUAD4  ", BulkCard::Cquad4, false},     {"CQUAD4* ", BulkCard::Cquad4, true},
+    {"CBEAM   ", BulkCard::Cbeam, false},      {"CBEAM*  ", BulkCard::Cbeam, true},
+    {"CVISC   ", BulkCard::Cvisc, false},      {"CVISC*  ", BulkCard::Cvisc, true},
+    {"CBAR    ", BulkCard::Cbar, false},       {"CBAR*   ", BulkCard::Cbar, true},
+    {"SPC1    ", BulkCard::Spc1, false, true}, {"SPC1*   ", BulkCard::Spc1, true, true},
+    {"CHEXA   ", BulkCard::Chexa, false},      {"CHEXA*  ", BulkCard::Chexa, true},
+};
+
+// The element connection cards of bulk data that the reader does not
+// convert, in either field width: higher-order and other plane elements,
+// solids other than CHEXA, rods, scalar springs, dampers and masses, and
+// the connectors. CQUAD9 is not MSC's, but gmsh writes its nine-node
+// quadrilaterals so.
+constexpr std::string_view kUnconvertedElements[] = {
+    "CTRIA6",  "CTRIAR",  "CQUAD8",  "CQUAD9",  "CQUADR",  "CQUAD",   "CSHEAR",  "CTRIAX",
+    "CTRIAX6", "CQUADX",  "CQUADX4", "CQUADX8", "CTRAX3",  "CTRAX6",  "CPLSTN3", "CPLSTN4",
+    "CPLSTN6", "CPLSTN8", "CPLSTS3", "CPLSTS4", "CPLSTS6", "CPLSTS8", "CTETRA",  "CPENTA",
+    "CPYRAM",  "CROD",    "CONROD",  "CTUBE",   "CBEND",   "CELAS1",  "CELAS2",  "CELAS3",
+    "CELAS4",  "CDAMP1",  "CDAMP2",  "CDAMP3",  "CDAMP4",  "CDAMP5",  "CMASS1",  "CMASS2",
+    "CMASS3",  "CMASS4",  "CONM1",   "CONM2",   "CGAP",    "CBUSH",   "CBUSH1D", "CBUSH2D",
+    "CFAST",   "CWELD",   "CSEAM",
 };
 
 // Columns 1-8 of a line, blank-padded, as one number to compare keys with.
@@ -58,7 +75,47 @@ struct KeyWords {
   }
 };
 
+// The keys of the unconverted element cards, small field then large field.
+struct UnconvertedKeys {
+  std::array<std::uint64_t, 2 * std::size(kUnconvertedElements)> word;
+  UnconvertedKeys() {
+    for (std::size_t k = 0; k < std::size(kUnconvertedElements); ++k) {
+      const std::string name(kUnconvertedElements[k]);
+      word[2 * k] = key_word(name);
+      word[2 * k + 1] = key_word(name + "*");
+    }
+  }
+};
+
 }  // namespace
+
+bool is_continuation_line(std::string_view line) {
+  return line.empty() || line[0] == '+' || line[0] == '*' || line[0] == ' ';
+}
+
+std::string_view unconverted_element_key(std::string_view line) {
+  static const UnconvertedKeys kWords;
+  // Every element connection card begins with C.
+  if (line.empty() || line[0] != 'C') return {};
+  const std::uint64_t w = key_word(line);
+  for (std::uint64_t k : kWords.word)
+    if (k == w) {
+      std::string_view name = line.substr(0, std::min<std::size_t>(line.size(), 8));
+      while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+      return name;
+    }
+  return {};
+}
+
+bool is_include_line(std::string_view line) {
+  constexpr std::string_view kInclude = "INCLUDE";
+  if (line.size() < kInclude.size()) return false;
+  for (std::size_t i = 0; i < kInclude.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(line[i])) != kInclude[i]) return false;
+  // The file name follows after blanks, or at once in quotes.
+  return line.size() == kInclude.size() || line[kInclude.size()] == ' ' ||
+         line[kInclude.size()] == '\'';
+}
 
 bool is_free_field_card(std::string_view line) {
   const std::size_t comma = line.find(',');

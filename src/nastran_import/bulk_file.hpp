@@ -42,16 +42,33 @@ struct BulkKey {
   std::string_view text;  // 8 characters, blank-padded: "GRID    ", "GRID*   "
   BulkCard card;
   bool large;
+  // The card goes on for as many lines as its writer needed (an SPC1 list):
+  // its further lines are those that continue it, however many.
+  bool open_ended = false;
 };
 
 // Whether the line is a card written in free field ("GRID,1,,0.,0.,0."):
 // the text before its first comma names a card the reader knows.
 bool is_free_field_card(std::string_view line);
 
+// Whether the line can continue an open-ended card: it is empty, or its
+// column 1 holds "+", "*" or a blank, as NASTRAN's continuation lines do. A
+// comment, a card the reader passes over or ENDDATA ends the card.
+bool is_continuation_line(std::string_view line);
+
+// The name in columns 1-8 ("CQUAD8", "CTETRA*") when the line begins an
+// element card of bulk data that the reader does not convert; empty
+// otherwise.
+std::string_view unconverted_element_key(std::string_view line);
+
+// Whether the line is an INCLUDE statement, in any case of its letters.
+bool is_include_line(std::string_view line);
+
 // A card of the file as a pass meets it: its key, the number of its key
 // line (from 1), and its lines: the key line, then the lines after it up to
 // the next line with a key or the end of the file (at most as many as the
-// longest card the reader takes).
+// longest card the reader takes; an open-ended card's up to the first line
+// that does not continue it).
 struct BulkCardLines {
   const BulkKey* key = nullptr;
   std::int64_t line = 0;
@@ -77,6 +94,7 @@ struct CardRead {
 };
 
 // The most lines a card's read goes into: a large-field PBEAM's seventh.
+// An open-ended card has no such bound.
 constexpr std::size_t kMaxCardLines = 7;
 
 // The file connected to a unit, read from its start once per pass.
@@ -135,6 +153,12 @@ class BulkFile {
   std::string name_;
   std::string record_;
   std::vector<std::string> lines_;  // the lines of the card in hand, reused
+  // Room for one more line of the card in hand at `count`; an open-ended
+  // card may need more than the lines kept for every card.
+  std::string& line_at(std::size_t count) {
+    if (count == lines_.size()) lines_.emplace_back();
+    return lines_[count];
+  }
   std::vector<Found> found_;
   std::vector<std::uint8_t> found_key_;  // index into the key table
   bool found_complete_ = false;
@@ -155,6 +179,7 @@ int BulkFile::scan(Other&& other, Card&& card) {
   BulkCardLines current;
   std::size_t count = 0;
   std::int64_t number = 0;
+  bool taking = false;  // the lines without a key still belong to the card in hand
   auto hand_over = [&]() {
     current.lines = std::span<const std::string>(lines_.data(), count);
     return card(static_cast<const BulkCardLines&>(current));
@@ -167,7 +192,15 @@ int BulkFile::scan(Other&& other, Card&& card) {
     const BulkKey* key = key_of(record_);
     if (key == nullptr) {
       other(std::string_view(record_), number);
-      if (current.key != nullptr && count < kMaxCardLines) lines_[count++].assign(record_);
+      if (taking) {
+        if (!current.key->open_ended)
+          lines_[count++].assign(record_);
+        else if (is_continuation_line(record_))
+          line_at(count++).assign(record_);
+        else
+          taking = false;
+        if (!current.key->open_ended && count == kMaxCardLines) taking = false;
+      }
       continue;
     }
     if (current.key != nullptr && !hand_over()) return io::kOk;
@@ -175,6 +208,7 @@ int BulkFile::scan(Other&& other, Card&& card) {
     current.line = number;
     count = 0;
     lines_[count++].assign(record_);
+    taking = true;
     found_.push_back({offset, number});
     found_key_.push_back(key_index(key));
   }
@@ -197,13 +231,20 @@ int BulkFile::each_found_card(Wanted&& wanted, Card&& card) {
     const BulkKey* key = key_at(found_key_[i]);
     if (!wanted(key->card)) continue;
     // The key line and the lines up to the next card's, as the scan took them.
-    const std::size_t lines = std::size_t(
-        std::min<std::int64_t>(found_[i + 1].line - found_[i].line, std::int64_t(kMaxCardLines)));
+    const std::int64_t before_next = found_[i + 1].line - found_[i].line;
+    const std::size_t most = std::size_t(
+        key->open_ended ? before_next
+                        : std::min<std::int64_t>(before_next, std::int64_t(kMaxCardLines)));
     if (int st = file->seek(found_[i].offset, found_[i].line - 1); st != io::kOk) return st;
-    // A line the scan read is no end of the file: the file changed since.
-    for (std::size_t k = 0; k < lines; ++k)
-      if (int st = file->read_text_record(lines_[k]); st != io::kOk)
+    std::size_t lines = 0;
+    while (lines < most) {
+      std::string& line = line_at(lines);
+      // A line the scan read is no end of the file: the file changed since.
+      if (int st = file->read_text_record(line); st != io::kOk)
         return st == io::kEndOfFile ? io::kReadError : st;
+      if (lines > 0 && key->open_ended && !is_continuation_line(line)) break;
+      ++lines;
+    }
     current.key = key;
     current.line = found_[i].line;
     current.lines = std::span<const std::string>(lines_.data(), lines);

@@ -75,10 +75,7 @@ const CardRead kCquad4{{{0, "(8X,6I8)", 6}}, {{0, "(8X,4I16)", 4}, {1, "(8X,2I16
 const CardRead kTwoNodes{{{0, "(8X,4I8)", 4}}, {{0, "(8X,4I16)", 4}}};
 const CardRead kChexa{{{0, "(8X,8I8)", 8}, {1, "(8X,2I8)", 2}},
                       {{0, "(8X,4I16)", 4}, {1, "(8X,4I16)", 4}, {2, "(8X,2I16)", 2}}};
-// SPC1: the field after G1 tells the "THRU" form from a list of grids.
-const CardRead kSpc1Form{{{0, "(32X,A8)", 1}}, {{0, "(56X,A16)", 1}}};
-const CardRead kSpc1List{{{0, "(8X,8I8)", 8}}, {{0, "(8X,4I16)", 4}}};
-const CardRead kSpc1Thru{{{0, "(8X,3I8,8X,I8)", 4}}, {{0, "(8X,3I16)", 3}, {1, "(8X,I16)", 1}}};
+// SPC1 is read field by field over all its lines (see `spc1`).
 
 // ---- element families ---------------------------------------------------------
 
@@ -221,8 +218,10 @@ class BulkReader {
     allocate_counted_tables();
     if (!pass(&BulkReader::value_pass, kEveryCard)) return status_;
     allocate_valued_tables();
-    merge_mat1(mat1_, mids_, model());
-    pass(&BulkReader::element_pass, kElementPassCards);
+    PropertyReach reached;
+    merge_mat1(mat1_, mids_, model(), reached);
+    if (!pass(&BulkReader::element_pass, kElementPassCards)) return status_;
+    warn_of_what_is_left_out(reached);
     return status_;
   }
 
@@ -265,14 +264,23 @@ class BulkReader {
   bool read(const Card& c, const CardRead& spec, std::span<const io::InItem> items) {
     bool short_card = false;
     const int st = file_.read(c, spec, items, short_card);
-    if (short_card && !short_reported_) {
-      short_reported_ = true;
-      static const io::Layout kText(
-          "('WARNING ! CARD[',A,'] ON LINE ',I0,' LACKS A CONTINUATION LINE. ',"
-          "'ITS FIELDS THERE ARE TAKEN AS BLANK.')");
-      import_warning(compose_line(kText, {c.key->text, c.line}, 128));
-    }
+    if (short_card) lacks_a_line(c);
     if (st == io::kOk) return true;
+    return cannot_read(c, st);
+  }
+
+  // Said for the first card only.
+  void lacks_a_line(const Card& c) {
+    if (short_reported_) return;
+    short_reported_ = true;
+    static const io::Layout kText(
+        "('WARNING ! CARD[',A,'] ON LINE ',I0,' LACKS A CONTINUATION LINE. ',"
+        "'ITS FIELDS THERE ARE TAKEN AS BLANK.')");
+    import_warning(compose_line(kText, {c.key->text, c.line}, 128));
+  }
+
+  // Ends the reading with the status of the field that could not be read.
+  bool cannot_read(const Card& c, int st) {
     static const io::Layout kText(
         "('WARNING ! CARD[',A,'] ON LINE ',I0,' CANNOT BE READ (IOSTAT = ',I0,"
         "'). THE CONVERSION STOPS.')");
@@ -281,8 +289,34 @@ class BulkReader {
     return false;
   }
 
+  // What the conversion leaves out of the model, of one kind: how many, and
+  // the first in the file (its card and identifier) with its line.
+  struct PassedOver {
+    std::int64_t count = 0;
+    std::int64_t line = 0;
+    std::string first;
+    // Counts one more; true when it is the first, whose text is wanted.
+    bool one_more(std::int64_t at) {
+      if (count++ > 0) return false;
+      line = at;
+      return true;
+    }
+  };
+
+  static void say_passed_over(std::string_view what, const PassedOver& p) {
+    static const io::Layout kText("(A,' COUNT: ',I0,'. FIRST: ',A,' ON LINE ',I0,'.')");
+    import_loss_warning(compose_line(kText, {what, p.count, p.first, p.line}, 256));
+  }
+
+  // A card's name as the warnings give it, in either field width.
+  static std::string_view card_name(std::string_view key) {
+    while (!key.empty() && (key.back() == ' ' || key.back() == '*')) key.remove_suffix(1);
+    return key;
+  }
+
   // The lines without a key: in the first pass, the case-control line of
-  // the SPC set and the first card in free field.
+  // the SPC set, the first card in free field, and the element cards and
+  // INCLUDE lines that the conversion passes over.
   void other_line(std::string_view line, std::int64_t number) {
     if (!surveying_) return;
     if (!spc_line_found_ && line.substr(0, 7) == "  SPC =") {
@@ -292,6 +326,18 @@ class BulkReader {
       spc_line_found_ = true;
     }
     if (first_free_field_ == 0 && is_free_field_card(line)) first_free_field_ = number;
+    if (const std::string_view key = unconverted_element_key(line); !key.empty()) {
+      if (other_elements_.one_more(number)) {
+        // The element's number: its second field, as it stands.
+        const std::size_t width = key.back() == '*' ? 16 : 8;
+        const std::string_view id =
+            io::trimmed_around(line.size() > 8 ? line.substr(8, width) : std::string_view());
+        other_elements_.first = card_name(key);
+        if (!id.empty()) other_elements_.first.append(" ").append(id);
+      }
+    } else if (is_include_line(line) && includes_.one_more(number)) {
+      includes_.first = io::trimmed_around(line.substr(0, std::min<std::size_t>(line.size(), 72)));
+    }
   }
 
   // Pass 1: the set number of the first case-control line "  SPC =", and
@@ -319,6 +365,26 @@ class BulkReader {
       import_warning(
           "WARNING ! SPC1 CARDS ARE PRESENT BUT NO CASE CONTROL LINE \"  SPC =\" WAS FOUND. "
           "ONLY SPC1 CARDS OF SET 0 ARE TAKEN.");
+  }
+
+  // What the converted model lacks of the file, said once the whole file
+  // has been read (a conversion that stops converts nothing): the file's
+  // lines, then the properties, then the elements.
+  void warn_of_what_is_left_out(const PropertyReach& reached) {
+    if (includes_.count > 0)
+      say_passed_over(
+          "WARNING ! INCLUDE LINES ARE PASSED OVER: NOTHING OF THE FILES THEY NAME IS READ.",
+          includes_);
+    if (other_elements_.count > 0)
+      say_passed_over(
+          "WARNING ! ELEMENT CARDS OF KINDS THIS PROGRAM DOES NOT CONVERT ARE PASSED OVER.",
+          other_elements_);
+    warn_of_properties_without_mat1(reached);
+    if (plates_.count > 0)
+      say_passed_over(
+          "WARNING ! CTRIA3/CQUAD4 CARDS WHOSE PID IS NO PSHELL OF THE FILE (OR A PSHELL WITH MID2 "
+          "BELOW -1) ARE NOT CONVERTED.",
+          plates_);
   }
 
   // Pass 2: the largest PSHELL PID.
@@ -375,6 +441,11 @@ class BulkReader {
     mids_.mshell.assign(std::size_t(m.mshell), 0);
     mids_.mbeam.assign(std::size_t(m.mbeam), 0);
     mids_.msolid3d.assign(std::size_t(m.msolid3), 0);
+    lines_of_.msolid.assign(std::size_t(m.msolid), 0);
+    lines_of_.mjonta.assign(std::size_t(m.mjonta), 0);
+    lines_of_.mshell.assign(std::size_t(m.mshell), 0);
+    lines_of_.mbeam.assign(std::size_t(m.mbeam), 0);
+    lines_of_.msolid3d.assign(std::size_t(m.msolid3), 0);
     // The element counts of the value pass start from 0; NODE3D rows are
     // counted on from what the model holds.
     m.nsolel = m.njona = m.nstsel = m.nbeael = m.nsprel = m.nrigel = m.nstsel3 = m.nbeael3 = 0;
@@ -428,15 +499,20 @@ class BulkReader {
       case BulkCard::Pshell: {
         std::int32_t pid = 0, mid1 = 0, mid2 = 0;
         if (!read(c, kPshellValues, {pid, mid1, mid2})) return false;
-        auto row = [&](Column<std::int32_t>& no, std::vector<std::int32_t>& mids, std::int32_t& i) {
+        auto row = [&](Column<std::int32_t>& no, std::vector<std::int32_t>& mids,
+                       std::vector<std::int64_t>& lines, std::int32_t& i) {
           if (++i > no.size()) return;
           no(i) = pid;
           mids[std::size_t(i - 1)] = mid1;
+          lines[std::size_t(i - 1)] = c.line;
         };
         const PidKind kind = kind_of_mid2(mid2);
-        if (kind == PidKind::Solid) row(m.msolid_table.msolid_no, mids_.msolid, rows_.solids);
-        if (kind == PidKind::Joint) row(m.mjonta_table.mjonta_no, mids_.mjonta, rows_.joints);
-        if (kind == PidKind::Shell) row(m.mshell_table.mshell_no, mids_.mshell, rows_.shells);
+        if (kind == PidKind::Solid)
+          row(m.msolid_table.msolid_no, mids_.msolid, lines_of_.msolid, rows_.solids);
+        if (kind == PidKind::Joint)
+          row(m.mjonta_table.mjonta_no, mids_.mjonta, lines_of_.mjonta, rows_.joints);
+        if (kind == PidKind::Shell)
+          row(m.mshell_table.mshell_no, mids_.mshell, lines_of_.mshell, rows_.shells);
         return true;
       }
       case BulkCard::Pbeam: {
@@ -451,6 +527,7 @@ class BulkReader {
           b.mbeam_k1(i) = k1;
           b.mbeam_k2(i) = k2;
           mids_.mbeam[std::size_t(i - 1)] = mid;
+          lines_of_.mbeam[std::size_t(i - 1)] = c.line;
         }
         return true;
       }
@@ -467,6 +544,7 @@ class BulkReader {
         if (const std::int32_t i = ++rows_.psolids; i <= m.msolid3d_table.msolid3d_no.size()) {
           m.msolid3d_table.msolid3d_no(i) = pid;
           mids_.msolid3d[std::size_t(i - 1)] = mid;
+          lines_of_.msolid3d[std::size_t(i - 1)] = c.line;
         }
         return true;
       }
@@ -526,6 +604,47 @@ class BulkReader {
     tables_ = tables;
   }
 
+  // The property rows that no MAT1 reached keep zeros where the deck wants
+  // the material: said once, with the first of them in the file.
+  void warn_of_properties_without_mat1(const PropertyReach& reached) {
+    const DeckModel& m = model();
+    struct Family {
+      std::string_view card;
+      const Column<std::int32_t>& pid;
+      const std::vector<std::int32_t>& mids;
+      const std::vector<std::int64_t>& lines;
+      const std::vector<bool>& reached;
+    };
+    const Family families[] = {
+        {"PSHELL", m.msolid_table.msolid_no, mids_.msolid, lines_of_.msolid, reached.msolid},
+        {"PSHELL", m.mjonta_table.mjonta_no, mids_.mjonta, lines_of_.mjonta, reached.mjonta},
+        {"PSHELL", m.mshell_table.mshell_no, mids_.mshell, lines_of_.mshell, reached.mshell},
+        {"PBEAM", m.mbeam_table.mbeam_no, mids_.mbeam, lines_of_.mbeam, reached.mbeam},
+        {"PSOLID", m.msolid3d_table.msolid3d_no, mids_.msolid3d, lines_of_.msolid3d,
+         reached.msolid3d},
+    };
+    PassedOver without;
+    const Family* first = nullptr;
+    std::size_t first_row = 0;
+    for (const Family& f : families)
+      for (std::size_t r = 0; r < f.reached.size(); ++r) {
+        if (f.reached[r]) continue;
+        ++without.count;
+        if (first == nullptr || f.lines[r] < without.line) {
+          first = &f;
+          first_row = r;
+          without.line = f.lines[r];
+        }
+      }
+    if (first == nullptr) return;
+    static const io::Layout kFirst("(A,' ',I0,' (MID ',I0,')')");
+    without.first = compose_line(
+        kFirst, {first->card, first->pid(std::int32_t(first_row + 1)), first->mids[first_row]}, 64);
+    say_passed_over(
+        "WARNING ! PROPERTIES WHOSE MATERIAL IS NO MAT1 OF THE FILE KEEP ZERO MATERIAL VALUES.",
+        without);
+  }
+
   // The deck's boundary code of the node in `row` from the NASTRAN
   // components `c`.
   void set_code(std::int32_t row, std::int32_t c) {
@@ -565,22 +684,53 @@ class BulkReader {
       visit(it->second);
   }
 
+  // An SPC1 is SID, C, then the grid fields on all its lines, each a grid
+  // or "THRU" between two grids (G1 THRU G2: every node numbered from G1 to
+  // G2). Every field is read before the set is looked at, as one read of the
+  // card would.
   bool spc1(const Card& c) {
-    std::string form(16, ' ');
-    if (!read(c, kSpc1Form, {form})) return false;
-    if (io::trimmed_around(form) == "THRU") {
-      std::int32_t sid = 0, comp = 0, g1 = 0, g2 = 0;
-      if (!read(c, kSpc1Thru, {sid, comp, g1, g2})) return false;
-      if (sid == spc_set_) for_rows(g1, g2, [&](std::int32_t r) { set_code(r, comp); });
-      return true;
-    }
+    static const io::Layout kSmallField("(I8)"), kLargeField("(I16)");
+    const io::Layout& number = c.key->large ? kLargeField : kSmallField;
+    const std::size_t width = c.key->large ? 16 : 8;
     std::int32_t sid = 0, comp = 0;
-    std::array<std::int32_t, 6> g{};
-    if (!read(c, kSpc1List, {sid, comp, g[0], g[1], g[2], g[3], g[4], g[5]})) return false;
+    spc1_grids_.clear();
+    bool awaiting_g2 = false;
+    int field = 0;  // from SID on
+    for (const std::string& line : c.lines)
+      for (std::size_t column = 8; column < 72; column += width, ++field) {
+        const std::string_view text = column < line.size()
+                                          ? std::string_view(line).substr(column, width)
+                                          : std::string_view();
+        // THRU stands after a grid that no other THRU has taken.
+        if (field >= 2 && !awaiting_g2 && !spc1_grids_.empty() && !spc1_grids_.back().thru &&
+            io::trimmed_around(text) == "THRU") {
+          spc1_grids_.back().thru = true;
+          awaiting_g2 = true;
+          continue;
+        }
+        std::int32_t v = 0;
+        if (const int st = io::read_text(text, number, {v}); st != io::kOk)
+          return cannot_read(c, st);
+        if (field == 0)
+          sid = v;
+        else if (field == 1)
+          comp = v;
+        else if (awaiting_g2) {
+          spc1_grids_.back().g2 = v;
+          awaiting_g2 = false;
+        } else {
+          spc1_grids_.push_back({v, v, false});
+        }
+      }
+    // THRU in the card's last field: G2 stood on a line the card lacks.
+    if (awaiting_g2) {
+      spc1_grids_.back().g2 = 0;
+      lacks_a_line(c);
+    }
     if (sid != spc_set_) return true;
-    for (std::int32_t grid : g)
-      if (grid != 0)  // a blank field names no grid
-        for_rows(grid, grid, [&](std::int32_t r) { set_code(r, comp); });
+    for (const GridRange& g : spc1_grids_)
+      if (g.thru || g.g1 != 0)  // a blank field names no grid
+        for_rows(g.g1, g.g2, [&](std::int32_t r) { set_code(r, comp); });
     return true;
   }
 
@@ -596,7 +746,14 @@ class BulkReader {
     if (!read(c, *e->read, std::span<const io::InItem>(items.data(), std::size_t(e->values))))
       return false;
     const Family f = e->family != Family::None ? e->family : family_of(kind_of_pid(v[1]));
-    if (f == Family::None) return true;
+    if (f == Family::None) {
+      // Only a plate depends on its PID, and this one names no element kind.
+      if (plates_.one_more(c.line)) {
+        static const io::Layout kFirst("(A,' ',I0,' (PID ',I0,')')");
+        plates_.first = compose_line(kFirst, {card_name(c.key->text), v[0], v[1]}, 64);
+      }
+      return true;
+    }
     ElementTable& t = tables_[std::size_t(f)];
     // Never past the count of the value pass.
     const std::int32_t row = ++filled_[std::size_t(f)];
@@ -623,6 +780,10 @@ class BulkReader {
   std::int32_t mat1_count_ = 0;
   std::vector<Mat1Row> mat1_;
   PropertyMaterials mids_;
+  // The line of each property row's card, family by family.
+  struct {
+    std::vector<std::int64_t> msolid, mjonta, mshell, mbeam, msolid3d;
+  } lines_of_;
   // Rows filled so far in the value pass.
   struct {
     std::int32_t grids = 0, solids = 0, joints = 0, shells = 0, beams = 0, viscs = 0, psolids = 0,
@@ -634,6 +795,13 @@ class BulkReader {
   std::vector<NumberRow> by_number_;
   bool by_number_built_ = false;
   bool short_reported_ = false;
+  // One entry of an SPC1's grid list: a grid, or the range G1 THRU G2.
+  struct GridRange {
+    std::int32_t g1, g2;
+    bool thru;
+  };
+  std::vector<GridRange> spc1_grids_;  // reused from card to card
+  PassedOver other_elements_, includes_, plates_;
   std::int32_t status_ = 0;
 };
 
@@ -641,6 +809,7 @@ class BulkReader {
 
 void read_nastran_bulk_data(std::int32_t opt_coord_system, std::int32_t& ierr) {
   ierr = 0;
+  forget_import_loss_warnings();
   BulkReader reader(opt_coord_system, dialogue());
   ierr = reader.run();
 }

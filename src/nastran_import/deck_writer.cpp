@@ -12,6 +12,7 @@
 #include "nastran_import/boundary_derivation.hpp"
 #include "nastran_import/conversion_files.hpp"
 #include "nastran_import/deck_lines.hpp"
+#include "nastran_import/import_warnings.hpp"
 #include "nastran_import/nastran_import.hpp"
 #include "nastran_import/output_requests.hpp"
 #include "nastran_import/table_rows.hpp"
@@ -79,7 +80,9 @@ int write_list_section(const DeckModel& m, const DialogueState& d) {
       st = io::write(kUnitList, kPair, {l.label1, l.value1, l.label2, l.value2});
     if (st != 0) return st;
   }
-  return 0;
+  // What the reader had to leave out of the model, said again under the
+  // counts it explains.
+  return write_import_loss_warnings(kUnitList);
 }
 
 // ---- the deck -------------------------------------------------------------------

@@ -1,12 +1,45 @@
 #include "nastran_import/import_warnings.hpp"
 
+#include <vector>
+
 #include "io/record_io.hpp"
 
 namespace rada {
 
-void import_warning(std::string_view text) {
+namespace {
+
+const io::Layout& warning_line() {
   static const io::Layout kLine("(/,2X,'* ',A)");
-  io::require(io::write(io::kConsoleOut, kLine, {text}));
+  return kLine;
+}
+
+// The list file is written only after the model has been read and its
+// boundaries derived, so what the reader finds waits here until then.
+std::vector<std::string>& kept() {
+  static std::vector<std::string> k;
+  return k;
+}
+
+}  // namespace
+
+void import_warning(std::string_view text) {
+  io::require(io::write(io::kConsoleOut, warning_line(), {text}));
+}
+
+void import_loss_warning(std::string_view text) {
+  import_warning(text);
+  kept().emplace_back(text);
+}
+
+std::span<const std::string> import_loss_warnings() { return kept(); }
+
+void forget_import_loss_warnings() { kept().clear(); }
+
+int write_import_loss_warnings(int unit) {
+  for (const std::string& text : kept())
+    if (const int st = io::write(unit, warning_line(), {std::string_view(text)}); st != 0)
+      return st;
+  return 0;
 }
 
 }  // namespace rada

@@ -40,11 +40,19 @@ struct PoissonRatio {
 };
 PoissonRatio plane_poisson_ratio(const Mat1Row& m);
 
-// Each MAT1 row, in order, goes to the first property row whose material
-// number is its MID, searched MSOLID, MJONTA (not for MID 0), MSHELL,
-// MBEAM, MSOLID3D; a MAT1 that names no row is dropped. Then every joint
-// row's four shear columns take its first one. A MAT1 whose shear modulus
-// cannot be derived is reported on the console.
-void merge_mat1(std::span<const Mat1Row> rows, const PropertyMaterials& mids, DeckModel& m);
+// Which property rows a MAT1 reached, family by family, in row order.
+struct PropertyReach {
+  std::vector<bool> msolid, mjonta, mshell, mbeam, msolid3d;
+};
+
+// Each MAT1 row, in order, goes to every property row whose material
+// number is its MID, in the families MSOLID, MJONTA, MSHELL, MBEAM,
+// MSOLID3D; MID 0 (a blank MID1) reaches MSOLID rows only. A MAT1 that
+// names no row is dropped; a later MAT1 of the same MID overwrites what an
+// earlier one set. Then every joint row's four shear columns take its first
+// one. A MAT1 whose shear modulus cannot be derived is reported on the
+// console, once. `reached` tells which rows some MAT1 reached.
+void merge_mat1(std::span<const Mat1Row> rows, const PropertyMaterials& mids, DeckModel& m,
+                PropertyReach& reached);
 
 }  // namespace rada

@@ -167,7 +167,13 @@ TEST_F(BulkReader, SortsPlateElementsByTheKindOfTheirPshell) {
       small("CQUAD4", {"108", "0", "1", "2", "3", "4"}) +  // PID 0
       small("PSHELL", {"0", "16", "0.0", "-1"});           // a row, but no kind
   std::int32_t ierr = -1;
-  EXPECT_EQ(read_bulk(bulk, 0, ierr), "");
+  // The file has no MAT1, and four plates fall out.
+  EXPECT_EQ(read_bulk(bulk, 0, ierr),
+            warning("WARNING ! PROPERTIES WHOSE MATERIAL IS NO MAT1 OF THE FILE KEEP ZERO MATERIAL "
+                    "VALUES. COUNT: 5. FIRST: PSHELL 1 (MID 11) ON LINE 1.") +
+                warning("WARNING ! CTRIA3/CQUAD4 CARDS WHOSE PID IS NO PSHELL OF THE FILE (OR A "
+                        "PSHELL WITH MID2 BELOW -1) ARE NOT CONVERTED. COUNT: 4. FIRST: CTRIA3 "
+                        "104 (PID 4) ON LINE 14."));
   ASSERT_EQ(ierr, 0);
   const DeckModel& m = model();
   EXPECT_EQ(m.msolid, 2);
@@ -225,9 +231,12 @@ TEST_F(BulkReader, ReadsBeamSpringAndSolidPropertiesInBothWidths) {
       small("PSOLID", {"9", "19"}) + large("PSOLID*", {"10", "20"}) + large("*", {}) +
       small("PBAR", {"11", "21"}) + large("PBAR*", {"12", "22"}) + large("*", {});
   std::int32_t ierr = -1;
+  // PVISC names no material and PBAR makes no property: neither is counted.
   EXPECT_EQ(read_bulk(bulk, 0, ierr),
             warning("WARNING ! CHEXA AND PSOLID CARDS ARE READ AS THE THREE-DIMENSIONAL PART "
-                    "ALTHOUGH THE THREE-DIMENSIONAL MODE WAS NOT CHOSEN."));
+                    "ALTHOUGH THE THREE-DIMENSIONAL MODE WAS NOT CHOSEN.") +
+                warning("WARNING ! PROPERTIES WHOSE MATERIAL IS NO MAT1 OF THE FILE KEEP ZERO "
+                        "MATERIAL VALUES. COUNT: 4. FIRST: PBEAM 5 (MID 15) ON LINE 1."));
   ASSERT_EQ(ierr, 0);
   const DeckModel& m = model();
   const MbeamTable& b = m.mbeam_table;
@@ -256,7 +265,10 @@ TEST_F(BulkReader, TakesBeamsSpringsBarsAndHexahedraWhateverTheirPid) {
   std::int32_t ierr = -1;
   EXPECT_EQ(read_bulk(bulk, 0, ierr),
             warning("WARNING ! CHEXA AND PSOLID CARDS ARE READ AS THE THREE-DIMENSIONAL PART "
-                    "ALTHOUGH THE THREE-DIMENSIONAL MODE WAS NOT CHOSEN."));
+                    "ALTHOUGH THE THREE-DIMENSIONAL MODE WAS NOT CHOSEN.") +
+                warning("WARNING ! CTRIA3/CQUAD4 CARDS WHOSE PID IS NO PSHELL OF THE FILE (OR A "
+                        "PSHELL WITH MID2 BELOW -1) ARE NOT CONVERTED. COUNT: 1. FIRST: CQUAD4 "
+                        "300 (PID 1) ON LINE 9."));
   ASSERT_EQ(ierr, 0);
   const DeckModel& m = model();
   EXPECT_EQ(m.nsolel + m.njona + m.nstsel, 0);
@@ -326,7 +338,7 @@ TEST(MaterialRules, DeriveTheMissingConstantOfThePlaneFamilies) {
   }
 }
 
-TEST_F(BulkReader, MergesEachMat1IntoTheFirstPropertyThatNamesIt) {
+TEST_F(BulkReader, MergesEachMat1IntoEveryPropertyThatNamesIt) {
   // MAT1: MID, E, G, NU, RHO, A, TREF, GE.
   const std::string bulk =
       small("PSHELL", {"1", "7", "0.0", "-1"}) +                // MSOLID, MID 7
@@ -354,9 +366,9 @@ TEST_F(BulkReader, MergesEachMat1IntoTheFirstPropertyThatNamesIt) {
   EXPECT_EQ(m.msolid_table.msolid_nu(1), 0.5);
   EXPECT_EQ(m.msolid_table.msolid_dens(1), 0.0);
   EXPECT_EQ(m.msolid_table.msolid_damp(1), 0.0);  // GE reaches no plane family
-  // The beam shares MID 7, which went to the solid only.
-  EXPECT_EQ(m.mbeam_table.mbeam_g(1), 0.0);
-  EXPECT_EQ(m.mbeam_table.mbeam_nu(1), 0.0);
+  // The beam shares MID 7: the second MAT1 7 replaced its values as well.
+  EXPECT_EQ(m.mbeam_table.mbeam_g(1), 100.0);
+  EXPECT_EQ(m.mbeam_table.mbeam_nu(1), 0.5);
   EXPECT_EQ(m.mbeam_table.mbeam_dens(1), 0.0);
   // The three-dimensional rule derives nothing from E.
   const Msolid3dTable& h = m.msolid3d_table;
@@ -378,6 +390,50 @@ TEST_F(BulkReader, MergesEachMat1IntoTheFirstPropertyThatNamesIt) {
   EXPECT_EQ(s.mshell_g.storage(), (std::vector<double>{100.0, 0.0}));
   EXPECT_EQ(s.mshell_nu.storage(), (std::vector<double>{0.0, 0.0}));
   EXPECT_EQ(s.mshell_dens.storage(), (std::vector<double>{0.0, 3.0}));
+}
+
+TEST_F(BulkReader, GivesAMat1SharedByPropertiesToEveryOneOfThem) {
+  // MAT1: MID, E, G, NU, RHO, A, TREF, GE.
+  const std::string bulk =
+      small("PSHELL", {"1", "5", "0.0", "-1"}) +                // MSOLID, MID 5
+      small("PSHELL", {"2", "5", "0.0", "-1"}) +                // MSOLID, MID 5
+      small("PSHELL", {"3", "5", "0.0", ""}) +                  // MJONTA, MID 5
+      small("PSHELL", {"4", "5", "0.0", "4"}) +                 // MSHELL, MID 5
+      small("PBEAM", {"6", "5", "1.0", "1.0"}) + "+\n+\n+\n" +  // MBEAM, MID 5
+      small("PSOLID", {"7", "5"}) +                             // MSOLID3D, MID 5
+      small("PSHELL", {"8", "", "0.0", "-1"}) +                 // MSOLID, blank MID1
+      small("PSHELL", {"9", "", "0.0", ""}) +                   // MJONTA, blank MID1
+      small("MAT1", {"5", "200.0", "80.0", "", "1.8", "", "", "0.05"}) +
+      small("MAT1", {"", "300.0", "", "0.25", "2.0"});  // MID 0 reaches the solids only
+  dialogue().opt_3d_mode = 2;
+  std::int32_t ierr = -1;
+  EXPECT_EQ(read_bulk(bulk, 1, ierr),
+            warning("WARNING ! PROPERTIES WHOSE MATERIAL IS NO MAT1 OF THE FILE KEEP ZERO MATERIAL "
+                    "VALUES. COUNT: 1. FIRST: PSHELL 9 (MID 0) ON LINE 11."));
+  ASSERT_EQ(ierr, 0);
+  const DeckModel& m = model();
+  const MsolidTable& s = m.msolid_table;
+  EXPECT_EQ(s.msolid_no.storage(), (std::vector<std::int32_t>{1, 2, 8}));
+  EXPECT_EQ(s.msolid_g1.storage(), (std::vector<double>{80.0, 80.0, 120.0}));
+  EXPECT_EQ(s.msolid_nu.storage(), (std::vector<double>{0.25, 0.25, 0.25}));
+  EXPECT_EQ(s.msolid_dens.storage(), (std::vector<double>{1.8, 1.8, 2.0}));
+  const MjontaTable& j = m.mjonta_table;
+  EXPECT_EQ(j.mjonta_no.storage(), (std::vector<std::int32_t>{3, 9}));
+  EXPECT_EQ(j.mjonta_col25.storage(), (std::vector<double>{80.0, 0.0}));
+  EXPECT_EQ(j.mjonta_l2_col41.storage(), (std::vector<double>{80.0, 0.0}));
+  const MshellTable& sh = m.mshell_table;
+  EXPECT_EQ(sh.mshell_g.storage(), (std::vector<double>{80.0}));
+  EXPECT_EQ(sh.mshell_nu.storage(), (std::vector<double>{0.25}));
+  EXPECT_EQ(sh.mshell_dens.storage(), (std::vector<double>{1.8}));
+  const MbeamTable& b = m.mbeam_table;
+  EXPECT_EQ(b.mbeam_g.storage(), (std::vector<double>{80.0}));
+  EXPECT_EQ(b.mbeam_nu.storage(), (std::vector<double>{0.25}));
+  EXPECT_EQ(b.mbeam_dens.storage(), (std::vector<double>{1.8}));
+  const Msolid3dTable& h = m.msolid3d_table;
+  EXPECT_EQ(h.msolid3d_g1(1), 80.0);
+  EXPECT_EQ(h.msolid3d_g2(1), 80.0);
+  EXPECT_EQ(h.msolid3d_dens(1), 1.8);
+  EXPECT_EQ(h.msolid3d_damp(1), 0.05);
 }
 
 // ---- SPC1 -------------------------------------------------------------------------
@@ -428,6 +484,33 @@ TEST_F(BulkReader, GivesTheNodesOfTheCaseControlSetTheirBoundaryCodes) {
     ASSERT_EQ(ierr, 0);
     EXPECT_EQ(model().node_table.node_fix.storage(), c.codes) << "coordinate answer " << c.coord;
   }
+}
+
+TEST_F(BulkReader, GivesTheCodeToTheGridsOnEveryLineOfAnSpc1) {
+  std::string bulk = "  SPC = 1\n";
+  for (int i = 1; i <= 22; ++i)
+    bulk += small("GRID", {std::to_string(i), "0", "0.0", "0.0", "0.0"});
+  // The code of each card is its own, so that each grid shows which card
+  // reached it.
+  bulk += small("SPC1", {"1", "1", "1", "2", "3", "4", "5", "6"}) +  // list, small field
+          small("+", {"7", "8"}) +                                   //
+          large("SPC1*", {"1", "2", "9", "10"}) +                    // list, large field
+          large("*", {"11", "12"}) + large("*", {"13"}) +            //
+          small("SPC1", {"1", "3", "14", "THRU", "15"}) +            // THRU, small field
+          small("+", {"16", "THRU", "17"}) +                         //
+          large("SPC1*", {"1", "4", "18", "THRU"}) +                 // THRU, large field
+          large("*", {"20"}) +                                       //
+          small("SPC1", {"1", "5", "21"}) +
+          // Lines that do not continue a card end the SPC1: a card the
+          // reader passes over, a comment, and what follows them.
+          small("FORCE", {"1", "22", "0", "1.0", "0.0", "0.0", "1.0"}) + "$ loads\n" +
+          small("+", {"22"});
+  std::int32_t ierr = -1;
+  EXPECT_EQ(read_bulk(bulk, 1, ierr), "");
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(model().node_table.node_fix.storage(),
+            (std::vector<std::int32_t>{1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
+                                       2, 2, 3, 3, 3, 3, 4, 4, 4, 5, 0}));
 }
 
 TEST_F(BulkReader, TakesSetZeroAndWarnsOnceWhenTheCaseControlHasNoSpcLine) {
@@ -543,13 +626,16 @@ TEST_F(BulkReader, ReadsCrLfAndLfLineEndsAlike) {
                          small("SPC1", {"1", "13", "3"}) + "ENDDATA\n";
   std::string crlf;
   for (char ch : lf) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  const std::string no_mat1 = warning(
+      "WARNING ! PROPERTIES WHOSE MATERIAL IS NO MAT1 OF THE FILE KEEP ZERO MATERIAL "
+      "VALUES. COUNT: 1. FIRST: PSHELL 4 (MID 4) ON LINE 6.");
   std::int32_t ierr = -1;
-  EXPECT_EQ(read_bulk(lf, 1, ierr), "");
+  EXPECT_EQ(read_bulk(lf, 1, ierr), no_mat1);
   ASSERT_EQ(ierr, 0);
   const std::string expected = "3 1 1\n1 0 -1.5 0\n2 2.5 -1.5 0\n3 2.5 0 13\n9 1 2 3 3 4\n";
   EXPECT_EQ(model_digest(), expected);
   fresh();
-  EXPECT_EQ(read_bulk(crlf, 1, ierr), "");
+  EXPECT_EQ(read_bulk(crlf, 1, ierr), no_mat1);
   ASSERT_EQ(ierr, 0);
   EXPECT_EQ(model_digest(), expected);
 }
@@ -566,6 +652,28 @@ TEST_F(BulkReader, WarnsOnceOfFreeFieldCardsAndPassesThemOver) {
                     "THE FIRST STANDS ON LINE 2."));
   ASSERT_EQ(ierr, 0);
   EXPECT_EQ(model().node_table.node_no.storage(), (std::vector<std::int32_t>{3}));
+}
+
+TEST_F(BulkReader, SaysWhatItPassesOverInEitherFieldWidth) {
+  const std::string bulk =
+      "include 'a.bdf'\n" +                                               // line 1
+      large("CTRIA6*", {"41", "1", "1", "2"}) + large("*", {"3", "4"}) +  // lines 2, 3
+      small("CTRIA6", {"42", "1", "1", "2", "3", "4", "5", "6"}) +        // line 4
+      small("PSHELL", {"1", "1", "0.0", "-2"}) +                          // no property
+      large("CQUAD4*", {"43", "1", "1", "2"}) + large("*", {"3", "4"}) +  // lines 6, 7
+      small("CTRIA60", {"44", "1", "1", "2", "3"}) +  // no element card of NASTRAN
+      small("CQUAD4", {"45", "1", "1", "2", "3", "4"});
+  std::int32_t ierr = -1;
+  EXPECT_EQ(read_bulk(bulk, 1, ierr),
+            warning("WARNING ! INCLUDE LINES ARE PASSED OVER: NOTHING OF THE FILES THEY NAME IS "
+                    "READ. COUNT: 1. FIRST: include 'a.bdf' ON LINE 1.") +
+                warning("WARNING ! ELEMENT CARDS OF KINDS THIS PROGRAM DOES NOT CONVERT ARE "
+                        "PASSED OVER. COUNT: 2. FIRST: CTRIA6 41 ON LINE 2.") +
+                warning("WARNING ! CTRIA3/CQUAD4 CARDS WHOSE PID IS NO PSHELL OF THE FILE (OR A "
+                        "PSHELL WITH MID2 BELOW -1) ARE NOT CONVERTED. COUNT: 2. FIRST: CQUAD4 43 "
+                        "(PID 1) ON LINE 6."));
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(model().nsolel + model().njona + model().nstsel, 0);
 }
 
 long peak_kilobytes() {

@@ -2,6 +2,8 @@
 // plane and writes the mesh as NASTRAN bulk data in both field widths; with
 // a PSHELL and a MAT1 for its property added, conversion 1 reads each into
 // the nodes and elements of the mesh as gmsh wrote it in its own format.
+// As gmsh writes it, without property cards, first or second order, the
+// conversion keeps the nodes and says which elements it left out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -132,6 +134,76 @@ TEST_F(GmshImport, ReadsTheMeshGmshWroteInBothFieldWidths) {
     EXPECT_EQ(m.msolid_table.msolid_g1(1), 80.0);
     EXPECT_EQ(m.msolid_table.msolid_nu(1), 0.25);
     EXPECT_EQ(m.msolid_table.msolid_dens(1), 1.8);
+  }
+}
+
+// The first card of `key` in `bulk` (a small-field key, blank-padded to
+// 8 columns): its line number and its second field.
+struct FirstCard {
+  int line = 0;
+  std::string id;
+};
+FirstCard first_card(const std::string& bulk, const std::string& key) {
+  std::istringstream in(bulk);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number)
+    if (line.compare(0, 8, key) == 0) {
+      std::istringstream field(line.substr(8, 8));
+      FirstCard c{number, ""};
+      field >> c.id;
+      return c;
+    }
+  return {};
+}
+
+class GmshConversion : public test::ConverterHereTest {};
+
+// gmsh writes no property cards: the plates of a first-order mesh name a
+// PID without a PSHELL, and a second-order mesh is of CQUAD9 cards. Either
+// converts to the nodes alone, and the run says why.
+TEST_F(GmshConversion, ConvertsAMeshWithoutPropertyCardsAndSaysWhatItLeftOut) {
+  if (std::system("command -v gmsh > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "gmsh is not installed (Debian package gmsh); .ci/run installs it";
+  fs::copy_file(fs::path(FIXTURE_DIR) / "rectangle.geo", "rectangle.geo");
+  struct {
+    const char* order;
+    const char* key;
+    std::string what;
+  } const kCases[] = {
+      {"1", "CQUAD4  ",
+       "WARNING ! CTRIA3/CQUAD4 CARDS WHOSE PID IS NO PSHELL OF THE FILE (OR A PSHELL WITH MID2 "
+       "BELOW -1) ARE NOT CONVERTED. COUNT: 6. FIRST: CQUAD4 "},
+      {"2", "CQUAD9  ",
+       "WARNING ! ELEMENT CARDS OF KINDS THIS PROGRAM DOES NOT CONVERT ARE PASSED OVER. COUNT: 6. "
+       "FIRST: CQUAD9 "},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string("gmsh element order ") + c.order);
+    const std::string command = std::string("gmsh -2 -order ") + c.order +
+                                " rectangle.geo -format bdf -o rectangle.nas > gmsh.log 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << slurp("gmsh.log");
+    const std::string bulk = slurp("rectangle.nas");
+    const FirstCard first = first_card(bulk, c.key);
+    ASSERT_GT(first.line, 0) << bulk;
+    // The first plate names property 1, as the geometry's surface is numbered.
+    const std::string text = c.what + first.id + (c.order[0] == '1' ? " (PID 1)" : "") +
+                             " ON LINE " + std::to_string(first.line) + ".";
+
+    const test::RunResult r = run("1\nrectangle.nas\n10\n1\n");
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_NE(r.out.find(test::warning(text) + "***NORMAL END***\r\n"), std::string::npos) << r.out;
+    const std::string list = slurp("rada_ra2ri6_vor.lst");
+    EXPECT_NE(list.find("  layer2=        0\r\n" + test::warning(text)), std::string::npos) << list;
+    const std::string deck = slurp("rectangle.inp");
+    std::size_t grids = 0;
+    for (std::size_t at = bulk.find("GRID    "); at != std::string::npos;
+         at = bulk.find("\nGRID    ", at + 1))
+      ++grids;
+    std::string count = std::to_string(grids);
+    EXPECT_NE(deck.find("NODE    " + std::string(8 - count.size(), ' ') + count + "\r\n"),
+              std::string::npos)
+        << deck;
+    EXPECT_EQ(deck.find("SOLID   "), std::string::npos) << deck;
   }
 }
 
