@@ -16,9 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::small;
 
-const std::string kSjisCheckLine =
-    "*** \x95\xcf\x8a\xb7\x8c\xe3\x82\xcc\x83\x66\x81\x5b\x83\x5e\x82\xcd\x95\x4b\x82\xb8"
-    "\x93\xe0\x97\x65\x82\xf0\x82\xb2\x8a\x6d\x94\x46\x82\xad\x82\xbe\x82\xb3\x82\xa2\x81\x42***";
+using test::kSjisCheckLine;
 
 class Conversion1 : public test::ConverterHereTest {};
 
@@ -137,39 +135,6 @@ std::string bound_lines(const std::string& bound, const std::string& ffctrl) {
   return "BOUND   " + bound + "\r\nFFCTRL  " + ffctrl + "\r\n";
 }
 
-std::string list_file(std::int32_t layer1, std::int32_t layer2) {
-  auto count = [](std::int32_t v) {
-    std::string s = std::to_string(v);
-    return std::string(8 - s.size(), ' ') + s;
-  };
-  return " RADA_RA2RI6_VOR : NASTRAN(*.NAS) ---> RA2ZU6(INPUT,*.INP)\r\n"
-         "       Version 1.6 (Feb.04, 2022)\r\n"
-         " INPUT FILE NAME : model.nas\r\n"
-         "\r\n"
-         " " +
-         kSjisCheckLine +
-         "\r\n"
-         "\r\n"
-         "  ndpt  =        9\r\n"
-         "  msolid=        2  nsolel=        4\r\n"
-         "  mbeam =        1  nbeael=        1\r\n"
-         "  msprg =        0  nsprel=        0\r\n"
-         "  mwter =        0  nwatel=        0\r\n"
-         "  mwterb=        0  nwsiel=        0\r\n"
-         "  mshell=        0  nstsel=        0\r\n"
-         "                    nrigel=        0 (material data does not exist in v6.)\r\n"
-         "  mmatx =        0  nmatx =        0\r\n"
-         "  mdashp=        0  ndashp=        0\r\n"
-         "  mjonta=        0  njona =        0\r\n"
-         "  mjontb=        0  njonb =        0\r\n"
-         "                    mdlm  =        0 (material data does not exist in v6.)\r\n"
-         "  layer1= " +
-         count(layer1) +
-         "\r\n"
-         "  layer2= " +
-         count(layer2) + "\r\n";
-}
-
 struct FreeFieldCase {
   const char* answer;
   std::string bound, ffctrl;
@@ -205,7 +170,13 @@ TEST_F(Conversion1, WritesTheDeckAndTheListFileOfARectangularMesh) {
                              (c.left ? "FFSTRL         3\r\n" + kStresses : "") +
                              (c.right ? "FFSTRR         3\r\n" + kStresses : "");
     EXPECT_EQ(slurp("model.inp"), deck);
-    EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), list_file(c.left ? 3 : 0, c.right ? 3 : 0));
+    EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), test::import_list_file({.ndpt = 9,
+                                                    .msolid = 2,
+                                                    .nsolel = 4,
+                                                    .mbeam = 1,
+                                                    .nbeael = 1,
+                                                    .layer1 = c.left ? 3 : 0,
+                                                    .layer2 = c.right ? 3 : 0}));
   }
 }
 

@@ -86,6 +86,49 @@ inline std::string large(std::string_view key, std::initializer_list<std::string
   return card(16, key, fields);
 }
 
+// The check line of conversion 1, as its code page 932 bytes.
+const std::string kSjisCheckLine =
+    "*** \x95\xcf\x8a\xb7\x8c\xe3\x82\xcc\x83\x66\x81\x5b\x83\x5e\x82\xcd\x95\x4b\x82\xb8"
+    "\x93\xe0\x97\x65\x82\xf0\x82\xb2\x8a\x6d\x94\x46\x82\xad\x82\xbe\x82\xb3\x82\xa2\x81\x42***";
+
+// The counts of the list file of conversion 1 that the tests set; the
+// others are 0.
+struct ListCounts {
+  std::int32_t ndpt = 0, msolid = 0, nsolel = 0, mbeam = 0, nbeael = 0, layer1 = 0, layer2 = 0;
+};
+
+// The list file of conversion 1 of "model.nas" with those counts.
+inline std::string import_list_file(const ListCounts& c) {
+  auto count = [](std::int32_t v) {
+    const std::string s = std::to_string(v);
+    return std::string(s.size() < 8 ? 8 - s.size() : 0, ' ') + s;
+  };
+  return " RADA_RA2RI6_VOR : NASTRAN(*.NAS) ---> RA2ZU6(INPUT,*.INP)\r\n"
+         "       Version 1.6 (Feb.04, 2022)\r\n"
+         " INPUT FILE NAME : model.nas\r\n"
+         "\r\n"
+         " " +
+         kSjisCheckLine +
+         "\r\n"
+         "\r\n"
+         "  ndpt  = " +
+         count(c.ndpt) + "\r\n  msolid= " + count(c.msolid) + "  nsolel= " + count(c.nsolel) +
+         "\r\n  mbeam = " + count(c.mbeam) + "  nbeael= " + count(c.nbeael) +
+         "\r\n"
+         "  msprg =        0  nsprel=        0\r\n"
+         "  mwter =        0  nwatel=        0\r\n"
+         "  mwterb=        0  nwsiel=        0\r\n"
+         "  mshell=        0  nstsel=        0\r\n"
+         "                    nrigel=        0 (material data does not exist in v6.)\r\n"
+         "  mmatx =        0  nmatx =        0\r\n"
+         "  mdashp=        0  ndashp=        0\r\n"
+         "  mjonta=        0  njona =        0\r\n"
+         "  mjontb=        0  njonb =        0\r\n"
+         "                    mdlm  =        0 (material data does not exist in v6.)\r\n"
+         "  layer1= " +
+         count(c.layer1) + "\r\n  layer2= " + count(c.layer2) + "\r\n";
+}
+
 // The console warning of the import: an empty line, then "  * " and the text.
 inline std::string warning(std::string_view text) {
   return "\r\n  * " + std::string(text) + "\r\n";

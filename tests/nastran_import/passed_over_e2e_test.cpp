@@ -18,10 +18,6 @@ using test::large;
 using test::small;
 using test::warning;
 
-const std::string kSjisCheckLine =
-    "*** \x95\xcf\x8a\xb7\x8c\xe3\x82\xcc\x83\x66\x81\x5b\x83\x5e\x82\xcd\x95\x4b\x82\xb8"
-    "\x93\xe0\x97\x65\x82\xf0\x82\xb2\x8a\x6d\x94\x46\x82\xad\x82\xbe\x82\xb3\x82\xa2\x81\x42***";
-
 // Two quadrilaterals of one soil side by side in the X-Z plane, the bottom
 // row fixed: twelve lines, so that what a case adds begins on line 13.
 const std::string kBase = "  SPC = 1\n" + small("PSHELL", {"1", "1", "0.0", "-1"}) +
@@ -39,31 +35,7 @@ const std::string kBase = "  SPC = 1\n" + small("PSHELL", {"1", "1", "0.0", "-1"
 // The list file of a run without free field: the counts, and nothing else
 // unless a warning follows them.
 std::string list_file(std::int32_t msolid) {
-  return " RADA_RA2RI6_VOR : NASTRAN(*.NAS) ---> RA2ZU6(INPUT,*.INP)\r\n"
-         "       Version 1.6 (Feb.04, 2022)\r\n"
-         " INPUT FILE NAME : model.nas\r\n"
-         "\r\n"
-         " " +
-         kSjisCheckLine +
-         "\r\n"
-         "\r\n"
-         "  ndpt  =        6\r\n"
-         "  msolid=        " +
-         std::to_string(msolid) +
-         "  nsolel=        2\r\n"
-         "  mbeam =        0  nbeael=        0\r\n"
-         "  msprg =        0  nsprel=        0\r\n"
-         "  mwter =        0  nwatel=        0\r\n"
-         "  mwterb=        0  nwsiel=        0\r\n"
-         "  mshell=        0  nstsel=        0\r\n"
-         "                    nrigel=        0 (material data does not exist in v6.)\r\n"
-         "  mmatx =        0  nmatx =        0\r\n"
-         "  mdashp=        0  ndashp=        0\r\n"
-         "  mjonta=        0  njona =        0\r\n"
-         "  mjontb=        0  njonb =        0\r\n"
-         "                    mdlm  =        0 (material data does not exist in v6.)\r\n"
-         "  layer1=        0\r\n"
-         "  layer2=        0\r\n";
+  return test::import_list_file({.ndpt = 6, .msolid = msolid, .nsolel = 2});
 }
 
 struct Line {
