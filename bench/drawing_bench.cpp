@@ -63,13 +63,7 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) sides.push_back(std::atol(argv[i]));
   if (sides.empty()) sides = {200, 300};
 
-  std::string dir = (fs::temp_directory_path() / "rada_drawing_bench_XXXXXX").string();
-  if (::mkdtemp(dir.data()) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  const fs::path home = fs::current_path();
-  fs::current_path(dir);
+  const bench::ScratchDir scratch("rada_drawing_bench");
 
   std::printf("%10s %10s %12s %10s %10s %12s\n", "elements", "drawing MB", "fastest s", "median s",
               "slowest s", "peak MiB");
@@ -99,10 +93,8 @@ int main(int argc, char** argv) {
     if (status != 0) std::printf("   (exit status %d)", status);
     std::printf("\n");
     std::fflush(stdout);
-    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    bench::ScratchDir::empty();
   }
 
-  fs::current_path(home);
-  fs::remove_all(dir);
   return 0;
 }

@@ -40,13 +40,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) sides.push_back(std::atol(argv[i]));
   if (sides.empty()) sides = {250, 500, 1000};
 
-  std::string dir = (fs::temp_directory_path() / "rada_export_bench_XXXXXX").string();
-  if (::mkdtemp(dir.data()) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  const fs::path home = fs::current_path();
-  fs::current_path(dir);
+  const bench::ScratchDir scratch("rada_export_bench");
 
   long largest_peak = 0;
   const bool gmsh_installed = std::system("gmsh --version > /dev/null 2>&1") == 0;
@@ -71,11 +65,9 @@ int main(int argc, char** argv) {
                   double(g.peak_kib) / 1024.0, r.seconds / g.seconds);
     }
     std::fflush(stdout);
-    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    bench::ScratchDir::empty();
   }
   std::printf("largest peak of the converter's runs: %.1f MiB\n", double(largest_peak) / 1024.0);
 
-  fs::current_path(home);
-  fs::remove_all(dir);
   return 0;
 }

@@ -1,5 +1,6 @@
-// What the benchmarks share: the deck of a square grid model and a run of
-// a child process with answers on its standard input.
+// What the benchmarks share: the folder they run in, the deck of a square
+// grid model and a run of a child process with answers on its standard
+// input.
 #pragma once
 
 #include <fcntl.h>
@@ -10,10 +11,46 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace bench {
+
+// A fresh folder in the temporary directory, named after `name`, made the
+// current directory while the benchmark runs; left and removed with what
+// the runs wrote when it goes, unless kept for profiling by hand.
+class ScratchDir {
+ public:
+  explicit ScratchDir(const char* name)
+      : home_(std::filesystem::current_path()),
+        path_((std::filesystem::temp_directory_path() / (std::string(name) + "_XXXXXX")).string()) {
+    if (::mkdtemp(path_.data()) == nullptr) {
+      std::perror("mkdtemp");
+      std::exit(1);
+    }
+    std::filesystem::current_path(path_);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  ~ScratchDir() {
+    if (kept_) return;
+    std::filesystem::current_path(home_);
+    std::filesystem::remove_all(path_);
+  }
+  const std::string& path() const { return path_; }
+  void keep() { kept_ = true; }
+  // Removes what the runs wrote, before the next size.
+  static void empty() {
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      std::filesystem::remove_all(entry.path());
+  }
+
+ private:
+  std::filesystem::path home_;
+  std::string path_;
+  bool kept_ = false;
+};
 
 // side x side nodes 1 m apart, numbered row by row from the top; one
 // quadrilateral per grid cell, counter-clockwise in the x-z plane.

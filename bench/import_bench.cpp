@@ -33,13 +33,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) sides.push_back(std::atol(argv[i]));
   if (sides.empty()) sides = {250, 500, 1000};
 
-  std::string dir = (fs::temp_directory_path() / "rada_import_bench_XXXXXX").string();
-  if (::mkdtemp(dir.data()) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  const fs::path home = fs::current_path();
-  fs::current_path(dir);
+  const bench::ScratchDir scratch("rada_import_bench");
   const bool gmsh_installed = std::system("gmsh --version > /dev/null 2>&1") == 0;
 
   std::printf("%10s %7s %12s %10s %14s %12s %12s\n", "nodes", "field", "bulk MB", "seconds",
@@ -73,10 +67,8 @@ int main(int argc, char** argv) {
       for (const char* name : {"model.nas", "model.inp", "model.msh", "model.neu", "geometry.neu"})
         fs::remove(name);
     }
-    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    bench::ScratchDir::empty();
   }
 
-  fs::current_path(home);
-  fs::remove_all(dir);
   return 0;
 }

@@ -132,13 +132,7 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) steps.push_back(std::atoi(argv[i]));
   if (steps.empty()) steps = {0, 5, 10};
 
-  std::string dir = (fs::temp_directory_path() / "rada_results_bench_XXXXXX").string();
-  if (::mkdtemp(dir.data()) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  const fs::path home = fs::current_path();
-  fs::current_path(dir);
+  bench::ScratchDir scratch("rada_results_bench");
 
   std::printf("%ld nodes, %ld elements\n", side * side, (side - 1) * (side - 1));
   std::printf("%-26s %6s %10s %12s %12s\n", "run", "steps", "seconds", "peak MiB", "neutral MB");
@@ -153,13 +147,12 @@ int main(int argc, char** argv) {
     // Answer 4: the result files alone.
     report("answer 4 (results only)", n, run_child({RADA_EXE}, "4\nmodel.txt\n1\n\n"));
     if (n == steps.back() && std::getenv("RADA_BENCH_KEEP") != nullptr) {
-      std::printf("files kept in %s\n", dir.c_str());
+      std::printf("files kept in %s\n", scratch.path().c_str());
+      scratch.keep();
       return 0;
     }
-    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    bench::ScratchDir::empty();
   }
 
-  fs::current_path(home);
-  fs::remove_all(dir);
   return 0;
 }
