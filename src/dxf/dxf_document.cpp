@@ -2,19 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "io/blanks.hpp"
 
 namespace rada::dxf {
 
-namespace {
-
 using io::Layout;
-
-const Layout kLine("(A)");
-
-}  // namespace
 
 std::string int_to_hex_text(std::int32_t value) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -49,20 +42,22 @@ void DxfDocument::note_entity(std::span<const Text> texts) {
 
 void DxfDocument::refuse() { refused_entity_ = entity_kind(); }
 
-void DxfDocument::lines(std::span<const std::string_view> texts) {
+template <class Text>
+void DxfDocument::write_lines(std::span<const Text> texts) {
   note_entity(texts);
   if (!ok() || counting_) return;
-  // Kept between calls, so that writing a record allocates nothing.
-  static std::vector<io::OutItem> items;
-  items.assign(texts.begin(), texts.end());
-  io::require(io::write(unit_, kLine, io::OutItems(items)));
+  // Each text is a record as it stands: made into the file's records here,
+  // in a block kept between calls, so that writing a record allocates
+  // nothing.
+  static std::string block;
+  block.clear();
+  for (std::string_view text : texts) block.append(text).append("\r\n");
+  io::require(io::write_text_records(unit_, block));
 }
 
-void DxfDocument::lines(std::span<const std::string> texts) {
-  note_entity(texts);
-  if (!ok() || counting_) return;
-  io::require(io::write(unit_, kLine, {texts}));
-}
+void DxfDocument::lines(std::span<const std::string_view> texts) { write_lines(texts); }
+
+void DxfDocument::lines(std::span<const std::string> texts) { write_lines(texts); }
 
 void DxfDocument::put(const Layout& layout, std::initializer_list<io::OutItem> items) {
   if (!writable(io::OutItems(items.begin(), items.size())) || counting_) return;

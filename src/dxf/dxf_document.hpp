@@ -79,6 +79,8 @@ class DxfDocument {
   template <class Text>
   void note_entity(std::span<const Text> texts);
   void refuse();
+  template <class Text>
+  void write_lines(std::span<const Text> texts);
   // True when every real of `items` is finite and nothing was refused
   // before; otherwise the drawing stops.
   bool writable(io::OutItems items);
