@@ -19,40 +19,21 @@
 #include <string>
 #include <vector>
 
+#include "checkerboard_deck.hpp"
 #include "grid_model.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// side x side unit squares, nodes row by row from the top; the two bottom
-// corners are the base list that the 2010 drawing takes its scale from.
 void write_checkerboard(const std::string& name, long side) {
+  const std::string deck = rada::test::checkerboard_deck(side);
   std::FILE* f = std::fopen(name.c_str(), "w");
-  if (f == nullptr) {
+  if (f == nullptr || std::fwrite(deck.data(), 1, deck.size(), f) != deck.size() ||
+      std::fclose(f) != 0) {
     std::perror(name.c_str());
     std::exit(1);
   }
-  const long n = side + 1;
-  std::fprintf(f, "MODE           1\n");
-  std::fprintf(f, "BOUND          0       0       1       0       0       2\n");
-  std::fprintf(f, "BDBASE  %8ld%8ld\n", side * n + 1, n * n);
-  std::fprintf(f, "NODE    %8ld\n", n * n);
-  for (long r = 0; r < n; ++r)
-    for (long c = 0; c < n; ++c)
-      std::fprintf(f, "%8ld%16.1f%16.1f\n", r * n + c + 1, double(c), double(-r));
-  std::fprintf(f, "MSOLID         2\n");
-  std::fprintf(f, "%8d%16s%16s%16s%16s%16s\n", 1, "0.3", "18.0", "5.0E4", "5.0E4", "0.02");
-  std::fprintf(f, "%8d%16s%16s%16s%16s%16s\n", 2, "0.3", "19.0", "6.0E4", "6.0E4", "0.02");
-  std::fprintf(f, "SOLID   %8ld\n", side * side);
-  long e = 0;
-  for (long r = 0; r < side; ++r)
-    for (long c = 0; c < side; ++c) {
-      const long top = r * n + c + 1, bottom = top + n;
-      std::fprintf(f, "%8ld%8ld%8ld%8ld%8ld%8ld%8d%8d\n", ++e, bottom, bottom + 1, top + 1, top,
-                   1 + (r + c) % 2, 1, 1);
-    }
-  std::fclose(f);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ using io::Layout;
 const Layout kHeaderLine("(A8,I8,16X,A56,I8)");
 const Layout kCountlessHeaderLine("(A8,24X,A56,I8)");
 const Layout kFileHeaderLine("(A8,I8)");
-const Layout kKeyOnly("(A8)");
+const Layout kKey("(A8)");
 const Layout kFirstColumn("(A1)");
 
 InItem item_of(const ColumnRef& c, std::int32_t i) {
@@ -108,7 +108,7 @@ bool allocate_table(const CountedCardSpec& card, std::span<const ColumnRef> cols
 
 bool next_line_is_card_header(int unit, ReadTally& tally) {
   std::string key(8, ' ');
-  const int st = io::read(unit, kKeyOnly, {key});
+  const int st = read_card_key(unit, false, key);
   if (tally.stopped_by_look(st)) return false;
   (void)io::backspace(unit);
   return st == io::kOk && is_accepted_keyword(key);
@@ -248,23 +248,6 @@ void read_table(const CountedCardSpec& card, std::int32_t count, bool binary, in
   read_items(card, cols, count, binary, unit, tally);
 }
 
-// Finds the card's header in an external card file on unit 16 and leaves the
-// file there: returns 0, or the status of the read that ended the search
-// (the end of the file, a record that cannot hold a keyword, or a read the
-// file refused).
-int find_card_header(std::string_view key, bool binary) {
-  std::string found(8, ' ');
-  for (;;) {
-    int st = binary ? io::read_binary(kUnitExternalCards, {found})
-                    : io::read(kUnitExternalCards, kKeyOnly, {found});
-    if (st != io::kOk) return st;
-    if (found == key) {
-      (void)io::backspace(kUnitExternalCards);
-      return io::kOk;
-    }
-  }
-}
-
 void read_external_card(const CountedCardSpec& card, std::int32_t& card_echo, std::int32_t& ierr) {
   CardReaderState& rs = model().reader;
   std::string_view name = io::trimmed_right(rs.external_card_file_name);
@@ -286,8 +269,9 @@ void read_external_card(const CountedCardSpec& card, std::int32_t& card_echo, st
     }
   }
   if (ierr == 0) {
-    st = find_card_header(rs.current_card_key, binary);
+    st = find_card_key(kUnitExternalCards, rs.current_card_key, binary);
     if (st == io::kOk) {
+      (void)io::backspace(kUnitExternalCards);  // the record reader reads the header again
       read_counted_data(card, binary ? 1 : 0, kUnitExternalCards, card_echo, ierr);
     } else if (!refused_card_read(kUnitExternalCards, st, ierr)) {
       ierr = 2025;
@@ -306,6 +290,21 @@ void read_external_card(const CountedCardSpec& card, std::int32_t& card_echo, st
 }
 
 }  // namespace
+
+int read_card_key(int unit, bool binary, std::string& key) {
+  return binary ? io::read_binary(unit, {key}) : io::read(unit, kKey, {key});
+}
+
+int find_card_key(int unit, std::string_view key, bool binary) {
+  std::string line_key(8, ' ');
+  for (;;) {
+    int st;
+    do st = read_card_key(unit, binary, line_key);
+    while (!binary && read_refused_long_line(unit, st));
+    if (st != io::kOk) return st;
+    if (line_key == key) return io::kOk;
+  }
+}
 
 void ReadTally::add(int status) {
   if (status == io::kOk || refused_ != 0) return;
@@ -411,8 +410,7 @@ void read_counted_data(const CountedCardSpec& card, std::int32_t form, int unit,
                      : io::read(unit, kFileHeaderLine, {rs.current_card_key, count}));
   } else {
     count = card.count(model());
-    tally.add(binary ? io::read_binary(unit, {rs.current_card_key})
-                     : io::read(unit, kKeyOnly, {rs.current_card_key}));
+    tally.add(read_card_key(unit, binary, rs.current_card_key));
   }
   if (!tally.failed()) read_table(card, count, binary, unit, tally, ierr);
   finish_card(tally, ierr);

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -132,6 +133,22 @@ void read_counted_data(const CountedCardSpec& card, std::int32_t form, int unit,
                           std::int32_t& ierr) {                                         \
     read_counted_data(spec, form, unit, card_echo, ierr);                               \
   }
+
+// Reads the keyword of the next line (its columns 1-8, a shorter line
+// padded with blanks) or record (its first 8 bytes) on `unit` into `key`;
+// returns the read's status.
+[[nodiscard]] int read_card_key(int unit, bool binary, std::string& key);
+
+// Reads on `unit` line by line (text) or record by record (binary) up to the
+// first whose keyword is `key`, which is left just read: a deck searched for
+// the card that gives its mode (CONTROL, MODE), an external card file for
+// its card's header. A text line longer than any record is not that card
+// and is passed over: a binary card stream looked at as text may go on for
+// more than that without a line feed, and the reader that takes a text deck
+// meets the line and refuses it. Returns 0 when the card is found, else the
+// status of the read that ended the look (the end of the file, a record too
+// short for a keyword, or a read the file itself refused).
+int find_card_key(int unit, std::string_view key, bool binary);
 
 // For a failed read of a card reader on `unit` (the deck's copy or card
 // stream, or the external card file on unit 16): when the file could not be

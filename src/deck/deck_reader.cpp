@@ -4,6 +4,7 @@
 #include <string>
 
 #include "deck/card_file_copier.hpp"
+#include "deck/card_protocol.hpp"
 #include "deck/card_readers.hpp"
 #include "deck/deck_model.hpp"
 #include "io/blanks.hpp"
@@ -18,7 +19,6 @@ namespace {
 
 using io::Layout;
 
-const Layout kKey("(A8)");
 const Layout kModeLine("(A8,I8)");
 
 struct DispatchRow {
@@ -75,21 +75,6 @@ constexpr std::string_view kModeNotOne = "*** ONLY MODE 1 CARD IS AVAILABLE !!! 
 constexpr std::string_view kModeUnreadable = "*** MODE CARD CANNOT BE READ!!!  CARD[MODE] *** ";
 
 }  // namespace
-
-int find_card_key(int unit, std::string_view key, bool binary) {
-  std::string line_key(8, ' ');
-  for (;;) {
-    int st;
-    if (binary) {
-      st = io::read_binary(unit, {line_key});
-    } else {
-      do st = io::read(unit, kKey, {line_key});
-      while (read_refused_long_line(unit, st));
-    }
-    if (st != io::kOk) return st;
-    if (line_key == key) return io::kOk;
-  }
-}
 
 CardProbe look_for_mode_card(int unit, bool binary) {
   CardProbe p;
@@ -357,7 +342,7 @@ void read_card_deck(std::string_view deck_name, std::int32_t& deck_binary, std::
   // passed over leaves its bytes in `key`.
   std::string last_key(8, ' ');
   for (;;) {
-    int st = deck_binary != 0 ? io::read_binary(unit, {key}) : io::read(unit, kKey, {key});
+    int st = read_card_key(unit, deck_binary != 0, key);
     if (st == io::kEndOfFile) break;
     if (st == io::kTooMuchData && deck_binary != 0) continue;  // shorter than a keyword
     if (refused_card_read(unit, st, ierr)) return;

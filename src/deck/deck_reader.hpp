@@ -24,16 +24,6 @@ struct CardProbe {
   int refused() const { return outcome == Refused ? status : 0; }
 };
 
-// Reads a deck that is being searched on `unit` for a card (CONTROL, MODE)
-// line by line (text) or record by record (binary), up to the first whose
-// columns 1-8 are `key`, which is left just read. A text line longer than
-// any record is not that card and is passed over: a binary card stream
-// looked at as text may go on for more than that without a line feed, and
-// the reader that takes a text deck meets the line and refuses it. Returns
-// 0 when the card is found, else the status of the read that ended the
-// look (the end of the deck, or a read the deck itself refused).
-int find_card_key(int unit, std::string_view key, bool binary);
-
 // Looks for the MODE line (text) or record (binary) of the deck open on
 // `unit` and reads its value (columns 9-16 of the line, the integer after
 // the keyword in the record). Reports nothing.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "deck/card_protocol.hpp"
 #include "deck/deck_reader.hpp"
 #include "io/blanks.hpp"
 #include "io/file_control.hpp"

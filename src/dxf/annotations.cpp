@@ -158,13 +158,15 @@ void write_numbers(DxfDocument& doc, DrawingRun& run) {
   const DrawingNodeTable& nodes = run.input.nodes;
   const DrawingElementTable& elements = run.input.elements;
   const double height = run.scale.number_height;
+  // Listed anew by every pass over the drawing.
+  run.unlabelled_elements.clear();
   for (const std::vector<std::int32_t>& members : run.groups.group_members)
     for (std::int32_t e : members) {
       // Every GRID of every corner gets the corner's number; the first four
       // such points are the element's corners.
       std::array<Corner, 4> corners;
       std::size_t k = 0;
-      const ElementEdges& ee = run.saved_group_edges[std::size_t(e)];
+      const ElementEdges& ee = run.groups.group_edges[std::size_t(e)];
       for (std::size_t edge = 0; edge < 4; ++edge) {
         const std::int32_t node = ee.first[edge];
         if (node == 0) continue;

@@ -11,8 +11,9 @@
 namespace rada::dxf {
 
 // A TEXT with every corner node's number on layer "NODE" and one with the
-// element's number on layer "ELEM", element by element in group order. An
-// element whose number has no place is listed in `run.unlabelled_elements`.
+// element's number on layer "ELEM", element by element in group order. The
+// elements whose number has no place are listed in `run.unlabelled_elements`
+// (anew at each call).
 void write_numbers(DxfDocument& doc, DrawingRun& run);
 
 // An INSERT of a boundary symbol at every node of the side and bottom

@@ -39,8 +39,9 @@ struct DrawingRun {
   std::unique_ptr<NodeIndex> index;  // built once the input is read
   MaterialGroupTable groups;
   ColourState colours;
-  // The edges as grouped, before any cancellation.
-  std::vector<ElementEdges> saved_group_edges;
+  // Every element's edges with those it shares with another element of its
+  // group cancelled: what remains are the material zones' outlines.
+  std::vector<ElementEdges> outline_edges;
   // Identifiers of the elements whose number could not be placed.
   std::vector<std::int32_t> unlabelled_elements;
   // Positions of the elements found clockwise.

@@ -2,19 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "io/blanks.hpp"
 
 namespace rada::dxf {
 
-namespace {
-
 using io::Layout;
-
-const Layout kLine("(A)");
-
-}  // namespace
 
 std::string int_to_hex_text(std::int32_t value) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -30,6 +23,12 @@ std::string handle_text(std::int32_t value) {
 
 DxfDocument::DxfDocument(int unit, Dialect dialect) : unit_(unit), dialect_(dialect) {}
 
+DxfDocument DxfDocument::counter(Dialect dialect) {
+  DxfDocument doc(0, dialect);
+  doc.counting_ = true;
+  return doc;
+}
+
 void DxfDocument::lines(std::initializer_list<std::string_view> texts) {
   lines(std::span<const std::string_view>(texts.begin(), texts.size()));
 }
@@ -43,23 +42,25 @@ void DxfDocument::note_entity(std::span<const Text> texts) {
 
 void DxfDocument::refuse() { refused_entity_ = entity_kind(); }
 
-void DxfDocument::lines(std::span<const std::string_view> texts) {
+template <class Text>
+void DxfDocument::write_lines(std::span<const Text> texts) {
   note_entity(texts);
-  if (!ok()) return;
-  // Kept between calls, so that writing a record allocates nothing.
-  static std::vector<io::OutItem> items;
-  items.assign(texts.begin(), texts.end());
-  io::require(io::write(unit_, kLine, io::OutItems(items)));
+  if (!ok() || counting_) return;
+  // Each text is a record as it stands: made into the file's records here,
+  // in a block kept between calls, so that writing a record allocates
+  // nothing.
+  static std::string block;
+  block.clear();
+  for (std::string_view text : texts) block.append(text).append("\r\n");
+  io::require(io::write_text_records(unit_, block));
 }
 
-void DxfDocument::lines(std::span<const std::string> texts) {
-  note_entity(texts);
-  if (!ok()) return;
-  io::require(io::write(unit_, kLine, {texts}));
-}
+void DxfDocument::lines(std::span<const std::string_view> texts) { write_lines(texts); }
+
+void DxfDocument::lines(std::span<const std::string> texts) { write_lines(texts); }
 
 void DxfDocument::put(const Layout& layout, std::initializer_list<io::OutItem> items) {
-  if (!writable(io::OutItems(items.begin(), items.size()))) return;
+  if (!writable(io::OutItems(items.begin(), items.size())) || counting_) return;
   io::require(io::write(unit_, layout, items));
 }
 
@@ -78,6 +79,7 @@ std::string DxfDocument::general(double value) {
     pending_ = true;
     return text;
   }
+  if (counting_) return text;
   io::require(io::write_text(text, kForm, {value}));
   return text;
 }
@@ -95,24 +97,27 @@ void DxfDocument::point(int first_code, double x, double y, double z) {
                                    kNumberForm + "/X,'" + c + "'/" + kNumberForm + ")");
   }
   const io::OutItem items[] = {x, y, z};
-  if (!writable(items)) return;
+  if (!writable(items) || counting_) return;
   io::require(io::write(unit_, *forms[which], {x, y, z}));
 }
 
 std::string DxfDocument::first_handle() {
   handle_counter_ = kFirstCountedHandle;
-  return handle_text(handle_counter_);
+  return counting_ ? std::string() : handle_text(handle_counter_);
 }
 
-std::string DxfDocument::next_handle() { return handle_text(++handle_counter_); }
+std::string DxfDocument::next_handle() {
+  ++handle_counter_;
+  return counting_ ? std::string() : handle_text(handle_counter_);
+}
 
-void write_header(DxfDocument& doc, std::int32_t element_count) {
+void write_header(DxfDocument& doc, std::int32_t element_count, std::int32_t last_handle) {
   if (doc.r12()) {
     doc.lines(
         {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  0", "ENDSEC"});
     return;
   }
-  const std::int32_t seed = std::max(element_count * 16 + 1000, doc.handle_counter() + 1);
+  const std::int32_t seed = std::max(element_count * 16 + 1000, last_handle + 1);
   doc.lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1024", "  9",
              "$HANDSEED", "  5", handle_text(seed), "  0", "ENDSEC"});
 }

@@ -31,12 +31,15 @@ constexpr std::int32_t kFirstCountedHandle = 110;
 class DxfDocument {
  public:
   DxfDocument(int unit, Dialect dialect);
+  // A document that writes nothing: it takes its handles and checks its
+  // values as a written one does, so that the drawing's last handle (which
+  // its header gives first) and whether it can be finished at all are known
+  // before its file is begun.
+  static DxfDocument counter(Dialect dialect);
 
   Dialect dialect() const { return dialect_; }
   bool r12() const { return dialect_ == Dialect::R12; }
-  int unit() const { return unit_; }
-  // The lines written from now on go to `unit`.
-  void write_to(int unit) { unit_ = unit; }
+  bool counting() const { return counting_; }
 
   // Each text on a line of its own.
   void lines(std::initializer_list<std::string_view> texts);
@@ -62,7 +65,8 @@ class DxfDocument {
 
   // Sets the counter to the handle of layer "0" and returns its text.
   std::string first_handle();
-  // Adds one to the counter and returns the new handle's text.
+  // Adds one to the counter and returns the new handle's text (no text
+  // while counting).
   std::string next_handle();
   std::int32_t handle_counter() const { return handle_counter_; }
 
@@ -75,12 +79,15 @@ class DxfDocument {
   template <class Text>
   void note_entity(std::span<const Text> texts);
   void refuse();
+  template <class Text>
+  void write_lines(std::span<const Text> texts);
   // True when every real of `items` is finite and nothing was refused
   // before; otherwise the drawing stops.
   bool writable(io::OutItems items);
 
   int unit_;
   Dialect dialect_;
+  bool counting_ = false;
   std::int32_t handle_counter_ = kFirstCountedHandle;
   std::string entity_;          // the kind of the entity being written
   std::string refused_entity_;  // the entity whose value was not finite
@@ -90,9 +97,10 @@ class DxfDocument {
 };
 
 // The HEADER section. The 2010 dialect's $HANDSEED is `element_count` x 16
-// + 1000, or the handle after the last one `doc` has taken where that is
-// larger: a CAD program gives its new objects handles from the seed on.
-void write_header(DxfDocument& doc, std::int32_t element_count);
+// + 1000, or the handle after `last_handle`, the last one the drawing
+// takes, where that is larger: a CAD program gives its new objects handles
+// from the seed on.
+void write_header(DxfDocument& doc, std::int32_t element_count, std::int32_t last_handle);
 
 // The ENTITIES section's opening lines and, after the entities, its end and
 // (2010) the OBJECTS section and the end of the file.

@@ -39,8 +39,6 @@ using io::Layout;
 constexpr int kUnitInput = 1;
 constexpr int kUnitDrawing = 2;  // the drawing, then each side file in turn
 constexpr int kUnitColourTable = 3;
-// A scratch file holding the drawing after its header until that is written.
-constexpr int kUnitDrawingBody = 4;
 constexpr int kUnitAutomaticColours = 5000;
 
 const Layout kLine("(A)");
@@ -142,12 +140,6 @@ std::string unreadable_file_line(const UnreadableFile& f) {
 
 void write_abort(const OutputNames& names, const Unfinished& why, const DrawingInput& input) {
   const AbortCause cause = why.cause;
-  if (cause == AbortCause::NoCoordinates || cause == AbortCause::ValueNotFinite) {
-    // The unfinished drawing goes; no other file is touched, since nothing
-    // else was written by this run.
-    close_unit(kUnitDrawing);
-    (void)io::delete_file(names.dxf);
-  }
   open_for_writing(names.err);
   write_version(kUnitDrawing);
   const int u = kUnitDrawing;
@@ -280,40 +272,21 @@ std::optional<UnreadableFile> resolve_colours(std::string_view option, const Dra
   return unreadable;
 }
 
-// The drawing, section by section; what kept it from being finished, the
-// drawing then being left open for the abort.
-std::optional<Unfinished> write_drawing(const OutputNames& names, DrawingRun& run) {
-  // The automatic colour file is written while the layers are: opened only
-  // now, so that a run that stops on its input leaves an earlier one alone.
-  if (run.colours.automatic) {
-    int ierr = 0;
-    io::file_control(names.colour, kUnitAutomaticColours, 7, ierr);
-    io::require(io::note_failure(ierr, kUnitAutomaticColours, names.colour));
-  }
-  open_for_writing(names.dxf);
-  // The header's $HANDSEED must lie above every handle the drawing takes,
-  // which are known only once the rest is written: the rest goes to a
-  // scratch file first, and is copied behind the header.
-  int ierr = 0;
-  io::file_control("", kUnitDrawingBody, 10, ierr);
-  io::require(ierr);
-  auto drop_body = [] { io::require(io::close_file(kUnitDrawingBody, true)); };
-  DxfDocument doc(kUnitDrawingBody, run.sw.dialect);
-  write_tables(doc, run, kUnitAutomaticColours);
+// The drawing after its header, section by section, on `doc`; the records
+// of the automatic colour file go to `colour_records`. What kept it from
+// being finished; nothing more is written after that.
+std::optional<Unfinished> write_body(DxfDocument& doc, DrawingRun& run,
+                                     std::string& colour_records) {
+  write_tables(doc, run, colour_records);
   if (!doc.r12()) write_blocks(doc, run);
   open_entities(doc);
   MissingEdge missing;
   const bool complete = write_outline_entities(doc, run, missing);
-  if (run.colours.automatic) close_unit(kUnitAutomaticColours);
   auto refused = [&] {
-    drop_body();
     return Unfinished{AbortCause::ValueNotFinite, {}, std::string(doc.refused_entity())};
   };
   if (!doc.ok()) return refused();
-  if (!complete) {
-    drop_body();
-    return Unfinished{AbortCause::NoCoordinates, missing, {}};
-  }
+  if (!complete) return Unfinished{AbortCause::NoCoordinates, missing, {}};
   if (!doc.r12()) {
     write_numbers(doc, run);
     write_boundary_symbols(doc, run);
@@ -322,11 +295,35 @@ std::optional<Unfinished> write_drawing(const OutputNames& names, DrawingRun& ru
   }
   if (!doc.ok()) return refused();
   close_drawing(doc);
-  doc.write_to(kUnitDrawing);
-  write_header(doc, run.input.elements.count());
-  io::require(io::copy_text_records(kUnitDrawingBody, kUnitDrawing));
-  drop_body();
+  return std::nullopt;
+}
+
+// The drawing and the automatic colour file; what kept the drawing from
+// being finished.
+std::optional<Unfinished> write_drawing(const OutputNames& names, DrawingRun& run) {
+  // The header's $HANDSEED must lie above every handle the drawing takes.
+  // The drawing is first gone through without being written, which gives
+  // its last handle and finds what would keep it from being finished; its
+  // files are begun only then, so that a drawing that cannot be made
+  // leaves an earlier one and its colour file as they were.
+  std::string colour_records;
+  DxfDocument count = DxfDocument::counter(run.sw.dialect);
+  if (std::optional<Unfinished> u = write_body(count, run, colour_records)) return u;
+
+  open_for_writing(names.dxf);
+  DxfDocument doc(kUnitDrawing, run.sw.dialect);
+  write_header(doc, run.input.elements.count(), count.handle_counter());
+  colour_records.clear();
+  if (std::optional<Unfinished> u = write_body(doc, run, colour_records)) return u;
   close_unit(kUnitDrawing);
+  // The colours the drawing shows, once it is made.
+  if (run.colours.automatic) {
+    int ierr = 0;
+    io::file_control(names.colour, kUnitAutomaticColours, 7, ierr);
+    io::require(io::note_failure(ierr, kUnitAutomaticColours, names.colour));
+    io::require(io::write_text_records(kUnitAutomaticColours, colour_records));
+    close_unit(kUnitAutomaticColours);
+  }
   return std::nullopt;
 }
 
@@ -407,6 +404,7 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
   run.index = std::make_unique<NodeIndex>(nodes);
   run.clockwise_elements = check_clockwise_elements(nodes, *run.index, run.input.elements);
   group_elements_by_material(run.input.elements, run.groups);
+  find_outline_edges(run);
 
   if (const std::optional<Unfinished> u = write_drawing(names, run)) {
     write_abort(names, *u, run.input);

@@ -59,7 +59,7 @@ void write_layer(DxfDocument& doc, std::string_view name, int colour, const Mate
     doc.lines({"  6", "CONTINUOUS", "390", "F"});
 }
 
-void write_material_layers(DxfDocument& doc, const DrawingRun& run, int colour_unit) {
+void write_material_layers(DxfDocument& doc, const DrawingRun& run, std::string& colour_records) {
   static const Layout kColourLine("(I4,',',I3,',',I3,',',I3,',')");
   const bool fill = run.sw.hatch == 0;
   const ColourState& colours = run.colours;
@@ -79,15 +79,15 @@ void write_material_layers(DxfDocument& doc, const DrawingRun& run, int colour_u
       if (colours.automatic && from_table && mc.has_true_colour && colour_line && !doc.r12()) {
         const auto e = std::size_t(legend_colour_entry(colours, m));
         const ColourTable& t = colours.table;
-        io::require(io::write(colour_unit, kColourLine,
-                              {m, t.colour_red[e], t.colour_green[e], t.colour_blue[e]}));
+        io::require(io::append_records(colour_records, kColourLine,
+                                       {m, t.colour_red[e], t.colour_green[e], t.colour_blue[e]}));
       }
     }
   }
 }
 
 // Everything of the LAYER table after layer "0".
-void write_layers_after_zero(DxfDocument& doc, DrawingRun& run, int colour_unit) {
+void write_layers_after_zero(DxfDocument& doc, DrawingRun& run, std::string& colour_records) {
   if (!doc.r12())
     for (std::string_view name : kFixedLayers) {
       if (name == "LEGEND" && run.groups.group_capacity > 1000) continue;
@@ -95,16 +95,17 @@ void write_layers_after_zero(DxfDocument& doc, DrawingRun& run, int colour_unit)
     }
   if (run.colours.automatic) {
     build_automatic_table(run.colours);
-    io::require(io::write(colour_unit, Layout("(I1/I4)"), {1, run.groups.group_count()}));
+    io::require(
+        io::append_records(colour_records, Layout("(I1/I4)"), {1, run.groups.group_count()}));
   }
-  write_material_layers(doc, run, colour_unit);
+  write_material_layers(doc, run, colour_records);
 }
 
-void write_r12_tables(DxfDocument& doc, DrawingRun& run, int colour_unit) {
+void write_r12_tables(DxfDocument& doc, DrawingRun& run, std::string& colour_records) {
   doc.lines({"  0",   "SECTION", "  2",    "TABLES", "  0",   "TABLE",     "  2",
              "LAYER", " 70",     "     2", "  0",    "LAYER", "  2",       "0",
              " 70",   "     0",  " 62",    "     7", "  6",   "CONTINUOUS"});
-  write_layers_after_zero(doc, run, colour_unit);
+  write_layers_after_zero(doc, run, colour_records);
   doc.lines({"  0", "ENDTAB", "  0", "ENDSEC"});
 }
 
@@ -141,7 +142,7 @@ void write_block_records(DxfDocument& doc, const DrawingRun& run) {
   doc.lines({"  0", "ENDTAB", "  0", "ENDSEC"});
 }
 
-void write_2010_tables(DxfDocument& doc, DrawingRun& run, int colour_unit) {
+void write_2010_tables(DxfDocument& doc, DrawingRun& run, std::string& colour_records) {
   doc.lines({"  0", "SECTION",
              "  2", "TABLES",
              "  0", "TABLE",
@@ -176,7 +177,7 @@ void write_2010_tables(DxfDocument& doc, DrawingRun& run, int colour_unit) {
              " 62", "     7",
              "  6", "CONTINUOUS",
              "390", "F"});
-  write_layers_after_zero(doc, run, colour_unit);
+  write_layers_after_zero(doc, run, colour_records);
   doc.lines({"  0", "ENDTAB"});
 
   doc.lines({"  0", "TABLE", "  2", "STYLE", "  5", "3", "100", "AcDbSymbolTable", " 70", "2"});
@@ -206,11 +207,11 @@ void write_2010_tables(DxfDocument& doc, DrawingRun& run, int colour_unit) {
 
 }  // namespace
 
-void write_tables(DxfDocument& doc, DrawingRun& run, int colour_unit) {
+void write_tables(DxfDocument& doc, DrawingRun& run, std::string& colour_records) {
   if (doc.r12())
-    write_r12_tables(doc, run, colour_unit);
+    write_r12_tables(doc, run, colour_records);
   else
-    write_2010_tables(doc, run, colour_unit);
+    write_2010_tables(doc, run, colour_records);
 }
 
 }  // namespace rada::dxf

@@ -5,12 +5,15 @@
 // them.
 #pragma once
 
+#include <string>
+
 #include "dxf/drawing_run.hpp"
 
 namespace rada::dxf {
 
 // With the automatic colours the palette is built here, and the automatic
-// colour file (open on `colour_unit`) receives its lines.
-void write_tables(DxfDocument& doc, DrawingRun& run, int colour_unit);
+// colour file's records are appended to `colour_records`, to be written
+// once the drawing is.
+void write_tables(DxfDocument& doc, DrawingRun& run, std::string& colour_records);
 
 }  // namespace rada::dxf

@@ -125,17 +125,19 @@ std::string material_layer(std::string_view prefix, std::int32_t material) {
   return name;
 }
 
-bool write_outline_entities(DxfDocument& doc, DrawingRun& run, MissingEdge& missing) {
-  MaterialGroupTable& g = run.groups;
+void find_outline_edges(DrawingRun& run) {
+  run.outline_edges = run.groups.group_edges;
+  for (const std::vector<std::int32_t>& members : run.groups.group_members)
+    cancel_shared_edges(members, run.outline_edges);
+}
+
+bool write_outline_entities(DxfDocument& doc, const DrawingRun& run, MissingEdge& missing) {
+  const MaterialGroupTable& g = run.groups;
   if (run.sw.mesh == 1) {
     // The fills lie under everything else.
     if (run.sw.hatch == 0 && !doc.r12()) write_material_hatches(doc, run);
     write_mesh_polylines(doc, run);
   }
-
-  run.saved_group_edges = g.group_edges;
-  for (const std::vector<std::int32_t>& members : g.group_members)
-    cancel_shared_edges(members, g.group_edges);
 
   // In 2010 the elements of line materials are drawn after all others.
   // Every element is drawn on its group's layer: the layer of its own
@@ -147,7 +149,7 @@ bool write_outline_entities(DxfDocument& doc, DrawingRun& run, MissingEdge& miss
       const std::string layer = material_layer("LINE", g.group_material[std::size_t(group)]);
       for (std::int32_t e : g.group_members[std::size_t(group)]) {
         if (!doc.r12() && run.input.line_material(material[std::size_t(e)]) != line_pass) continue;
-        const ElementEdges& ee = g.group_edges[std::size_t(e)];
+        const ElementEdges& ee = run.outline_edges[std::size_t(e)];
         for (std::size_t k = 0; k < 4; ++k) {
           if (ee.first[k] == 0) continue;
           if (!write_outline_line(doc, run, ee.first[k], ee.second[k], layer)) {

@@ -15,9 +15,13 @@ namespace rada::dxf {
 // five digits with leading zeros (five asterisks when it does not fit).
 std::string material_layer(std::string_view prefix, std::int32_t material);
 
+// Cancels the edges that elements of one group share, into the run's
+// outline edges; once, before the outlines are drawn.
+void find_outline_edges(DrawingRun& run);
+
 // Writes the mesh polylines and the zone outline LINEs. Returns false, with
 // the edge in `missing`, when an outline edge has fewer than two points in
 // the node table; the drawing then stops there.
-bool write_outline_entities(DxfDocument& doc, DrawingRun& run, MissingEdge& missing);
+bool write_outline_entities(DxfDocument& doc, const DrawingRun& run, MissingEdge& missing);
 
 }  // namespace rada::dxf

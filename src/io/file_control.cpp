@@ -110,7 +110,7 @@ bool file_missing(std::string_view name) {
   if (path.empty()) return true;
   struct stat st;
   if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-  return errno == ENOENT || errno == ENOTDIR;
+  return errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG;
 }
 
 bool same_existing_file(std::string_view a, std::string_view b) {

@@ -755,20 +755,6 @@ int write_text_records(int unit, std::string_view records) {
   return note(c->write_text_records(records), unit);
 }
 
-int copy_text_records(int from, int to) {
-  Connection* source = find_unit(from);
-  if (source == nullptr) return note(kFileNotFound, from);
-  if (source->form() != Form::Text || from == to) return note(kReadError, from);
-  // Blocks as the read ahead takes them, whatever the records they cut: the
-  // copy holds no more of the file than one of them, whatever its size.
-  std::string_view block;
-  for (off_t at = 0;; at += off_t(block.size())) {
-    if (const int st = source->read_block(at, block); st != kOk) return note(st, from);
-    if (block.empty()) return kOk;
-    if (const int st = write_text_records(to, block); st != kOk) return st;
-  }
-}
-
 int read(int unit, const Layout& layout, InItems items) {
   RecordSource src(unit);
   return note(layout_read(src, layout, items), unit);

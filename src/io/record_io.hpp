@@ -135,12 +135,6 @@ inline bool all_finite(std::initializer_list<OutItem> items) {
 // Text records formatted elsewhere (each ending with CR LF, as the engine
 // ends every text record), written as they stand.
 [[nodiscard]] int write_text_records(int unit, std::string_view records);
-// Writes every record of the text unit `from`, from its first to its last
-// as they stand, behind what the text unit `to` holds: a file whose first
-// records can only be made once the rest is written has the rest written to
-// a scratch unit, and copied behind them. The position of `from` does not
-// move.
-[[nodiscard]] int copy_text_records(int from, int to);
 // The records `write` would write, appended to `block` as a text file holds
 // them (each followed by CR LF), for write_text_records to write later.
 [[nodiscard]] int append_records(std::string& block, const Layout& layout, OutItems items);

@@ -212,16 +212,6 @@ int Connection::read_text_record(std::string& record) {
   return kOk;
 }
 
-int Connection::read_block(off_t at, std::string_view& bytes) {
-  bytes = {};
-  if (!can_read()) return kReadError;
-  if (int st = flush(); st != kOk) return st;
-  refusal_ = Refusal::None;
-  if (fill(at) != kOk) return refuse(Refusal::System);
-  bytes = rbuf_;
-  return kOk;
-}
-
 int Connection::read_binary_record(std::string& record) {
   std::int32_t length = 0;
   return read_binary_record(record, std::string::npos, length);

@@ -76,10 +76,6 @@ class Connection {
   // being passed over whole all the same. `length` gets its byte count.
   int read_binary_record(std::string& record);
   int read_binary_record(std::string& record, std::size_t max_bytes, std::int32_t& length);
-  // The file's bytes from offset `at` on, as many as one read ahead takes
-  // (none at the end of the file), left in `bytes` until the next read; the
-  // position does not move. For copying a file as it stands.
-  int read_block(off_t at, std::string_view& bytes);
   // Writes one record: text gets CR LF appended, binary gets its framing.
   int write_record(std::string_view bytes);
   // Writes text records made elsewhere, each already ending with CR LF, as

@@ -5,7 +5,9 @@
 #include <cctype>
 #include <cstring>
 #include <string>
+#include <utility>
 
+#include "io/blanks.hpp"
 #include "io/units.hpp"
 
 namespace rada {
@@ -14,37 +16,136 @@ namespace {
 
 constexpr std::uint8_t kNoKey = 0xff;
 
-constexpr BulkKey kKeys[] = {
-    {"GRID    ", BulkCard::Grid, false},       {"GRID*   ", BulkCard::Grid, true},
-    {"PSHELL  ", BulkCard::Pshell, false},     {"PSHELL* ", BulkCard::Pshell, true},
-    {"PBEAM   ", BulkCard::Pbeam, false},      {"PBEAM*  ", BulkCard::Pbeam, true},
-    {"PVISC   ", BulkCard::Pvisc, false},      {"PVISC*  ", BulkCard::Pvisc, true},
-    {"PBAR    ", BulkCard::Pbar, false},       {"PBAR*   ", BulkCard::Pbar, true},
-    {"PSOLID  ", BulkCard::Psolid, false},     {"PSOLID* ", BulkCard::Psolid, true},
-    {"MAT1    ", BulkCard::Mat1, false},       {"MAT1*   ", BulkCard::Mat1, true},
-    {"CTRIA3  ", BulkCard::Ctria3, false},     {"CTRIA3* ", BulkCard::Ctria3, true},
-    {"CQUAD4  ", BulkCard::Cquad4, false},     {"CQUAD4* ", BulkCard::Cquad4, true},
-    {"CBEAM   ", BulkCard::Cbeam, false},      {"CBEAM*  ", BulkCard::Cbeam, true},
-    {"CVISC   ", BulkCard::Cvisc, false},      {"CVISC*  ", BulkCard::Cvisc, true},
-    {"CBAR    ", BulkCard::Cbar, false},       {"CBAR*   ", BulkCard::Cbar, true},
-    {"SPC1    ", BulkCard::Spc1, false, true}, {"SPC1*   ", BulkCard::Spc1, true, true},
-    {"CHEXA   ", BulkCard::Chexa, false},      {"CHEXA*  ", BulkCard::Chexa, true},
+// A card of the key table by its name; it has a key in each field width.
+struct CardName {
+  std::string_view name;
+  BulkCard card;
+  bool keeps_every_line = false;
 };
 
-// The element connection cards of bulk data that the reader does not
-// convert, in either field width: higher-order and other plane elements,
-// solids other than CHEXA, rods, scalar springs, dampers and masses, and
-// the connectors. CQUAD9 is not MSC's, but gmsh writes its nine-node
-// quadrilaterals so.
-constexpr std::string_view kUnconvertedElements[] = {
-    "CTRIA6",  "CTRIAR",  "CQUAD8",  "CQUAD9",  "CQUADR",  "CQUAD",   "CSHEAR",  "CTRIAX",
-    "CTRIAX6", "CQUADX",  "CQUADX4", "CQUADX8", "CTRAX3",  "CTRAX6",  "CPLSTN3", "CPLSTN4",
-    "CPLSTN6", "CPLSTN8", "CPLSTS3", "CPLSTS4", "CPLSTS6", "CPLSTS8", "CTETRA",  "CPENTA",
-    "CPYRAM",  "CROD",    "CONROD",  "CTUBE",   "CBEND",   "CELAS1",  "CELAS2",  "CELAS3",
-    "CELAS4",  "CDAMP1",  "CDAMP2",  "CDAMP3",  "CDAMP4",  "CDAMP5",  "CMASS1",  "CMASS2",
-    "CMASS3",  "CMASS4",  "CONM1",   "CONM2",   "CGAP",    "CBUSH",   "CBUSH1D", "CBUSH2D",
-    "CFAST",   "CWELD",   "CSEAM",
+// The cards the reader converts come first, so that their keys are found
+// at once, then those it passes over although they change the model.
+constexpr CardName kCardNames[] = {
+    {"GRID", BulkCard::Grid},
+    {"PSHELL", BulkCard::Pshell},
+    {"PBEAM", BulkCard::Pbeam},
+    {"PVISC", BulkCard::Pvisc},
+    {"PBAR", BulkCard::Pbar},
+    {"PSOLID", BulkCard::Psolid},
+    {"MAT1", BulkCard::Mat1},
+    {"CTRIA3", BulkCard::Ctria3},
+    {"CQUAD4", BulkCard::Cquad4},
+    {"CBEAM", BulkCard::Cbeam},
+    {"CVISC", BulkCard::Cvisc},
+    {"CBAR", BulkCard::Cbar},
+    {"SPC1", BulkCard::Spc1, true},
+    {"CHEXA", BulkCard::Chexa, true},
+    // Plane elements of higher order or other formulations (CQUAD9 is not
+    // MSC's, but gmsh writes its nine-node quadrilaterals so), and cracks.
+    {"CTRIA6", BulkCard::OtherElement},
+    {"CTRIAR", BulkCard::OtherElement},
+    {"CQUAD8", BulkCard::OtherElement},
+    {"CQUAD9", BulkCard::OtherElement},
+    {"CQUADR", BulkCard::OtherElement},
+    {"CQUAD", BulkCard::OtherElement},
+    {"CSHEAR", BulkCard::OtherElement},
+    {"CTRIAX", BulkCard::OtherElement},
+    {"CTRIAX6", BulkCard::OtherElement},
+    {"CQUADX", BulkCard::OtherElement},
+    {"CQUADX4", BulkCard::OtherElement},
+    {"CQUADX8", BulkCard::OtherElement},
+    {"CTRAX3", BulkCard::OtherElement},
+    {"CTRAX6", BulkCard::OtherElement},
+    {"CPLSTN3", BulkCard::OtherElement},
+    {"CPLSTN4", BulkCard::OtherElement},
+    {"CPLSTN6", BulkCard::OtherElement},
+    {"CPLSTN8", BulkCard::OtherElement},
+    {"CPLSTS3", BulkCard::OtherElement},
+    {"CPLSTS4", BulkCard::OtherElement},
+    {"CPLSTS6", BulkCard::OtherElement},
+    {"CPLSTS8", BulkCard::OtherElement},
+    {"CCONEAX", BulkCard::OtherElement},
+    {"CRAC2D", BulkCard::OtherElement},
+    // Solids other than CHEXA, and cohesive and interface elements.
+    {"CTETRA", BulkCard::OtherElement},
+    {"CPENTA", BulkCard::OtherElement},
+    {"CPYRAM", BulkCard::OtherElement},
+    {"CRAC3D", BulkCard::OtherElement},
+    {"CHEXCZ", BulkCard::OtherElement},
+    {"CPENTCZ", BulkCard::OtherElement},
+    {"CIFHEX", BulkCard::OtherElement},
+    {"CIFPENT", BulkCard::OtherElement},
+    {"CIFQUAD", BulkCard::OtherElement},
+    {"CIFQDX", BulkCard::OtherElement},
+    // Line elements other than CBEAM, CVISC and CBAR, and connectors.
+    {"CBEAM3", BulkCard::OtherElement},
+    {"CBEND", BulkCard::OtherElement},
+    {"CROD", BulkCard::OtherElement},
+    {"CONROD", BulkCard::OtherElement},
+    {"CTUBE", BulkCard::OtherElement},
+    {"CGAP", BulkCard::OtherElement},
+    {"CBUSH", BulkCard::OtherElement},
+    {"CBUSH1D", BulkCard::OtherElement},
+    {"CBUSH2D", BulkCard::OtherElement},
+    {"CFAST", BulkCard::OtherElement},
+    {"CWELD", BulkCard::OtherElement},
+    {"CSEAM", BulkCard::OtherElement},
+    {"CINTC", BulkCard::OtherElement},
+    // Scalar springs, dampers and masses, and the general element.
+    {"CELAS1", BulkCard::OtherElement},
+    {"CELAS2", BulkCard::OtherElement},
+    {"CELAS3", BulkCard::OtherElement},
+    {"CELAS4", BulkCard::OtherElement},
+    {"CDAMP1", BulkCard::OtherElement},
+    {"CDAMP2", BulkCard::OtherElement},
+    {"CDAMP3", BulkCard::OtherElement},
+    {"CDAMP4", BulkCard::OtherElement},
+    {"CDAMP5", BulkCard::OtherElement},
+    {"CMASS1", BulkCard::OtherElement},
+    {"CMASS2", BulkCard::OtherElement},
+    {"CMASS3", BulkCard::OtherElement},
+    {"CMASS4", BulkCard::OtherElement},
+    {"CONM1", BulkCard::OtherElement},
+    {"CONM2", BulkCard::OtherElement},
+    {"GENEL", BulkCard::OtherElement},
+    // Fluid, acoustic and heat-transfer elements.
+    {"CAABSF", BulkCard::OtherElement},
+    {"CHACAB", BulkCard::OtherElement},
+    {"CHACBR", BulkCard::OtherElement},
+    {"CAXIF2", BulkCard::OtherElement},
+    {"CAXIF3", BulkCard::OtherElement},
+    {"CAXIF4", BulkCard::OtherElement},
+    {"CFLUID2", BulkCard::OtherElement},
+    {"CFLUID3", BulkCard::OtherElement},
+    {"CFLUID4", BulkCard::OtherElement},
+    {"CSLOT3", BulkCard::OtherElement},
+    {"CSLOT4", BulkCard::OtherElement},
+    {"CHBDYE", BulkCard::OtherElement},
+    {"CHBDYG", BulkCard::OtherElement},
+    {"CHBDYP", BulkCard::OtherElement},
+    // Rigid elements.
+    {"RBAR", BulkCard::OtherElement},
+    {"RBAR1", BulkCard::OtherElement},
+    {"RBE1", BulkCard::OtherElement},
+    {"RBE2", BulkCard::OtherElement},
+    {"RBE2GS", BulkCard::OtherElement},
+    {"RBE3", BulkCard::OtherElement},
+    {"RJOINT", BulkCard::OtherElement},
+    {"RROD", BulkCard::OtherElement},
+    {"RSPLINE", BulkCard::OtherElement},
+    {"RSSCON", BulkCard::OtherElement},
+    {"RTRPLT", BulkCard::OtherElement},
+    {"RTRPLT1", BulkCard::OtherElement},
+    // Constraints other than SPC1: their sets are not looked at.
+    {"SPC", BulkCard::OtherConstraint},
+    {"SPCADD", BulkCard::OtherConstraint},
+    {"SPCD", BulkCard::OtherConstraint},
+    {"MPC", BulkCard::OtherConstraint},
+    {"MPCADD", BulkCard::OtherConstraint},
+    {"SUPORT", BulkCard::OtherConstraint},
+    {"SUPORT1", BulkCard::OtherConstraint},
 };
+static_assert(2 * std::size(kCardNames) < kNoKey, "a key's place must fit its byte");
 
 // Columns 1-8 of a line, blank-padded, as one number to compare keys with.
 std::uint64_t key_word(std::string_view line) {
@@ -56,55 +157,89 @@ std::uint64_t key_word(std::string_view line) {
   return w;
 }
 
-struct KeyWords {
-  std::array<std::uint64_t, std::size(kKeys)> word;
+// The number of the cards the reader converts, first in the table.
+constexpr std::size_t kConvertedNames = [] {
+  std::size_t n = 0;
+  while (n < std::size(kCardNames) && is_converted(kCardNames[n].card)) ++n;
+  return n;
+}();
+
+// Every card of the table in small field, then in large field.
+struct KeyTable {
+  std::array<BulkKey, 2 * std::size(kCardNames)> key;
+  std::array<std::uint64_t, 2 * std::size(kCardNames)> word;
+  // The keys of the cards passed over by word, for a search: a line that is
+  // no key of a converted card costs a few comparisons, not one per key.
+  std::array<std::pair<std::uint64_t, std::uint8_t>, 2 * (std::size(kCardNames) - kConvertedNames)>
+      passed_over;
   std::array<bool, 256> first{};  // the letters a key begins with
-  KeyWords() {
-    for (std::size_t k = 0; k < std::size(kKeys); ++k) {
-      word[k] = key_word(kKeys[k].text);
-      first[static_cast<unsigned char>(kKeys[k].text[0])] = true;
+  KeyTable() {
+    for (std::size_t n = 0; n < std::size(kCardNames); ++n) {
+      const CardName& c = kCardNames[n];
+      for (bool large : {false, true}) {
+        BulkKey& k = key[2 * n + (large ? 1 : 0)];
+        k.chars.fill(' ');
+        std::memcpy(k.chars.data(), c.name.data(), c.name.size());
+        if (large) k.chars[c.name.size()] = '*';
+        k.card = c.card;
+        k.large = large;
+        k.keeps_every_line = c.keeps_every_line;
+        word[2 * n + (large ? 1 : 0)] = key_word(k.text());
+      }
+      first[static_cast<unsigned char>(c.name[0])] = true;
     }
+    for (std::size_t k = 2 * kConvertedNames; k < word.size(); ++k)
+      passed_over[k - 2 * kConvertedNames] = {word[k], std::uint8_t(k)};
+    std::sort(passed_over.begin(), passed_over.end());
   }
   std::uint8_t find(std::string_view line) const {
     // Continuation lines, comments and blank lines begin with no key letter.
     if (line.empty() || !first[static_cast<unsigned char>(line[0])]) return kNoKey;
     const std::uint64_t w = key_word(line);
-    for (std::size_t k = 0; k < word.size(); ++k)
+    for (std::size_t k = 0; k < 2 * kConvertedNames; ++k)
       if (word[k] == w) return std::uint8_t(k);
-    return kNoKey;
+    const auto it = std::lower_bound(passed_over.begin(), passed_over.end(),
+                                     std::pair<std::uint64_t, std::uint8_t>(w, 0));
+    return it != passed_over.end() && it->first == w ? it->second : kNoKey;
+  }
+  // Whether `name` (at most 8 characters), in upper case, is a key's name.
+  bool names_a_card(std::string_view name) const {
+    if (name.empty() || name.size() > 8) return false;
+    std::array<char, 8> upper;
+    upper.fill(' ');
+    for (std::size_t i = 0; i < name.size(); ++i)
+      upper[i] = char(std::toupper(static_cast<unsigned char>(name[i])));
+    return find(std::string_view(upper.data(), upper.size())) != kNoKey;
   }
 };
 
-// The keys of the unconverted element cards, small field then large field.
-struct UnconvertedKeys {
-  std::array<std::uint64_t, 2 * std::size(kUnconvertedElements)> word;
-  UnconvertedKeys() {
-    for (std::size_t k = 0; k < std::size(kUnconvertedElements); ++k) {
-      const std::string name(kUnconvertedElements[k]);
-      word[2 * k] = key_word(name);
-      word[2 * k + 1] = key_word(name + "*");
-    }
-  }
-};
+const KeyTable& key_table() {
+  static const KeyTable kTable;
+  return kTable;
+}
 
 }  // namespace
 
 bool is_continuation_line(std::string_view line) {
-  return line.empty() || line[0] == '+' || line[0] == '*' || line[0] == ' ';
+  return line.empty() || line[0] == '+' || line[0] == '*' || line[0] == ' ' || line[0] == ',';
 }
 
-std::string_view unconverted_element_key(std::string_view line) {
-  static const UnconvertedKeys kWords;
-  // Every element connection card begins with C.
-  if (line.empty() || line[0] != 'C') return {};
-  const std::uint64_t w = key_word(line);
-  for (std::uint64_t k : kWords.word)
-    if (k == w) {
-      std::string_view name = line.substr(0, std::min<std::size_t>(line.size(), 8));
-      while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-      return name;
-    }
-  return {};
+bool is_free_field_line(std::string_view line) {
+  const std::size_t comma = line.find(',');
+  if (comma == std::string_view::npos) return false;
+  const std::string_view head = io::trimmed_right(line.substr(0, comma));
+  if (head.size() > 8) return false;
+  const std::string_view name = io::trimmed_around(head);
+  return name.empty() || name[0] == '+' || name[0] == '*' || key_table().names_a_card(name);
+}
+
+std::string_view misnamed_card(std::string_view line) {
+  const std::string_view name = line.substr(0, line.find_first_of(" \t"));
+  if (!key_table().names_a_card(name) || key_table().find(line) != kNoKey) return {};
+  // "SPC = 1", "MPC = 2": the case control's commands share names with cards.
+  const std::size_t after = line.find_first_not_of(" \t", name.size());
+  if (after != std::string_view::npos && line[after] == '=') return {};
+  return name;
 }
 
 bool is_include_line(std::string_view line) {
@@ -117,37 +252,24 @@ bool is_include_line(std::string_view line) {
          line[kInclude.size()] == '\'';
 }
 
-bool is_free_field_card(std::string_view line) {
-  const std::size_t comma = line.find(',');
-  if (comma == std::string_view::npos) return false;
-  std::string_view name = line.substr(0, comma);
-  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-  if (name.empty() || name.size() > 8) return false;
-  for (const BulkKey& k : kKeys) {
-    std::string_view t = k.text;
-    while (t.back() == ' ') t.remove_suffix(1);
-    if (t == name) return true;
-  }
-  return false;
-}
-
 BulkFile::BulkFile(int unit)
     : unit_(unit), name_(io::unit_file_name(unit)), lines_(kMaxCardLines) {}
 
 const BulkKey* BulkFile::key_of(std::string_view line) {
-  static const KeyWords kWords;
-  const std::uint8_t k = kWords.find(line);
-  return k == kNoKey ? nullptr : &kKeys[k];
+  const std::uint8_t k = key_table().find(line);
+  return k == kNoKey ? nullptr : &key_table().key[k];
 }
 
-std::uint8_t BulkFile::key_index(const BulkKey* key) { return std::uint8_t(key - kKeys); }
+std::uint8_t BulkFile::key_index(const BulkKey* key) {
+  return std::uint8_t(key - key_table().key.data());
+}
 
-const BulkKey* BulkFile::key_at(std::uint8_t index) { return &kKeys[index]; }
+const BulkKey* BulkFile::key_at(std::uint8_t index) { return &key_table().key[index]; }
 
 std::int64_t BulkFile::found_count(BulkCard card) const {
   std::int64_t n = 0;
   for (std::uint8_t k : found_key_)
-    if (kKeys[k].card == card) ++n;
+    if (key_table().key[k].card == card) ++n;
   return n;
 }
 
@@ -168,7 +290,9 @@ int BulkFile::read(const BulkCardLines& card, const CardRead& spec,
       if (l.items > 0) short_card = true;
       continue;
     }
-    const int st = io::read_text(card.lines[std::size_t(l.offset)], l.layout, mine);
+    const std::string_view line = card.lines[std::size_t(l.offset)];
+    const int st = io::read_text(
+        l.offset > 0 && is_free_field_line(line) ? std::string_view() : line, l.layout, mine);
     if (st == io::kOk) continue;
     if (l.unchecked) io::require(io::note_failure(st, unit_, name_));
     return st;

@@ -1,12 +1,13 @@
 // The NASTRAN bulk-data file as the reader of conversion 1 sees it: a
-// sequence of cards, each a line whose columns 1-8 hold a key the reader
-// knows, with the lines after it taken by position as its further lines;
-// and the reading of a card's fields through the record engine's layouts.
-// The file is read again from its start for every pass, so that no more of
-// it than one card is held at a time.
+// sequence of cards, each a line whose columns 1-8 hold a key of the key
+// table, with the lines after it that continue it as its further lines; and
+// the reading of a card's fields through the record engine's layouts. The
+// file is read again from its start for every pass, so that no more of it
+// than one card is held at a time.
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -19,7 +20,8 @@
 
 namespace rada {
 
-// The cards the reader knows, whatever their field width.
+// The cards of the key table, whatever their field width: those the reader
+// converts, then the kinds it passes over although they change the model.
 enum class BulkCard : std::uint8_t {
   Grid,
   Pshell,
@@ -35,45 +37,78 @@ enum class BulkCard : std::uint8_t {
   Cbar,
   Spc1,
   Chexa,
+  OtherElement,     // an element card of a kind the reader does not convert
+  OtherConstraint,  // a constraint card other than SPC1
 };
+
+// Whether the reader converts the card, rather than passing it over.
+constexpr bool is_converted(BulkCard card) { return card < BulkCard::OtherElement; }
 
 // One key of columns 1-8: a card in one field width.
 struct BulkKey {
-  std::string_view text;  // 8 characters, blank-padded: "GRID    ", "GRID*   "
+  std::array<char, 8> chars;  // blank-padded: "GRID    ", "GRID*   "
   BulkCard card;
   bool large;
-  // The card goes on for as many lines as its writer needed (an SPC1 list):
-  // its further lines are those that continue it, however many.
-  bool open_ended = false;
+  // The card may hold more lines than any read takes (an SPC1's grid list,
+  // a CHEXA's mid-side grids): every line of it is kept, not only the first
+  // `kMaxCardLines`.
+  bool keeps_every_line;
+  std::string_view text() const { return {chars.data(), chars.size()}; }
 };
 
-// Whether the line is a card written in free field ("GRID,1,,0.,0.,0."):
-// the text before its first comma names a card the reader knows.
-bool is_free_field_card(std::string_view line);
+// Whether the line is written in free field: a card ("GRID,1,,0.,0.,0.")
+// whose text before the first comma names a card of the key table, in any
+// case, or a continuation ("+,6", ",6") whose text before the first comma,
+// at most 8 columns, is blank or begins with "+" or "*".
+bool is_free_field_line(std::string_view line);
 
-// Whether the line can continue an open-ended card: it is empty, or its
-// column 1 holds "+", "*" or a blank, as NASTRAN's continuation lines do. A
-// comment, a card the reader passes over or ENDDATA ends the card.
+// Whether the line continues the card before it: it is empty, or its column
+// 1 holds "+", "*" or a blank, as NASTRAN's continuation lines do, or a
+// comma, as a continuation in free field does. A comment line neither
+// continues nor ends a card; any other line is the next card.
 bool is_continuation_line(std::string_view line);
+inline bool is_comment_line(std::string_view line) { return !line.empty() && line[0] == '$'; }
 
-// The name in columns 1-8 ("CQUAD8", "CTETRA*") when the line begins an
-// element card of bulk data that the reader does not convert; empty
-// otherwise.
-std::string_view unconverted_element_key(std::string_view line);
+// When the line names a card of the key table otherwise than as its key in
+// columns 1-8 (in lower case, ended by a tab, or with its fields out of
+// their columns), the name as written, with the "*" of large field; empty
+// otherwise, and for a key line. A case-control command ("SPC = 1") names
+// no card.
+std::string_view misnamed_card(std::string_view line);
 
 // Whether the line is an INCLUDE statement, in any case of its letters.
 bool is_include_line(std::string_view line);
 
 // A card of the file as a pass meets it: its key, the number of its key
-// line (from 1), and its lines: the key line, then the lines after it up to
-// the next line with a key or the end of the file (at most as many as the
-// longest card the reader takes; an open-ended card's up to the first line
-// that does not continue it).
+// line (from 1), and its lines: the key line, then the lines after it that
+// continue it, the comments among them left out, up to the next card or the
+// end of the file (at most `kMaxCardLines` of a card that does not keep
+// every line).
 struct BulkCardLines {
   const BulkKey* key = nullptr;
   std::int64_t line = 0;
   std::span<const std::string> lines;
 };
+
+// Calls `visit(field, text)` for the data fields of the card's lines, in
+// order, from the key line's first (field 0: columns 9-16, or 9-24 in large
+// field) on: eight fields of 8 columns a line in small field, four of 16 in
+// large field. A field beyond the end of its line is empty, and so is every
+// field of a line in free field, which the reader does not take. Stops when
+// `visit` returns false, and returns false then.
+template <class Visit>
+bool each_field(const BulkCardLines& card, Visit&& visit) {
+  const std::size_t width = card.key->large ? 16 : 8;
+  int field = 0;
+  for (std::size_t l = 0; l < card.lines.size(); ++l) {
+    const std::string_view line =
+        l > 0 && is_free_field_line(card.lines[l]) ? std::string_view() : card.lines[l];
+    for (std::size_t column = 8; column < 72; column += width, ++field)
+      if (!visit(field, column < line.size() ? line.substr(column, width) : std::string_view()))
+        return false;
+  }
+  return true;
+}
 
 // One line of a card's read: the line (0 the key line, 1 the next, ...), the
 // layout it is read with and how many of the read's items it takes, in
@@ -94,7 +129,7 @@ struct CardRead {
 };
 
 // The most lines a card's read goes into: a large-field PBEAM's seventh.
-// An open-ended card has no such bound.
+// A card that keeps every line has no such bound.
 constexpr std::size_t kMaxCardLines = 7;
 
 // The file connected to a unit, read from its start once per pass.
@@ -123,10 +158,11 @@ class BulkFile {
   bool found_all() const { return found_complete_; }
 
   // Reads the card's fields into `items` with the read of its width. A line
-  // the card lacks (the line in its place carries a key, or the file has
-  // ended) is not read: its items keep their values and `short_card` is set
-  // when it had any. Returns the status of the first line that failed, 0
-  // otherwise; an unchecked line that fails ends the run.
+  // the card lacks (the next card or the end of the file comes first) is
+  // not read: its items keep their values and `short_card` is set when it
+  // had any. A line in free field reads as blank. Returns the status of the
+  // first line that failed, 0 otherwise; an unchecked line that fails ends
+  // the run.
   int read(const BulkCardLines& card, const CardRead& spec, std::span<const io::InItem> items,
            bool& short_card) const;
 
@@ -153,8 +189,8 @@ class BulkFile {
   std::string name_;
   std::string record_;
   std::vector<std::string> lines_;  // the lines of the card in hand, reused
-  // Room for one more line of the card in hand at `count`; an open-ended
-  // card may need more than the lines kept for every card.
+  // Room for one more line of the card in hand at `count`; a card that
+  // keeps every line may need more than the lines kept for every card.
   std::string& line_at(std::size_t count) {
     if (count == lines_.size()) lines_.emplace_back();
     return lines_[count];
@@ -179,7 +215,7 @@ int BulkFile::scan(Other&& other, Card&& card) {
   BulkCardLines current;
   std::size_t count = 0;
   std::int64_t number = 0;
-  bool taking = false;  // the lines without a key still belong to the card in hand
+  bool taking = false;  // the lines after the card in hand may still continue it
   auto hand_over = [&]() {
     current.lines = std::span<const std::string>(lines_.data(), count);
     return card(static_cast<const BulkCardLines&>(current));
@@ -192,14 +228,12 @@ int BulkFile::scan(Other&& other, Card&& card) {
     const BulkKey* key = key_of(record_);
     if (key == nullptr) {
       other(std::string_view(record_), number);
-      if (taking) {
-        if (!current.key->open_ended)
-          lines_[count++].assign(record_);
-        else if (is_continuation_line(record_))
+      if (taking && !is_comment_line(record_)) {
+        if (is_continuation_line(record_))
           line_at(count++).assign(record_);
         else
-          taking = false;
-        if (!current.key->open_ended && count == kMaxCardLines) taking = false;
+          taking = false;  // the next card, of a kind the reader does not know
+        if (!current.key->keeps_every_line && count == kMaxCardLines) taking = false;
       }
       continue;
     }
@@ -230,19 +264,19 @@ int BulkFile::each_found_card(Wanted&& wanted, Card&& card) {
   for (std::size_t i = 0; i + 1 < found_.size(); ++i) {
     const BulkKey* key = key_at(found_key_[i]);
     if (!wanted(key->card)) continue;
-    // The key line and the lines up to the next card's, as the scan took them.
+    // The key line and the lines that continue it, as the scan took them:
+    // never beyond the next card found.
     const std::int64_t before_next = found_[i + 1].line - found_[i].line;
-    const std::size_t most = std::size_t(
-        key->open_ended ? before_next
-                        : std::min<std::int64_t>(before_next, std::int64_t(kMaxCardLines)));
+    const std::size_t most = key->keeps_every_line ? SIZE_MAX : kMaxCardLines;
     if (int st = file->seek(found_[i].offset, found_[i].line - 1); st != io::kOk) return st;
     std::size_t lines = 0;
-    while (lines < most) {
+    for (std::int64_t read = 0; read < before_next && lines < most; ++read) {
       std::string& line = line_at(lines);
       // A line the scan read is no end of the file: the file changed since.
       if (int st = file->read_text_record(line); st != io::kOk)
         return st == io::kEndOfFile ? io::kReadError : st;
-      if (lines > 0 && key->open_ended && !is_continuation_line(line)) break;
+      if (read > 0 && is_comment_line(line)) continue;
+      if (read > 0 && !is_continuation_line(line)) break;
       ++lines;
     }
     current.key = key;

@@ -22,6 +22,7 @@
 #include "nastran_import/bulk_file.hpp"
 #include "nastran_import/column_groups.hpp"
 #include "nastran_import/import_warnings.hpp"
+#include "nastran_import/left_out.hpp"
 #include "nastran_import/material_merge.hpp"
 #include "nastran_import/nastran_import.hpp"
 #include "services/dialogue_state.hpp"
@@ -218,16 +219,18 @@ class BulkReader {
     allocate_counted_tables();
     if (!pass(&BulkReader::value_pass, kEveryCard)) return status_;
     allocate_valued_tables();
-    PropertyReach reached;
-    merge_mat1(mat1_, mids_, model(), reached);
+    merge_mat1(mat1_, properties_, model());
     if (!pass(&BulkReader::element_pass, kElementPassCards)) return status_;
-    warn_of_what_is_left_out(reached);
+    // What the converted model lacks of the file, said once the whole file
+    // has been read (a conversion that stops converts nothing).
+    left_out_.properties_without_mat1(properties_, model());
+    left_out_.say();
     return status_;
   }
 
  private:
   using Cards = std::initializer_list<BulkCard>;
-  static constexpr Cards kEveryCard = {};  // no list: every card
+  static constexpr Cards kEveryCard = {};  // no list: every card the reader converts
   static constexpr Cards kElementPassCards = {BulkCard::Ctria3, BulkCard::Cquad4, BulkCard::Cbeam,
                                               BulkCard::Cvisc,  BulkCard::Cbar,   BulkCard::Chexa,
                                               BulkCard::Spc1};
@@ -238,14 +241,15 @@ class BulkReader {
   bool pass(bool (BulkReader::*visit)(const Card&), Cards cards) {
     auto each = [this, visit](const Card& c) { return (this->*visit)(c); };
     auto other = [this](std::string_view line, std::int64_t number) { other_line(line, number); };
-    const int st =
-        surveying_ ? file_.scan(other, each)
-                   : file_.each_found_card(
-                         [cards](BulkCard c) {
-                           return cards.size() == 0 ||
-                                  std::find(cards.begin(), cards.end(), c) != cards.end();
-                         },
-                         each);
+    const int st = surveying_
+                       ? file_.scan(other, each)
+                       : file_.each_found_card(
+                             [cards](BulkCard c) {
+                               return cards.size() == 0
+                                          ? is_converted(c)
+                                          : std::find(cards.begin(), cards.end(), c) != cards.end();
+                             },
+                             each);
     if (status_ != 0) return false;
     if (st == io::kOk) return true;
     // The file itself could not be read: the system refused a line, a line
@@ -276,7 +280,7 @@ class BulkReader {
     static const io::Layout kText(
         "('WARNING ! CARD[',A,'] ON LINE ',I0,' LACKS A CONTINUATION LINE. ',"
         "'ITS FIELDS THERE ARE TAKEN AS BLANK.')");
-    import_warning(compose_line(kText, {c.key->text, c.line}, 128));
+    import_warning(compose_line(kText, {c.key->text(), c.line}, 128));
   }
 
   // Ends the reading with the status of the field that could not be read.
@@ -284,39 +288,14 @@ class BulkReader {
     static const io::Layout kText(
         "('WARNING ! CARD[',A,'] ON LINE ',I0,' CANNOT BE READ (IOSTAT = ',I0,"
         "'). THE CONVERSION STOPS.')");
-    import_warning(compose_line(kText, {c.key->text, c.line, st}, 128));
+    import_warning(compose_line(kText, {c.key->text(), c.line, st}, 128));
     status_ = st;
     return false;
   }
 
-  // What the conversion leaves out of the model, of one kind: how many, and
-  // the first in the file (its card and identifier) with its line.
-  struct PassedOver {
-    std::int64_t count = 0;
-    std::int64_t line = 0;
-    std::string first;
-    // Counts one more; true when it is the first, whose text is wanted.
-    bool one_more(std::int64_t at) {
-      if (count++ > 0) return false;
-      line = at;
-      return true;
-    }
-  };
-
-  static void say_passed_over(std::string_view what, const PassedOver& p) {
-    static const io::Layout kText("(A,' COUNT: ',I0,'. FIRST: ',A,' ON LINE ',I0,'.')");
-    import_loss_warning(compose_line(kText, {what, p.count, p.first, p.line}, 256));
-  }
-
-  // A card's name as the warnings give it, in either field width.
-  static std::string_view card_name(std::string_view key) {
-    while (!key.empty() && (key.back() == ' ' || key.back() == '*')) key.remove_suffix(1);
-    return key;
-  }
-
   // The lines without a key: in the first pass, the case-control line of
-  // the SPC set, the first card in free field, and the element cards and
-  // INCLUDE lines that the conversion passes over.
+  // the SPC set, the first line in free field, and the INCLUDE lines and
+  // the lines naming a card that the conversion passes over.
   void other_line(std::string_view line, std::int64_t number) {
     if (!surveying_) return;
     if (!spc_line_found_ && line.substr(0, 7) == "  SPC =") {
@@ -325,28 +304,23 @@ class BulkReader {
           io::note_failure(io::read_free_text(value, {spc_set_}), kUnitNastranIn, file_.name()));
       spc_line_found_ = true;
     }
-    if (first_free_field_ == 0 && is_free_field_card(line)) first_free_field_ = number;
-    if (const std::string_view key = unconverted_element_key(line); !key.empty()) {
-      if (other_elements_.one_more(number)) {
-        // The element's number: its second field, as it stands.
-        const std::size_t width = key.back() == '*' ? 16 : 8;
-        const std::string_view id =
-            io::trimmed_around(line.size() > 8 ? line.substr(8, width) : std::string_view());
-        other_elements_.first = card_name(key);
-        if (!id.empty()) other_elements_.first.append(" ").append(id);
-      }
-    } else if (is_include_line(line) && includes_.one_more(number)) {
-      includes_.first = io::trimmed_around(line.substr(0, std::min<std::size_t>(line.size(), 72)));
+    if (is_free_field_line(line)) {
+      if (first_free_field_ == 0) first_free_field_ = number;
+    } else if (is_include_line(line)) {
+      left_out_.include_line(line, number);
+    } else if (const std::string_view name = misnamed_card(line); !name.empty()) {
+      left_out_.misnamed_line(line, name, number);
     }
   }
 
-  // Pass 1: the set number of the first case-control line "  SPC =", and
-  // the cards the reader takes otherwise than the user may expect, each
-  // told once when the pass ends.
+  // Pass 1: the set number of the first case-control line "  SPC =", the
+  // cards the reader takes otherwise than the user may expect, each told
+  // once when the pass ends, and the cards it passes over.
   bool set_pass(const Card& c) {
     solid3d_seen_ =
         solid3d_seen_ || c.key->card == BulkCard::Chexa || c.key->card == BulkCard::Psolid;
     spc1_seen_ = spc1_seen_ || c.key->card == BulkCard::Spc1;
+    if (!is_converted(c.key->card)) left_out_.passed_over_card(c);
     return true;
   }
 
@@ -365,26 +339,6 @@ class BulkReader {
       import_warning(
           "WARNING ! SPC1 CARDS ARE PRESENT BUT NO CASE CONTROL LINE \"  SPC =\" WAS FOUND. "
           "ONLY SPC1 CARDS OF SET 0 ARE TAKEN.");
-  }
-
-  // What the converted model lacks of the file, said once the whole file
-  // has been read (a conversion that stops converts nothing): the file's
-  // lines, then the properties, then the elements.
-  void warn_of_what_is_left_out(const PropertyReach& reached) {
-    if (includes_.count > 0)
-      say_passed_over(
-          "WARNING ! INCLUDE LINES ARE PASSED OVER: NOTHING OF THE FILES THEY NAME IS READ.",
-          includes_);
-    if (other_elements_.count > 0)
-      say_passed_over(
-          "WARNING ! ELEMENT CARDS OF KINDS THIS PROGRAM DOES NOT CONVERT ARE PASSED OVER.",
-          other_elements_);
-    warn_of_properties_without_mat1(reached);
-    if (plates_.count > 0)
-      say_passed_over(
-          "WARNING ! CTRIA3/CQUAD4 CARDS WHOSE PID IS NO PSHELL OF THE FILE (OR A PSHELL WITH MID2 "
-          "BELOW -1) ARE NOT CONVERTED.",
-          plates_);
   }
 
   // Pass 2: the largest PSHELL PID.
@@ -436,16 +390,8 @@ class BulkReader {
     m.msprg_table.msprg_no.allocate(m.msprg);
     m.msolid3d_table.msolid3d_no.allocate(m.msolid3);
     mat1_.assign(std::size_t(mat1_count_), Mat1Row{});
-    mids_.msolid.assign(std::size_t(m.msolid), 0);
-    mids_.mjonta.assign(std::size_t(m.mjonta), 0);
-    mids_.mshell.assign(std::size_t(m.mshell), 0);
-    mids_.mbeam.assign(std::size_t(m.mbeam), 0);
-    mids_.msolid3d.assign(std::size_t(m.msolid3), 0);
-    lines_of_.msolid.assign(std::size_t(m.msolid), 0);
-    lines_of_.mjonta.assign(std::size_t(m.mjonta), 0);
-    lines_of_.mshell.assign(std::size_t(m.mshell), 0);
-    lines_of_.mbeam.assign(std::size_t(m.mbeam), 0);
-    lines_of_.msolid3d.assign(std::size_t(m.msolid3), 0);
+    for (PropertyFamily f : kPropertyFamilies)
+      properties_[f].allocate(property_numbers(m, f).size());
     // The element counts of the value pass start from 0; NODE3D rows are
     // counted on from what the model holds.
     m.nsolel = m.njona = m.nstsel = m.nbeael = m.nsprel = m.nrigel = m.nstsel3 = m.nbeael3 = 0;
@@ -484,9 +430,22 @@ class BulkReader {
       }
     }
     if (cp != 0)
-      import_warning(
+      import_console_warning(
           "WARNING ! THIS PROGRAM WORKS ONLY FOR RECTANGULAR COORDINATE SYSTEM ( NASTRAN FILE ).");
     return true;
+  }
+
+  // The next property row of family `f`, from the card `c`: its number and
+  // its material. 0 when the rows counted are filled.
+  std::int32_t property_row(PropertyFamily f, const Card& c, std::int32_t pid, std::int32_t mid) {
+    PropertyRows& rows = properties_[f];
+    Column<std::int32_t>& no = property_numbers(model(), f);
+    if (++rows.filled > no.size()) return 0;
+    const std::int32_t i = rows.filled;
+    no(i) = pid;
+    rows.mid[std::size_t(i - 1)] = mid;
+    rows.line[std::size_t(i - 1)] = c.line;
+    return i;
   }
 
   // Pass 4: node and property values, MAT1 rows, element counts.
@@ -499,20 +458,10 @@ class BulkReader {
       case BulkCard::Pshell: {
         std::int32_t pid = 0, mid1 = 0, mid2 = 0;
         if (!read(c, kPshellValues, {pid, mid1, mid2})) return false;
-        auto row = [&](Column<std::int32_t>& no, std::vector<std::int32_t>& mids,
-                       std::vector<std::int64_t>& lines, std::int32_t& i) {
-          if (++i > no.size()) return;
-          no(i) = pid;
-          mids[std::size_t(i - 1)] = mid1;
-          lines[std::size_t(i - 1)] = c.line;
-        };
         const PidKind kind = kind_of_mid2(mid2);
-        if (kind == PidKind::Solid)
-          row(m.msolid_table.msolid_no, mids_.msolid, lines_of_.msolid, rows_.solids);
-        if (kind == PidKind::Joint)
-          row(m.mjonta_table.mjonta_no, mids_.mjonta, lines_of_.mjonta, rows_.joints);
-        if (kind == PidKind::Shell)
-          row(m.mshell_table.mshell_no, mids_.mshell, lines_of_.mshell, rows_.shells);
+        if (kind == PidKind::Solid) property_row(PropertyFamily::Solid, c, pid, mid1);
+        if (kind == PidKind::Joint) property_row(PropertyFamily::Joint, c, pid, mid1);
+        if (kind == PidKind::Shell) property_row(PropertyFamily::Shell, c, pid, mid1);
         return true;
       }
       case BulkCard::Pbeam: {
@@ -520,14 +469,11 @@ class BulkReader {
         double area = 0.0, inertia = 0.0, k1 = 0.0, k2 = 0.0;
         if (!read(c, kPbeam, {pid, mid, area, inertia, k1, k2})) return false;
         MbeamTable& b = m.mbeam_table;
-        if (const std::int32_t i = ++rows_.beams; i <= b.mbeam_no.size()) {
-          b.mbeam_no(i) = pid;
+        if (const std::int32_t i = property_row(PropertyFamily::Beam, c, pid, mid); i > 0) {
           b.mbeam_area(i) = area;
           b.mbeam_inertia(i) = inertia;
           b.mbeam_k1(i) = k1;
           b.mbeam_k2(i) = k2;
-          mids_.mbeam[std::size_t(i - 1)] = mid;
-          lines_of_.mbeam[std::size_t(i - 1)] = c.line;
         }
         return true;
       }
@@ -541,11 +487,7 @@ class BulkReader {
       case BulkCard::Psolid: {
         std::int32_t pid = 0, mid = 0;
         if (!read(c, kPsolid, {pid, mid})) return false;
-        if (const std::int32_t i = ++rows_.psolids; i <= m.msolid3d_table.msolid3d_no.size()) {
-          m.msolid3d_table.msolid3d_no(i) = pid;
-          mids_.msolid3d[std::size_t(i - 1)] = mid;
-          lines_of_.msolid3d[std::size_t(i - 1)] = c.line;
-        }
+        property_row(PropertyFamily::Solid3d, c, pid, mid);
         return true;
       }
       case BulkCard::Mat1: {
@@ -571,6 +513,8 @@ class BulkReader {
         return true;
       case BulkCard::Pbar:
       case BulkCard::Spc1:
+      case BulkCard::OtherElement:
+      case BulkCard::OtherConstraint:
         return true;
     }
     return true;
@@ -602,47 +546,6 @@ class BulkReader {
     allocate_all(m.msolid3, h.msolid3d_nu, h.msolid3d_dens, h.msolid3d_g1, h.msolid3d_g2,
                  h.msolid3d_damp, h.msolid3d_col89);
     tables_ = tables;
-  }
-
-  // The property rows that no MAT1 reached keep zeros where the deck wants
-  // the material: said once, with the first of them in the file.
-  void warn_of_properties_without_mat1(const PropertyReach& reached) {
-    const DeckModel& m = model();
-    struct Family {
-      std::string_view card;
-      const Column<std::int32_t>& pid;
-      const std::vector<std::int32_t>& mids;
-      const std::vector<std::int64_t>& lines;
-      const std::vector<bool>& reached;
-    };
-    const Family families[] = {
-        {"PSHELL", m.msolid_table.msolid_no, mids_.msolid, lines_of_.msolid, reached.msolid},
-        {"PSHELL", m.mjonta_table.mjonta_no, mids_.mjonta, lines_of_.mjonta, reached.mjonta},
-        {"PSHELL", m.mshell_table.mshell_no, mids_.mshell, lines_of_.mshell, reached.mshell},
-        {"PBEAM", m.mbeam_table.mbeam_no, mids_.mbeam, lines_of_.mbeam, reached.mbeam},
-        {"PSOLID", m.msolid3d_table.msolid3d_no, mids_.msolid3d, lines_of_.msolid3d,
-         reached.msolid3d},
-    };
-    PassedOver without;
-    const Family* first = nullptr;
-    std::size_t first_row = 0;
-    for (const Family& f : families)
-      for (std::size_t r = 0; r < f.reached.size(); ++r) {
-        if (f.reached[r]) continue;
-        ++without.count;
-        if (first == nullptr || f.lines[r] < without.line) {
-          first = &f;
-          first_row = r;
-          without.line = f.lines[r];
-        }
-      }
-    if (first == nullptr) return;
-    static const io::Layout kFirst("(A,' ',I0,' (MID ',I0,')')");
-    without.first = compose_line(
-        kFirst, {first->card, first->pid(std::int32_t(first_row + 1)), first->mids[first_row]}, 64);
-    say_passed_over(
-        "WARNING ! PROPERTIES WHOSE MATERIAL IS NO MAT1 OF THE FILE KEEP ZERO MATERIAL VALUES.",
-        without);
   }
 
   // The deck's boundary code of the node in `row` from the NASTRAN
@@ -691,37 +594,34 @@ class BulkReader {
   bool spc1(const Card& c) {
     static const io::Layout kSmallField("(I8)"), kLargeField("(I16)");
     const io::Layout& number = c.key->large ? kLargeField : kSmallField;
-    const std::size_t width = c.key->large ? 16 : 8;
     std::int32_t sid = 0, comp = 0;
     spc1_grids_.clear();
     bool awaiting_g2 = false;
-    int field = 0;  // from SID on
-    for (const std::string& line : c.lines)
-      for (std::size_t column = 8; column < 72; column += width, ++field) {
-        const std::string_view text = column < line.size()
-                                          ? std::string_view(line).substr(column, width)
-                                          : std::string_view();
-        // THRU stands after a grid that no other THRU has taken.
-        if (field >= 2 && !awaiting_g2 && !spc1_grids_.empty() && !spc1_grids_.back().thru &&
-            io::trimmed_around(text) == "THRU") {
-          spc1_grids_.back().thru = true;
-          awaiting_g2 = true;
-          continue;
-        }
-        std::int32_t v = 0;
-        if (const int st = io::read_text(text, number, {v}); st != io::kOk)
-          return cannot_read(c, st);
-        if (field == 0)
-          sid = v;
-        else if (field == 1)
-          comp = v;
-        else if (awaiting_g2) {
-          spc1_grids_.back().g2 = v;
-          awaiting_g2 = false;
-        } else {
-          spc1_grids_.push_back({v, v, false});
-        }
+    int failed = io::kOk;
+    // Fields from SID on.
+    each_field(c, [&](int field, std::string_view text) {
+      // THRU stands after a grid that no other THRU has taken.
+      if (field >= 2 && !awaiting_g2 && !spc1_grids_.empty() && !spc1_grids_.back().thru &&
+          io::trimmed_around(text) == "THRU") {
+        spc1_grids_.back().thru = true;
+        awaiting_g2 = true;
+        return true;
       }
+      std::int32_t v = 0;
+      if ((failed = io::read_text(text, number, {v})) != io::kOk) return false;
+      if (field == 0)
+        sid = v;
+      else if (field == 1)
+        comp = v;
+      else if (awaiting_g2) {
+        spc1_grids_.back().g2 = v;
+        awaiting_g2 = false;
+      } else {
+        spc1_grids_.push_back({v, v, false});
+      }
+      return true;
+    });
+    if (failed != io::kOk) return cannot_read(c, failed);
     // THRU in the card's last field: G2 stood on a line the card lacks.
     if (awaiting_g2) {
       spc1_grids_.back().g2 = 0;
@@ -732,6 +632,14 @@ class BulkReader {
       if (g.thru || g.g1 != 0)  // a blank field names no grid
         for_rows(g.g1, g.g2, [&](std::int32_t r) { set_code(r, comp); });
     return true;
+  }
+
+  // Whether a CHEXA names grids after its eight corners: EID, PID and
+  // G1-G8 are its first ten fields.
+  static bool has_mid_side_grids(const Card& c) {
+    return !each_field(c, [](int field, std::string_view text) {
+      return field < 10 || io::trimmed_around(text).empty();
+    });
   }
 
   // Pass 5: the elements and the boundary codes.
@@ -748,12 +656,11 @@ class BulkReader {
     const Family f = e->family != Family::None ? e->family : family_of(kind_of_pid(v[1]));
     if (f == Family::None) {
       // Only a plate depends on its PID, and this one names no element kind.
-      if (plates_.one_more(c.line)) {
-        static const io::Layout kFirst("(A,' ',I0,' (PID ',I0,')')");
-        plates_.first = compose_line(kFirst, {card_name(c.key->text), v[0], v[1]}, 64);
-      }
+      left_out_.plate_without_kind(c, v[0], v[1]);
       return true;
     }
+    if (card == BulkCard::Chexa && has_mid_side_grids(c))
+      left_out_.chexa_with_mid_side_grids(c, v[0]);
     ElementTable& t = tables_[std::size_t(f)];
     // Never past the count of the value pass.
     const std::int32_t row = ++filled_[std::size_t(f)];
@@ -779,15 +686,11 @@ class BulkReader {
   std::unordered_map<std::int32_t, PidKind> pid_kind_;
   std::int32_t mat1_count_ = 0;
   std::vector<Mat1Row> mat1_;
-  PropertyMaterials mids_;
-  // The line of each property row's card, family by family.
+  PropertyFamilies properties_;
+  // Rows filled so far in the value pass, of the tables of no property
+  // family.
   struct {
-    std::vector<std::int64_t> msolid, mjonta, mshell, mbeam, msolid3d;
-  } lines_of_;
-  // Rows filled so far in the value pass.
-  struct {
-    std::int32_t grids = 0, solids = 0, joints = 0, shells = 0, beams = 0, viscs = 0, psolids = 0,
-                 mat1 = 0;
+    std::int32_t grids = 0, viscs = 0, mat1 = 0;
   } rows_;
   std::array<std::int32_t, 7> counts_{};
   std::array<ElementTable, 7> tables_{};
@@ -801,7 +704,7 @@ class BulkReader {
     bool thru;
   };
   std::vector<GridRange> spc1_grids_;  // reused from card to card
-  PassedOver other_elements_, includes_, plates_;
+  LeftOutRecord left_out_;
   std::int32_t status_ = 0;
 };
 
@@ -809,7 +712,7 @@ class BulkReader {
 
 void read_nastran_bulk_data(std::int32_t opt_coord_system, std::int32_t& ierr) {
   ierr = 0;
-  forget_import_loss_warnings();
+  forget_import_warnings();
   BulkReader reader(opt_coord_system, dialogue());
   ierr = reader.run();
 }

@@ -80,9 +80,8 @@ int write_list_section(const DeckModel& m, const DialogueState& d) {
       st = io::write(kUnitList, kPair, {l.label1, l.value1, l.label2, l.value2});
     if (st != 0) return st;
   }
-  // What the reader had to leave out of the model, said again under the
-  // counts it explains.
-  return write_import_loss_warnings(kUnitList);
+  // The warnings of the reading, said again under the counts they explain.
+  return write_import_warnings(kUnitList);
 }
 
 // ---- the deck -------------------------------------------------------------------

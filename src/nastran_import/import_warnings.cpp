@@ -1,5 +1,6 @@
 #include "nastran_import/import_warnings.hpp"
 
+#include <string>
 #include <vector>
 
 #include "io/record_io.hpp"
@@ -22,20 +23,18 @@ std::vector<std::string>& kept() {
 
 }  // namespace
 
-void import_warning(std::string_view text) {
+void import_console_warning(std::string_view text) {
   io::require(io::write(io::kConsoleOut, warning_line(), {text}));
 }
 
-void import_loss_warning(std::string_view text) {
-  import_warning(text);
+void import_warning(std::string_view text) {
+  import_console_warning(text);
   kept().emplace_back(text);
 }
 
-std::span<const std::string> import_loss_warnings() { return kept(); }
+void forget_import_warnings() { kept().clear(); }
 
-void forget_import_loss_warnings() { kept().clear(); }
-
-int write_import_loss_warnings(int unit) {
+int write_import_warnings(int unit) {
   for (const std::string& text : kept())
     if (const int st = io::write(unit, warning_line(), {std::string_view(text)}); st != 0)
       return st;

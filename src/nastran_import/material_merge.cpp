@@ -43,6 +43,42 @@ bool apply_plane(const Mat1Row& m, std::int32_t row, Column<double>& g, Column<d
   return shear.derivable;
 }
 
+// The rule of the family into property row `row`. False when the shear
+// modulus could not be derived.
+bool apply(PropertyFamily f, const Mat1Row& mat, std::int32_t row, DeckModel& m) {
+  switch (f) {
+    case PropertyFamily::Solid: {
+      MsolidTable& t = m.msolid_table;
+      return apply_plane(mat, row, t.msolid_g1, t.msolid_nu, t.msolid_dens);
+    }
+    case PropertyFamily::Joint: {
+      const ShearModulus shear = plane_shear_modulus(mat);
+      m.mjonta_table.mjonta_col25(row) = shear.value;
+      return shear.derivable;
+    }
+    case PropertyFamily::Shell: {
+      MshellTable& t = m.mshell_table;
+      return apply_plane(mat, row, t.mshell_g, t.mshell_nu, t.mshell_dens);
+    }
+    case PropertyFamily::Beam: {
+      MbeamTable& t = m.mbeam_table;
+      return apply_plane(mat, row, t.mbeam_g, t.mbeam_nu, t.mbeam_dens);
+    }
+    case PropertyFamily::Solid3d: {
+      Msolid3dTable& t = m.msolid3d_table;
+      // No value is derived from E here: a blank G leaves both moduli as an
+      // earlier MAT1 of this MID left them.
+      if (mat.g > 0.0) t.msolid3d_g2(row) = mat.g;
+      t.msolid3d_g1(row) = t.msolid3d_g2(row);
+      if (mat.nu > 0.0) t.msolid3d_nu(row) = mat.nu;
+      t.msolid3d_dens(row) = mat.rho;
+      t.msolid3d_damp(row) = mat.ge;
+      return true;
+    }
+  }
+  return true;
+}
+
 // The rows of one family by material number: every row of a number, in
 // row order, found by one search. Built once, so that a MAT1 costs a
 // search and not a scan of the rows.
@@ -67,55 +103,57 @@ class RowsByMaterial {
 
 }  // namespace
 
-void merge_mat1(std::span<const Mat1Row> rows, const PropertyMaterials& mids, DeckModel& m,
-                PropertyReach& reached) {
-  const RowsByMaterial solid(mids.msolid), joint(mids.mjonta), shell(mids.mshell), beam(mids.mbeam),
-      solid3d(mids.msolid3d);
-  reached.msolid.assign(mids.msolid.size(), false);
-  reached.mjonta.assign(mids.mjonta.size(), false);
-  reached.mshell.assign(mids.mshell.size(), false);
-  reached.mbeam.assign(mids.mbeam.size(), false);
-  reached.msolid3d.assign(mids.msolid3d.size(), false);
-  MsolidTable& ms = m.msolid_table;
-  MjontaTable& mj = m.mjonta_table;
-  MshellTable& msh = m.mshell_table;
-  MbeamTable& mb = m.mbeam_table;
-  Msolid3dTable& m3 = m.msolid3d_table;
+std::string_view property_card(PropertyFamily f) {
+  switch (f) {
+    case PropertyFamily::Beam:
+      return "PBEAM";
+    case PropertyFamily::Solid3d:
+      return "PSOLID";
+    case PropertyFamily::Solid:
+    case PropertyFamily::Joint:
+    case PropertyFamily::Shell:
+      break;
+  }
+  return "PSHELL";
+}
+
+Column<std::int32_t>& property_numbers(DeckModel& m, PropertyFamily f) {
+  switch (f) {
+    case PropertyFamily::Solid:
+      return m.msolid_table.msolid_no;
+    case PropertyFamily::Joint:
+      return m.mjonta_table.mjonta_no;
+    case PropertyFamily::Shell:
+      return m.mshell_table.mshell_no;
+    case PropertyFamily::Beam:
+      return m.mbeam_table.mbeam_no;
+    case PropertyFamily::Solid3d:
+      break;
+  }
+  return m.msolid3d_table.msolid3d_no;
+}
+
+void merge_mat1(std::span<const Mat1Row> rows, PropertyFamilies& families, DeckModel& m) {
+  std::vector<RowsByMaterial> by_material;
+  by_material.reserve(std::size(kPropertyFamilies));
+  for (PropertyFamily f : kPropertyFamilies) {
+    PropertyRows& p = families[f];
+    by_material.emplace_back(p.mid);
+    p.reached.assign(p.mid.size(), false);
+  }
   for (const Mat1Row& mat : rows) {
     bool derivable = true;
-    solid.each(mat.mid, [&](std::int32_t r) {
-      derivable = apply_plane(mat, r, ms.msolid_g1, ms.msolid_nu, ms.msolid_dens) && derivable;
-      reached.msolid[std::size_t(r - 1)] = true;
-    });
-    // A blank MID1 names no material of the other families.
-    if (mat.mid != 0) {
-      joint.each(mat.mid, [&](std::int32_t r) {
-        const ShearModulus shear = plane_shear_modulus(mat);
-        derivable = shear.derivable && derivable;
-        mj.mjonta_col25(r) = shear.value;
-        reached.mjonta[std::size_t(r - 1)] = true;
-      });
-      shell.each(mat.mid, [&](std::int32_t r) {
-        derivable = apply_plane(mat, r, msh.mshell_g, msh.mshell_nu, msh.mshell_dens) && derivable;
-        reached.mshell[std::size_t(r - 1)] = true;
-      });
-      beam.each(mat.mid, [&](std::int32_t r) {
-        derivable = apply_plane(mat, r, mb.mbeam_g, mb.mbeam_nu, mb.mbeam_dens) && derivable;
-        reached.mbeam[std::size_t(r - 1)] = true;
-      });
-      solid3d.each(mat.mid, [&](std::int32_t r) {
-        // No value is derived from E here: a blank G leaves both moduli as an
-        // earlier MAT1 of this MID left them.
-        if (mat.g > 0.0) m3.msolid3d_g2(r) = mat.g;
-        m3.msolid3d_g1(r) = m3.msolid3d_g2(r);
-        if (mat.nu > 0.0) m3.msolid3d_nu(r) = mat.nu;
-        m3.msolid3d_dens(r) = mat.rho;
-        m3.msolid3d_damp(r) = mat.ge;
-        reached.msolid3d[std::size_t(r - 1)] = true;
+    for (PropertyFamily f : kPropertyFamilies) {
+      // A blank MID1 names no material of the families after the plane solids.
+      if (mat.mid == 0 && f != PropertyFamily::Solid) break;
+      by_material[std::size_t(f)].each(mat.mid, [&](std::int32_t r) {
+        derivable = apply(f, mat, r, m) && derivable;
+        families[f].reached[std::size_t(r - 1)] = true;
       });
     }
     if (!derivable) report_underived_modulus(mat);
   }
+  MjontaTable& mj = m.mjonta_table;
   for (std::int32_t r = 1; r <= mj.mjonta_col25.size(); ++r) {
     mj.mjonta_col41(r) = mj.mjonta_col25(r);
     mj.mjonta_l2_col25(r) = mj.mjonta_col25(r);

@@ -3,8 +3,10 @@
 // the plane, joint and three-dimensional material families.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "deck/deck_model.hpp"
@@ -16,10 +18,39 @@ struct Mat1Row {
   double e = 0.0, g = 0.0, nu = 0.0, rho = 0.0, ge = 0.0;
 };
 
-// The material number of every property row, family by family, in row
-// order: MID1 of the PSHELL rows, MID of the PBEAM and PSOLID rows.
-struct PropertyMaterials {
-  std::vector<std::int32_t> msolid, mjonta, mshell, mbeam, msolid3d;
+// The families of property rows that a MAT1 can reach, in the order a MAT1
+// looks for them: MSOLID, MJONTA and MSHELL (PSHELL cards), MBEAM (PBEAM)
+// and MSOLID3D (PSOLID).
+enum class PropertyFamily : std::uint8_t { Solid, Joint, Shell, Beam, Solid3d };
+constexpr PropertyFamily kPropertyFamilies[] = {PropertyFamily::Solid, PropertyFamily::Joint,
+                                                PropertyFamily::Shell, PropertyFamily::Beam,
+                                                PropertyFamily::Solid3d};
+
+// The card that makes a family's rows ("PSHELL", "PBEAM", "PSOLID"), and
+// the column of the model that holds their property numbers.
+std::string_view property_card(PropertyFamily f);
+Column<std::int32_t>& property_numbers(DeckModel& m, PropertyFamily f);
+
+// What the reader keeps of the property rows of one family beside the
+// model's columns, in row order.
+struct PropertyRows {
+  std::vector<std::int32_t> mid;   // the material its card names: MID1 of a PSHELL, MID otherwise
+  std::vector<std::int64_t> line;  // the line of its card
+  std::vector<bool> reached;       // whether a MAT1 reached it (set by the merge)
+  std::int32_t filled = 0;         // rows filled so far
+  void allocate(std::int32_t rows) {
+    mid.assign(std::size_t(rows), 0);
+    line.assign(std::size_t(rows), 0);
+    reached.assign(std::size_t(rows), false);
+    filled = 0;
+  }
+};
+
+// The rows of every family.
+struct PropertyFamilies {
+  std::array<PropertyRows, std::size(kPropertyFamilies)> rows;
+  PropertyRows& operator[](PropertyFamily f) { return rows[std::size_t(f)]; }
+  const PropertyRows& operator[](PropertyFamily f) const { return rows[std::size_t(f)]; }
 };
 
 // The shear modulus of the plane and joint families: G when positive,
@@ -40,19 +71,12 @@ struct PoissonRatio {
 };
 PoissonRatio plane_poisson_ratio(const Mat1Row& m);
 
-// Which property rows a MAT1 reached, family by family, in row order.
-struct PropertyReach {
-  std::vector<bool> msolid, mjonta, mshell, mbeam, msolid3d;
-};
-
 // Each MAT1 row, in order, goes to every property row whose material
-// number is its MID, in the families MSOLID, MJONTA, MSHELL, MBEAM,
-// MSOLID3D; MID 0 (a blank MID1) reaches MSOLID rows only. A MAT1 that
-// names no row is dropped; a later MAT1 of the same MID overwrites what an
-// earlier one set. Then every joint row's four shear columns take its first
-// one. A MAT1 whose shear modulus cannot be derived is reported on the
-// console, once. `reached` tells which rows some MAT1 reached.
-void merge_mat1(std::span<const Mat1Row> rows, const PropertyMaterials& mids, DeckModel& m,
-                PropertyReach& reached);
+// number is its MID, in every family; MID 0 (a blank MID1) reaches MSOLID
+// rows only. A MAT1 that names no row is dropped; a later MAT1 of the same
+// number overwrites what an earlier one set. Then every joint row's four
+// shear columns take its first one. A MAT1 whose shear modulus cannot be
+// derived is warned of. Marks the rows some MAT1 reached.
+void merge_mat1(std::span<const Mat1Row> rows, PropertyFamilies& families, DeckModel& m);
 
 }  // namespace rada

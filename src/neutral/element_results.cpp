@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,13 @@ constexpr std::int32_t kSolids = 1;
 constexpr std::int32_t kJointsA = 11;
 constexpr std::int32_t kJointsB = 13;
 
-// The element families converted, each a row: its block kind, its columns,
-// which reals of the second record are its previous values, and its
-// derived columns.
+// The element families converted, each a row: its block kind, the position
+// of its count in the count record, its columns, which reals of the second
+// record are its previous values, and its derived columns.
 struct Family {
   std::int32_t kind;
   ElementFamily family;
+  int count_at;
   int columns;
   std::array<int, 6> previous;  // reals r1..r7 of the second record, 0 after the last
   std::array<DerivedColumn, 9> derived;
@@ -47,6 +49,7 @@ struct Family {
 constexpr Family kFamilies[] = {
     {kSolids,
      ElementFamily::Solid,
+     2,
      16,
      {2, 3, 6, 7, 0, 0},
      {{{11, 5, 4, false},
@@ -58,6 +61,7 @@ constexpr Family kFamilies[] = {
      6},
     {kJointsA,
      ElementFamily::JointA,
+     11,
      19,
      {2, 3, 4, 5, 6, 7},
      {{{11, 2, 1, false},
@@ -72,6 +76,7 @@ constexpr Family kFamilies[] = {
      9},
     {kJointsB,
      ElementFamily::JointB,
+     12,
      17,
      {2, 3, 5, 6, 7, 0},
      {{{11, 5, 4, false},
@@ -83,6 +88,16 @@ constexpr Family kFamilies[] = {
        {17, 10, 5, true}}},
      7},
 };
+constexpr const Family& kSolidFamily = kFamilies[0];
+constexpr std::span<const Family> kJointFamilies = std::span(kFamilies).subspan(1);
+
+// The row of the joint family whose blocks are of `kind`; null for any
+// other kind.
+const Family* joint_family_of(std::int32_t kind) {
+  for (const Family& f : kJointFamilies)
+    if (f.kind == kind) return &f;
+  return nullptr;
+}
 
 // The deck's count compared with each position of the count record (1 and
 // 14 are not compared).
@@ -202,7 +217,7 @@ void write_solid_vectors(NeutralFile& out, const Block* solids, const FreeFieldR
   const DeckModel& m = model();
   const bool ff_present = ff.left.present || ff.right.present;
   std::vector<std::pair<std::int32_t, double>> lines;
-  for (int j = 1; j <= kFamilies[0].columns; ++j) {
+  for (int j = 1; j <= kSolidFamily.columns; ++j) {
     const int title = elem06_title(ElementFamily::Solid, j);
     if (title == 0) continue;
     const int column = layer_column_of(title);
@@ -244,6 +259,11 @@ void write_joint_vectors(NeutralFile& out, const Family& family, const Block& b)
 // The count record's counts at positions 1..18.
 using Counts = std::array<std::int32_t, kCounts + 1>;
 
+// The count record's count of `family`'s elements.
+std::int32_t counted(const Counts& c, const Family& family) {
+  return c[std::size_t(family.count_at)];
+}
+
 // Passes over the two leading records and reads the count record: 18
 // counts, or 13 in the older form (the others are then 0). A file that
 // cannot give them (it ends or is cut before, or its count record is too
@@ -269,48 +289,51 @@ std::int32_t read_counts(std::optional<Counts>& counts) {
   return 0;
 }
 
-// What the count record promises, as the reading meets it: F, the number
-// of families it counts (solids, joints A and B), whose F-th converted
-// block ends the reading; each family converted, whose vectors are not
-// written again; and each family that has come, converted or passed over
-// in the look for the solids. A joint family promised that has not come
-// when the file ends is lost.
-class Promise {
+// The families converted, as the count record counts them and as the
+// reading of the blocks meets them: which the count record counts (a
+// positive count), which have come (converted, or passed over in the look
+// for the solids), and which were converted, whose vectors are not written
+// again. The reading ends at the converted block that makes as many as
+// there are families counted. A joint family counted that has not come when
+// the file ends is lost.
+class FamilyTally {
  public:
-  explicit Promise(const Counts& c) {
-    for (const int f : {0, 1, 2}) promised_[f] = c[std::size_t(kPositions[f])] > 0;
-    families_ = int(std::count(promised_.begin(), promised_.end(), true));
+  explicit FamilyTally(const Counts& c) {
+    for (const Family& f : kFamilies) counted_[index(f)] = counted(c, f) > 0;
+    families_counted_ = int(std::count(counted_.begin(), counted_.end(), true));
   }
-  void came(std::int32_t kind) {
-    if (const int f = family_of(kind); f >= 0) came_[std::size_t(f)] = true;
+
+  // A block of `kind` came and was passed over in the look for the solids.
+  void note_passed_over(std::int32_t kind) {
+    if (const Family* f = family_of(kind)) come_[index(*f)] = true;
   }
-  // A block converted; whether it is the F-th. (Only that one ends the
-  // reading: with F of 0, or more blocks converted than F, it goes on to
-  // the end of the file.)
-  bool converted(std::int32_t kind) {
-    came(kind);
-    converted_[std::size_t(family_of(kind))] = true;
-    return ++blocks_ == families_;
+  // A block of `family` was converted.
+  void note_converted(const Family& family) {
+    come_[index(family)] = converted_[index(family)] = true;
+    ++blocks_converted_;
   }
-  bool was_converted(std::int32_t kind) const {
-    const int f = family_of(kind);
-    return f >= 0 && converted_[std::size_t(f)];
-  }
-  bool awaited() const {
-    for (const int f : {1, 2})
-      if (promised_[f] && !came_[f]) return true;
+
+  bool converted(const Family& family) const { return converted_[index(family)]; }
+  // Whether the blocks converted are as many as the families counted: asked
+  // after each block converted, it holds at the one that ends the reading.
+  // (With none counted, or once more blocks are converted than counted, the
+  // reading goes on to the end of the file.)
+  bool as_many_converted_as_counted() const { return blocks_converted_ == families_counted_; }
+  // Whether a joint family counted has not come.
+  bool joints_awaited() const {
+    for (const Family& f : kJointFamilies)
+      if (counted_[index(f)] && !come_[index(f)]) return true;
     return false;
   }
 
  private:
-  // The count record's position of each family's count.
-  static constexpr int kPositions[3] = {2, 11, 12};
-  static int family_of(std::int32_t kind) {
-    return kind == kSolids ? 0 : kind == kJointsA ? 1 : kind == kJointsB ? 2 : -1;
+  static std::size_t index(const Family& f) { return std::size_t(&f - kFamilies); }
+  static const Family* family_of(std::int32_t kind) {
+    return kind == kSolidFamily.kind ? &kSolidFamily : joint_family_of(kind);
   }
-  std::array<bool, 3> promised_{}, came_{}, converted_{};
-  int families_ = 0;
-  int blocks_ = 0;
+  std::array<bool, std::size(kFamilies)> counted_{}, come_{}, converted_{};
+  int families_counted_ = 0;
+  int blocks_converted_ = 0;
 };
 
 }  // namespace
@@ -332,9 +355,9 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
       differ = true;
     }
     if (differ) warn_element_counts();
-    match_state = c[2] == m.nsolel ? 0 : m.nsolel == 0 ? 2 : 1;
+    match_state = counted(c, kSolidFamily) == m.nsolel ? 0 : m.nsolel == 0 ? 2 : 1;
   }
-  Promise promise(counts.value_or(Counts{}));
+  FamilyTally families(counts.value_or(Counts{}));
   // A block header that cannot be read leaves the file where no later
   // header can be told: the blocks after it are left out, not read out of
   // step.
@@ -343,13 +366,13 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
   // The first block of plane solids.
   Block solids;
   bool solid_block = false;
-  if (counts && (*counts)[2] > 0) {
+  if (counts && counted(*counts, kSolidFamily) > 0) {
     for (;;) {
       std::int32_t kind = 0, n = 0;
       int st = io::read_binary(kUnit, {kind, n});
-      if (st == 0 && kind != kSolids) {
+      if (st == 0 && kind != kSolidFamily.kind) {
         if (st = pass_over(kind, n); st == 0) {
-          promise.came(kind);
+          families.note_passed_over(kind);
           continue;
         }
       }
@@ -363,7 +386,7 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
       }
       const FirstIndex numbers(m.nsolel, m.solid_table.solid_no.span());
       const std::int32_t refusal = read_block(
-          kFamilies[0], n,
+          kSolidFamily, n,
           [&](std::int32_t number) -> std::int32_t {
             if (match_state == 2) return number;
             const std::int32_t q = numbers.find(number);
@@ -381,7 +404,7 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
           solids);
       if (refusal != 0) return refusal;
       solid_block = true;
-      (void)promise.converted(kSolids);
+      families.note_converted(kSolidFamily);
       break;
     }
   }
@@ -395,25 +418,27 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
   // over: the two leading records and the count record are no block
   // headers, and read as such they would pass over the joint blocks (or
   // take a leading record's numbers for a block), losing the joint vectors.
-  if (!blocks_readable || ((*counts)[11] < 0 && (*counts)[12] < 0)) return 0;
+  if (!blocks_readable ||
+      std::ranges::all_of(kJointFamilies, [&](const Family& f) { return counted(*counts, f) < 0; }))
+    return 0;
   for (;;) {
     std::int32_t kind = 0, n = 0;
     if (const int st = io::read_binary(kUnit, {kind, n}); st != 0) {
       // The end of the file ends the pass; it loses what the count record
       // promises and did not come.
-      if (promise.awaited()) return account_for_needed_read(kUnit, st);
+      if (families.joints_awaited()) return account_for_needed_read(kUnit, st);
       return report_if_refused(kUnit, st);
     }
     // A family's vectors are written once: a later block of it is passed
     // over, as a second block of solids is.
-    if ((kind != kJointsA && kind != kJointsB) || promise.was_converted(kind)) {
+    const Family* family = joint_family_of(kind);
+    if (family == nullptr || families.converted(*family)) {
       // A record that cannot be passed over shows at the next header, unless
       // the file itself refused it.
       if (const int st = pass_over(kind, n); st != 0)
         if (const std::int32_t refusal = report_if_refused(kUnit, st); refusal != 0) return refusal;
       continue;
     }
-    const Family& family = kFamilies[kind == kJointsA ? 1 : 2];
     const bool a = kind == kJointsA;
     const Column<std::int32_t>& numbers_column =
         a ? m.jointa_table.jointa_no : m.jointb_table.jointb_no;
@@ -421,15 +446,16 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
     const FirstIndex numbers(a ? m.njona : m.njonb, numbers_column.span());
     Block joints;
     const std::int32_t refusal = read_block(
-        family, n,
+        *family, n,
         [&](std::int32_t number) {
           const std::int32_t q = numbers.find(number);
           return q > 0 && q <= nastran.size() ? nastran(q) : number;
         },
         joints);
     if (refusal != 0) return refusal;
-    write_joint_vectors(out, family, joints);
-    if (promise.converted(kind)) return 0;
+    write_joint_vectors(out, *family, joints);
+    families.note_converted(*family);
+    if (families.as_many_converted_as_counted()) return 0;
   }
 }
 

@@ -88,6 +88,23 @@ TEST_F(ConsoleDialogue, EndOfInputAtTheNamePromptCountsAsMisses) {
   EXPECT_EQ(r.exit_status, 1);
 }
 
+// A deck of which nothing is there is asked for again, however its look-up
+// finds that out: a folder, a path through a file, a link that leads
+// nowhere, a name longer than any file's.
+TEST_F(ConsoleDialogue, ADeckNameOfWhichNothingIsThereIsAskedForAgain) {
+  put("model.txt", kOneNodeDeck);
+  fs::create_directory("sub");
+  fs::create_symlink("gone.txt", "link.txt");
+  for (const std::string& name : {std::string("sub"), std::string("model.txt/x.txt"),
+                                  std::string("link.txt"), std::string(252, 'm') + ".txt"}) {
+    RunResult r = run("0\n" + name + "\nmodel.txt\n0\n0\n");
+    EXPECT_EQ(r.out, kBanner + kFilePrompt + kMiss + kFilePrompt + kFreeField + kFormat + kEnd)
+        << name;
+    EXPECT_EQ(r.exit_status, 0) << name;
+  }
+  EXPECT_TRUE(fs::exists("model.nas"));
+}
+
 TEST_F(ConsoleDialogue, UnreadableAnswersTakeTheDefaults) {
   put("model.txt", kOneNodeDeck);
   // Conversion answers "", abc, 5 and -1 all mean conversion 0; free field
@@ -273,16 +290,16 @@ TEST_F(ConsoleDialogue, AnOutputThatIsTheInputItselfIsRefused) {
 
 TEST_F(ConsoleDialogue, AFileErrorOfANameTooLongForTheLineShowsItsEndAndTheStatus) {
   // Answer 4 takes a typed name of 256 characters without a dot as the base
-  // name: the first result file's name of 261 characters cannot be looked
-  // up, so it is not taken for a missing file, and does not open. The
-  // file-error line shows "..." and the last 197 characters of that name,
-  // then the status.
+  // name: no file can have the result files' names of 259 to 261
+  // characters, so they are missing, and the result neutral file's name of
+  // 260 characters does not open. The file-error line shows "..." and the
+  // last 197 characters of that name, then the status.
   const std::string typed = std::string(200, 'a') + std::string(52, 'b') + "_end";
   RunResult r = run("4\n" + typed + "\n\n\n");
   EXPECT_EQ(r.out, kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss +
                        "  **** ERROR NO.15002 **** FILE OPEN ERROR ****\r\n"
                        "                    *** FILE NAME = ..." +
-                       std::string(136, 'a') + std::string(52, 'b') + "_end.TP18" +
+                       std::string(137, 'a') + std::string(52, 'b') + "_end.neu" +
                        "  IOSTAT =    43 ***\r\n" + kEnd);
   EXPECT_EQ(r.exit_status, 1);
 }

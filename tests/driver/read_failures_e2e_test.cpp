@@ -346,7 +346,11 @@ TEST_F(ReadFailures, AnInputThatIsAPipeWithoutAWriterIsRefusedAtOnce) {
 // and never goes on as if the file were missing. Nothing is converted from
 // it, the list file never names it, and no output made from it is begun: an
 // earlier run's copy of each stays as it was.
-enum class KeptOut { OpenRefused, LinkLoops, FolderClosed, PipeWithoutWriter };
+// A folder without search permission keeps out all but the superuser
+// (FolderClosed); the failing-call library answers as such a folder does
+// to any user (FolderNotSearchable), so that the rule is held when the
+// tests run as root.
+enum class KeptOut { OpenRefused, LinkLoops, FolderClosed, FolderNotSearchable, PipeWithoutWriter };
 
 struct Unopenable {
   const char* what;
@@ -376,6 +380,8 @@ std::pair<std::vector<std::string>, std::string> keep_out(const std::string& fil
     case KeptOut::FolderClosed:
       fs::permissions(path.parent_path(), fs::perms::none);
       return {{}, open_error("    9")};
+    case KeptOut::FolderNotSearchable:
+      return {test::unsearchable_folder(path.parent_path().string()), open_error("    9")};
     case KeptOut::PipeWithoutWriter:
       fs::remove(path);
       EXPECT_EQ(::mkfifo(file.c_str(), 0600), 0);
@@ -442,16 +448,16 @@ TEST_F(ReadFailures, AnOptionalInputThatIsThereButDoesNotOpenEndsTheRunNamingIt)
        {"b.tmp", list}},
   };
   const std::string earlier = "an earlier run's copy\r\n";
-  // A folder without search permission keeps out all but the superuser.
   std::vector<KeptOut> ways = {KeptOut::OpenRefused, KeptOut::LinkLoops,
-                               KeptOut::PipeWithoutWriter};
+                               KeptOut::FolderNotSearchable, KeptOut::PipeWithoutWriter};
   if (::geteuid() != 0) ways.push_back(KeptOut::FolderClosed);
   int run = 0;
   for (const Unopenable& row : rows) {
     for (const KeptOut how : ways) {
       // (Only a name given with its folder can be kept out by the folder.)
       const bool in_folder = fs::path(row.file).parent_path() == "private";
-      if (in_folder != (how == KeptOut::FolderClosed) && how != KeptOut::OpenRefused) continue;
+      const bool by_folder = how == KeptOut::FolderClosed || how == KeptOut::FolderNotSearchable;
+      if (in_folder != by_folder && how != KeptOut::OpenRefused) continue;
       // Each once in a folder of its own, and once beside an earlier run's
       // outputs.
       for (const bool with_earlier : {false, true}) {
@@ -485,7 +491,7 @@ TEST_F(ReadFailures, AnOptionalInputThatIsThereButDoesNotOpenEndsTheRunNamingIt)
       }
     }
   }
-  EXPECT_EQ(run, ::geteuid() != 0 ? 40 : 38);
+  EXPECT_EQ(run, ::geteuid() != 0 ? 42 : 40);
 
   // Conversion 0 reads no result file: one that does not open is no failure.
   fresh("conversion0");
@@ -494,6 +500,89 @@ TEST_F(ReadFailures, AnOptionalInputThatIsThereButDoesNotOpenEndsTheRunNamingIt)
       test::run_program("./rada", "0\nsoil.txt\n10\n1\n", {}, test::failing_open("soil.TP18"));
   EXPECT_EQ(r.exit_status, 0) << r.out << r.err;
   EXPECT_NE(slurp("soil.neu").find("C: 1 Maxmum Value"), std::string::npos);
+}
+
+// The other side of the rule: a name of which nothing is there is missing,
+// however its look-up finds that out (a folder in its place, a path through
+// a file, a link that leads nowhere, a name longer than any file's), and
+// the run converts as it does when the file is simply not there: the same
+// console, exit status and files, byte for byte.
+TEST_F(ReadFailures, AnOptionalInputOfWhichNothingIsThereIsMissing) {
+  const fs::path examples = EXAMPLES_DIR;
+  const std::string list = "rada_ra2ri6_vor.lst";
+  // A deck of the longest name a file may have: the names of its maxima and
+  // snapshot files, one character longer, can name no file.
+  const std::string longest = std::string(251, 'd') + ".txt";
+  ASSERT_EQ(longest.size(), 255u);
+  const std::string longest_base = longest.substr(0, 251);
+  const std::vector<std::string> outputs = {"soil.nas", "soil.neu", "geometry.neu", list};
+  struct Missing {
+    const char* what;
+    std::function<void()> put_in_place;  // beside the reference's files
+    std::string answers;
+    // Its files, each compared with the reference run's file of the same
+    // place in `outputs`.
+    std::vector<std::string> files;
+  };
+  struct Reference {
+    std::vector<std::string> examples;  // copied from the examples
+    std::string answers;
+    std::vector<Missing> rows;
+  };
+  const auto nothing = [] {};
+  const std::vector<Reference> references = {
+      // No maxima file.
+      {{"soil.txt"},
+       "2\nsoil.txt\n1\n\n",
+       {{"the maxima file a folder", [] { fs::create_directory("soil.TP18"); },
+         "2\nsoil.txt\n1\n\n", outputs},
+        {"the maxima file a link that leads nowhere",
+         [] { fs::create_symlink("gone.TP18", "soil.TP18"); }, "2\nsoil.txt\n1\n\n", outputs},
+        {"the maxima file of a deck of the longest name",
+         [&] { fs::copy_file("soil.txt", longest); },
+         "2\n" + longest + "\n1\n\n",
+         {longest_base + ".nas", longest_base + ".neu", "geometry.neu"}}}},
+      // No factors file.
+      {{"soil.txt", "soil.TP18"},
+       "2\nsoil.txt\n1\nabsent.txt\n",
+       {{"the factors file a folder", [] { fs::create_directory("factors.txt"); },
+         "2\nsoil.txt\n1\nfactors.txt\n", outputs},
+        {"the factors file named through a file", nothing, "2\nsoil.txt\n1\nsoil.txt/factors.txt\n",
+         outputs},
+        {"the factors file a link that leads nowhere",
+         [] { fs::create_symlink("gone.txt", "factors.txt"); }, "2\nsoil.txt\n1\nfactors.txt\n",
+         outputs},
+        {"the factors file of a name longer than any file's", nothing,
+         "2\nsoil.txt\n1\n" + std::string(252, 'f') + ".txt\n", outputs}}},
+  };
+  int run = 0;
+  for (const Reference& reference : references) {
+    const auto setup = [&] {
+      for (const std::string& f : reference.examples) fs::copy_file(examples / f, f);
+    };
+    fresh("reference" + std::to_string(++run));
+    setup();
+    const RunResult expected = test::run_program("./rada", reference.answers);
+    ASSERT_EQ(expected.exit_status, 0) << expected.out;
+    std::vector<std::string> kept;
+    for (const std::string& file : outputs) {
+      kept.push_back(slurp(file));
+      ASSERT_FALSE(kept.back().empty()) << file;
+    }
+    for (const Missing& row : reference.rows) {
+      SCOPED_TRACE(row.what);
+      fresh("missing" + std::to_string(++run));
+      setup();
+      row.put_in_place();
+      const RunResult r = test::run_program("./rada", row.answers);
+      EXPECT_EQ(r.exit_status, 0);
+      EXPECT_EQ(r.out, expected.out);
+      EXPECT_EQ(r.err, "");
+      for (std::size_t k = 0; k < row.files.size(); ++k)
+        EXPECT_EQ(slurp(row.files[k]), kept[k]) << row.files[k];
+    }
+  }
+  EXPECT_EQ(run, 9);
 }
 
 // A binary card stream looked at as text (for a CONTROL or MODE line) may

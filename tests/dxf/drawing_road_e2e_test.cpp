@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/checkerboard_deck.hpp"
 #include "drawing_fixture.hpp"
 #include "io/blanks.hpp"
 
@@ -17,6 +18,8 @@ namespace rada {
 namespace {
 
 namespace fs = std::filesystem;
+using test::checkerboard_deck;
+using test::checkerboard_stream;
 using test::count;
 using test::crlf;
 using test::read_whole_file;
@@ -207,38 +210,6 @@ TEST_F(DrawingRoad, EzdxfLoadsAndAuditsEveryDrawing) {
   EXPECT_EQ(test::ezdxf_findings(names).value(), "");
 }
 
-// A checkerboard of side x side unit squares in two SOLID materials: no
-// element shares its material with a neighbour, so every one is a zone of
-// its own, as in a model that gives each element a material of its own.
-// Nodes row by row from the top; the two bottom corners are the base list
-// that the 2010 drawing takes its scale from.
-std::string checkerboard_deck(int side) {
-  const int n = side + 1;
-  char line[80];
-  std::string deck = "MODE           1\nBOUND          0       0       1       0       0       2\n";
-  std::snprintf(line, sizeof line, "BDBASE  %8d%8d\nNODE    %8d\n", side * n + 1, n * n, n * n);
-  deck += line;
-  for (int r = 0; r < n; ++r)
-    for (int c = 0; c < n; ++c) {
-      std::snprintf(line, sizeof line, "%8d%16.1f%16.1f\n", r * n + c + 1, double(c), double(-r));
-      deck += line;
-    }
-  deck +=
-      "MSOLID         2\n"
-      "       1             0.3            18.0           5.0E4           5.0E4            0.02\n"
-      "       2             0.3            19.0           6.0E4           6.0E4            0.02\n";
-  std::snprintf(line, sizeof line, "SOLID   %8d\n", side * side);
-  deck += line;
-  for (int r = 0, e = 0; r < side; ++r)
-    for (int c = 0; c < side; ++c) {
-      const int top = r * n + c + 1, bottom = top + n;
-      std::snprintf(line, sizeof line, "%8d%8d%8d%8d%8d%8d%8d%8d\n", ++e, bottom, bottom + 1,
-                    top + 1, top, 1 + (r + c) % 2, 1, 1);
-      deck += line;
-    }
-  return deck;
-}
-
 // The handles of a 2010 drawing as numbers: those it gives (code 5) and
 // those it points to (105, 320 to 369, 390 to 399, 480, 481 and 1005); and
 // its $HANDSEED apart.
@@ -328,35 +299,82 @@ TEST_F(CheckerboardRoad, TheHandleSeedLiesAboveEveryHandleOfTheDrawing) {
   EXPECT_EZDXF_CLEAN(names);
 }
 
-// The drawing is made in a scratch file and copied behind its header: a
-// write or read of either that fails ends the run with the engine's
-// diagnostic naming the file, and the drawing is never called made.
+// A write that the drawing or its colour file refuses ends the run with the
+// engine's diagnostic naming that file, and the drawing is never called
+// made. The colour file is written once the drawing is: a drawing that
+// fails leaves an earlier run's colours as they were.
 TEST_F(CheckerboardRoad, ADrawingTheDiskRefusesIsNeverCalledMade) {
-  // The deck's working copy is the run's first scratch file, the drawing's
-  // the second.
+  const std::string earlier_colours = "an earlier run's colours\r\n";
   const struct {
     const char* what;
     std::vector<std::string> env;
     std::string diagnostic;
+    bool colours_kept;
   } cases[] = {
-      {"the scratch file refuses a write",
-       test::failing_io("FAILIO_WRITE", "rada_scratch_*#2", 1000),
-       "severe (38): error during write, unit 4, file "},
-      {"the scratch file refuses a read",
-       test::failing_io("FAILIO_READ", "rada_scratch_*#2", 200000),
-       "severe (39): error during read, unit 4, file "},
       {"the drawing refuses a write", test::failing_io("FAILIO_WRITE", "board_acad.dxf", 200000),
-       "severe (38): error during write, unit 2, file board_acad.dxf"},
+       "severe (38): error during write, unit 2, file board_acad.dxf", true},
+      {"the colour file refuses a write", test::failing_io("FAILIO_WRITE", "board_acad_col.txt", 4),
+       "severe (38): error during write, unit 5000, file board_acad_col.txt", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove("board_acad.lst");
+    put("board_acad_col.txt", earlier_colours);
     const RunResult r = draw(10, "1\nA\n1\n0\n", c.env);
-    EXPECT_NE(r.exit_status, 0);
-    EXPECT_NE(r.exit_status, -1);  // ended by a signal
+    EXPECT_EQ(r.exit_status, 38);
     EXPECT_EQ(r.out.find("***NORMAL END***"), std::string::npos) << r.out;
     EXPECT_NE(r.err.find(c.diagnostic), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists("board_acad.lst"));
+    EXPECT_EQ(slurp("board_acad_col.txt") == earlier_colours, c.colours_kept);
+  }
+}
+
+// The drawing needs no temporary folder: it is made in its own file. A
+// binary card stream, which needs no working copy either, is drawn as ever
+// when the folder is missing or is no folder. A text deck is read from a
+// working copy made there: without one the run ends naming the deck and
+// the temporary folder, before anything of the drawing is begun, so that
+// an earlier drawing, colour file and list file stay as they were, and a
+// fresh folder gets none of them.
+TEST_F(CheckerboardRoad, TheTemporaryFolderIsNoneOfTheDrawingsBusiness) {
+  const std::string info = "1\nA\n1\n0\n";
+  const std::string outputs[] = {"board_acad.dxf", "board_acad_col.txt", "board_acad.lst"};
+  put("board.bin", checkerboard_stream(10));
+  put("info.txt", info);
+  const std::string answers = "99\nboard.bin\n10\n1\ninfo.txt\n";
+  ASSERT_EQ(test::run_program(RADA_EXE, answers).exit_status, 0);
+  std::vector<std::string> made;
+  for (const std::string& name : outputs) made.push_back(slurp(name));
+  const std::string here = fs::current_path().string();
+  put("a_file", "");
+  for (const std::string& tmpdir : {here + "/missing", here + "/a_file"}) {
+    SCOPED_TRACE(tmpdir);
+    for (const std::string& name : outputs) fs::remove(name);
+    const RunResult r = test::run_program(RADA_EXE, answers, {}, {"TMPDIR=" + tmpdir});
+    EXPECT_EQ(r.exit_status, 0) << r.out << r.err;
+    EXPECT_TRUE(ends_with(r.out, "***NORMAL END***\r\n"));
+    for (std::size_t k = 0; k < std::size(outputs); ++k)
+      EXPECT_TRUE(slurp(outputs[k]) == made[k]) << outputs[k];
+  }
+
+  for (const bool earlier : {true, false}) {
+    SCOPED_TRACE(earlier ? "beside an earlier run's files" : "in a fresh folder");
+    for (const std::string& name : outputs) {
+      fs::remove(name);
+      if (earlier) put(name, "an earlier run's " + name + "\r\n");
+    }
+    const RunResult r = draw(10, info, {"TMPDIR=" + here + "/missing"});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_NE(r.out.find("  **** ERROR NO.15010 **** FILE WRITE ERROR ****\r\n"
+                         "                    *** FILE NAME = board.txt  ITS WORKING COPY IN THE "
+                         "TEMPORARY DIRECTORY CANNOT BE WRITTEN  IOSTAT =    29 ***\r\n"),
+              std::string::npos)
+        << r.out;
+    for (const std::string& name : outputs)
+      if (earlier)
+        EXPECT_EQ(slurp(name), "an earlier run's " + name + "\r\n");
+      else
+        EXPECT_FALSE(fs::exists(name)) << name;
   }
 }
 

@@ -178,26 +178,38 @@ TEST_F(DrawingRun, BadCardsAbortWithTheirErrorFile) {
   }
 }
 
-TEST_F(DrawingRun, ANodeWithoutCoordinatesDeletesOnlyTheUnfinishedDrawing) {
+// The drawing is known to be unfinishable before its file is begun: an
+// earlier run's drawing and colour file stay as they were, and a fresh
+// folder gets neither.
+TEST_F(DrawingRun, ANodeWithoutCoordinatesBeginsNoDrawing) {
   // Edge 2-9 of the quadrilateral: node 9 has no GRID.
   put("m_acad.nas", card({"GRID", "1", "", "0.0", "0.0", "0.0"}) +
                         card({"GRID", "2", "", "1.0", "0.0", "0.0"}) +
                         card({"GRID", "4", "", "0.0", "0.0", "1.0"}) +
                         card({"CQUAD4", "11", "1", "1", "2", "9", "4"}));
-  // Files of an earlier run and of the user: not this run's to delete.
-  put("m_acad.lst", "an earlier list\r\n");
-  put("m_acad.log", "the user's log\r\n");
-  std::int32_t status = 0;
-  DrawingOptions options{0, "N", 1, 0};
-  EXPECT_EQ(draw("m_acad.nas", options, status), "***ABORT***\r\n");
-  EXPECT_NE(status, 0);
-  EXPECT_EQ(
-      slurp("m_acad.err"),
-      crlf({"VER:2.1 UPDATE:2020.02.20", "ERROR :   NO COORDINATES CORRESPONDING TO NODE NUMBER",
-            "NODE NUMBER 1:         2", "NODE NUMBER 2:         9", "EITHER OR BOTH"}));
-  EXPECT_FALSE(fs::exists("m_acad.dxf"));
-  EXPECT_EQ(slurp("m_acad.lst"), "an earlier list\r\n");
-  EXPECT_EQ(slurp("m_acad.log"), "the user's log\r\n");
+  // Files of an earlier run and of the user: not this run's to change.
+  const std::string kept[] = {"m_acad.lst", "m_acad.log", "m_acad.dxf", "m_acad_col.txt"};
+  for (const bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier ? "beside an earlier run's files" : "in a fresh folder");
+    for (const std::string& name : kept)
+      if (earlier)
+        put(name, "an earlier " + name + "\r\n");
+      else
+        fs::remove(name);
+    std::int32_t status = 0;
+    DrawingOptions options{0, "A", 1, 0};
+    EXPECT_EQ(draw("m_acad.nas", options, status), "***ABORT***\r\n");
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(
+        slurp("m_acad.err"),
+        crlf({"VER:2.1 UPDATE:2020.02.20", "ERROR :   NO COORDINATES CORRESPONDING TO NODE NUMBER",
+              "NODE NUMBER 1:         2", "NODE NUMBER 2:         9", "EITHER OR BOTH"}));
+    for (const std::string& name : kept)
+      if (earlier)
+        EXPECT_EQ(slurp(name), "an earlier " + name + "\r\n");
+      else
+        EXPECT_FALSE(fs::exists(name)) << name;
+  }
 }
 
 TEST_F(DrawingRun, ClockwiseElementsAreReportedAndTheDrawingIsFinished) {

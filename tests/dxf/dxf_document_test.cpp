@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -46,7 +47,7 @@ class Frame : public test::ScratchDirTest {
 };
 
 TEST_F(Frame, HeaderOfEachDialect) {
-  EXPECT_EQ(written(Dialect::R12, [](DxfDocument& d) { write_header(d, 10); }),
+  EXPECT_EQ(written(Dialect::R12, [](DxfDocument& d) { write_header(d, 10, kFirstCountedHandle); }),
             crlf({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009", "  0",
                   "ENDSEC"}));
   // $HANDSEED is the element count x 16 + 1000 in hexadecimal.
@@ -55,7 +56,8 @@ TEST_F(Frame, HeaderOfEachDialect) {
     const char* seed;
   } seeds[] = {{1, "3F8"}, {10, "488"}, {100, "A28"}, {0, "3E8"}};
   for (const auto& s : seeds)
-    EXPECT_EQ(written(Dialect::R2010, [&](DxfDocument& d) { write_header(d, s.elements); }),
+    EXPECT_EQ(written(Dialect::R2010,
+                      [&](DxfDocument& d) { write_header(d, s.elements, kFirstCountedHandle); }),
               crlf({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1024", "  9",
                     "$HANDSEED", "  5", s.seed, "  0", "ENDSEC"}))
         << s.elements;
@@ -71,12 +73,7 @@ TEST_F(Frame, HandleSeedLiesAboveEveryHandleTaken) {
   } cases[] = {{0x6E, "3F8"},  {0x3F6, "3F8"},  {0x3F7, "3F8"},
                {0x3F8, "3F9"}, {0xFFF, "1000"}, {0xF02A, "F02B"}};
   for (const auto& c : cases)
-    EXPECT_EQ(written(Dialect::R2010,
-                      [&](DxfDocument& d) {
-                        d.first_handle();
-                        while (d.handle_counter() < c.last_handle) d.next_handle();
-                        write_header(d, 1);
-                      }),
+    EXPECT_EQ(written(Dialect::R2010, [&](DxfDocument& d) { write_header(d, 1, c.last_handle); }),
               crlf({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1024", "  9",
                     "$HANDSEED", "  5", c.seed, "  0", "ENDSEC"}))
         << c.last_handle;
@@ -89,6 +86,39 @@ TEST_F(Frame, EntitiesSectionAndEndOfAnEmptyR12Drawing) {
                       close_drawing(d);
                     }),
             crlf({"  0", "SECTION", "  2", "ENTITIES", "  0", "ENDSEC", "  0", "EOF", ""}));
+}
+
+// A document that only counts writes nothing, and its handles are those of
+// the written one.
+TEST_F(Frame, ACounterWritesNothingAndTakesTheHandlesAWrittenOneTakes) {
+  const auto entities = [](DxfDocument& d) {
+    d.first_handle();
+    for (int k = 0; k < 300; ++k) d.lines({"  0", "LINE", "  5", d.next_handle()});
+    d.point(10, 1.0, 2.0, 0.0);
+    d.put(io::Layout("(I6)"), {7});
+    d.lines({" 40", d.general(2.5)});
+    open_entities(d);
+    close_drawing(d);
+  };
+  std::int32_t written_last = 0;
+  EXPECT_NE(written(Dialect::R2010,
+                    [&](DxfDocument& d) {
+                      entities(d);
+                      written_last = d.handle_counter();
+                    }),
+            "");
+  std::int32_t counted_last = 0;
+  std::filesystem::remove("frame.dxf");
+  EXPECT_EQ(written(Dialect::R2010,
+                    [&](DxfDocument&) {
+                      DxfDocument counter = DxfDocument::counter(Dialect::R2010);
+                      entities(counter);
+                      EXPECT_TRUE(counter.ok());
+                      counted_last = counter.handle_counter();
+                    }),
+            "");
+  EXPECT_EQ(written_last, 110 + 300 + 3);
+  EXPECT_EQ(counted_last, written_last);
 }
 
 TEST_F(Frame, ObjectsTakeTheThreeHandlesAfterTheLastEntity) {
@@ -190,6 +220,12 @@ TEST_F(Frame, AValueThatIsNotFiniteStopsTheDrawingNamingItsEntity) {
         << c.what;
     EXPECT_FALSE(ok) << c.what;
     EXPECT_EQ(entity, c.entity) << c.what;
+    // A document that only counts finds the same, before anything is
+    // written.
+    DxfDocument counter = DxfDocument::counter(Dialect::R2010);
+    c.write(counter);
+    EXPECT_FALSE(counter.ok()) << c.what;
+    EXPECT_EQ(counter.refused_entity(), c.entity) << c.what;
   }
   // Finite values as ever: G20.10 is F16.6 and four blanks for -1234.5.
   DxfDocument doc(2, Dialect::R2010);

@@ -110,43 +110,6 @@ TEST_F(FileControl, ScratchFilesAreNamelessAndGoAway) {
   ::unsetenv("TMPDIR");
 }
 
-// A file whose first records are known last has the rest written to a
-// scratch unit and copied behind them: byte for byte, across read-ahead
-// blocks, whatever the records they cut.
-TEST_F(FileControl, TextRecordsCopiedFromAScratchUnitFollowTheFilesOwn) {
-  int ierr = -1;
-  for (int lines : {0, 1, 30000}) {
-    SCOPED_TRACE(lines);
-    file_control("whole.txt", 7, 7, ierr);
-    ASSERT_EQ(ierr, 0);
-    file_control("", 60, 10, ierr);
-    ASSERT_EQ(ierr, 0);
-    std::string expected = "head\r\n";
-    for (int k = 0; k < lines; ++k) {
-      const std::string line = "line " + std::to_string(k) + std::string(std::size_t(k % 37), 'x');
-      ASSERT_EQ(write(60, Layout("(A)"), {line}), kOk);
-      expected += line + "\r\n";
-    }
-    ASSERT_EQ(write(7, Layout("(A)"), {"head"}), kOk);
-    EXPECT_EQ(copy_text_records(60, 7), kOk);
-    file_control("", 60, 2, ierr);
-    EXPECT_EQ(ierr, 0);
-    file_control("", 7, 1, ierr);
-    EXPECT_EQ(ierr, 0);
-    const std::string written = slurp("whole.txt");
-    EXPECT_EQ(written.size(), expected.size());
-    EXPECT_TRUE(written == expected);  // a diff of some 700 kB would tell no more
-  }
-  // Only a text unit is copied, and not onto itself.
-  file_control("whole.txt", 7, 7, ierr);
-  file_control("", 15, 9, ierr);
-  EXPECT_EQ(copy_text_records(15, 7), kReadError);
-  EXPECT_EQ(copy_text_records(7, 7), kReadError);
-  EXPECT_EQ(copy_text_records(61, 7), kFileNotFound);
-  file_control("", 15, 2, ierr);
-  file_control("", 7, 1, ierr);
-}
-
 TEST_F(FileControl, NamesAreTrimmedAndBadNamesRefused) {
   put("deck.txt", "TYPE\n");
   int ierr = -1;

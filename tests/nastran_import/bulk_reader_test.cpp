@@ -20,8 +20,8 @@ namespace rada {
 namespace {
 
 using test::large;
+using test::left_out_warning;
 using test::small;
-using test::warning;
 
 class BulkReader : public test::ImportTest {};
 
@@ -140,8 +140,7 @@ TEST_F(BulkReader, WarnsOfEveryGridInAnotherCoordinateSystem) {
                            small("GRID", {"3", "5", "7.0", "8.0", "9.0"}) +
                            large("GRID*", {"4", "5", "10.0", "11.0"}) + large("*", {"12.0"});
   std::int32_t ierr = -1;
-  const std::string w = warning(
-      "WARNING ! THIS PROGRAM WORKS ONLY FOR RECTANGULAR COORDINATE SYSTEM ( NASTRAN FILE ).");
+  const std::string w = test::coordinate_system_warning();
   EXPECT_EQ(read_bulk(bulk, 0, ierr), w + w + w);
   EXPECT_EQ(ierr, 0);
   const std::vector<double> x{1.0, 4.0, 7.0, 10.0}, z{2.0, 5.0, 8.0, 11.0};
@@ -169,11 +168,8 @@ TEST_F(BulkReader, SortsPlateElementsByTheKindOfTheirPshell) {
   std::int32_t ierr = -1;
   // The file has no MAT1, and four plates fall out.
   EXPECT_EQ(read_bulk(bulk, 0, ierr),
-            warning("WARNING ! PROPERTIES WHOSE MATERIAL IS NO MAT1 OF THE FILE KEEP ZERO MATERIAL "
-                    "VALUES. COUNT: 5. FIRST: PSHELL 1 (MID 11) ON LINE 1.") +
-                warning("WARNING ! CTRIA3/CQUAD4 CARDS WHOSE PID IS NO PSHELL OF THE FILE (OR A "
-                        "PSHELL WITH MID2 BELOW -1) ARE NOT CONVERTED. COUNT: 4. FIRST: CTRIA3 "
-                        "104 (PID 4) ON LINE 14."));
+            left_out_warning(LeftOut::PropertiesWithoutMat1, 5, "PSHELL 1 (MID 11)", 1) +
+                left_out_warning(LeftOut::PlatesWithoutKind, 4, "CTRIA3 104 (PID 4)", 14));
   ASSERT_EQ(ierr, 0);
   const DeckModel& m = model();
   EXPECT_EQ(m.msolid, 2);
@@ -233,10 +229,8 @@ TEST_F(BulkReader, ReadsBeamSpringAndSolidPropertiesInBothWidths) {
   std::int32_t ierr = -1;
   // PVISC names no material and PBAR makes no property: neither is counted.
   EXPECT_EQ(read_bulk(bulk, 0, ierr),
-            warning("WARNING ! CHEXA AND PSOLID CARDS ARE READ AS THE THREE-DIMENSIONAL PART "
-                    "ALTHOUGH THE THREE-DIMENSIONAL MODE WAS NOT CHOSEN.") +
-                warning("WARNING ! PROPERTIES WHOSE MATERIAL IS NO MAT1 OF THE FILE KEEP ZERO "
-                        "MATERIAL VALUES. COUNT: 4. FIRST: PBEAM 5 (MID 15) ON LINE 1."));
+            test::three_dimensional_part_warning() +
+                left_out_warning(LeftOut::PropertiesWithoutMat1, 4, "PBEAM 5 (MID 15)", 1));
   ASSERT_EQ(ierr, 0);
   const DeckModel& m = model();
   const MbeamTable& b = m.mbeam_table;
@@ -264,11 +258,8 @@ TEST_F(BulkReader, TakesBeamsSpringsBarsAndHexahedraWhateverTheirPid) {
       small("CQUAD4", {"300", "1", "1", "2", "3", "4"});  // no PSHELL in the file
   std::int32_t ierr = -1;
   EXPECT_EQ(read_bulk(bulk, 0, ierr),
-            warning("WARNING ! CHEXA AND PSOLID CARDS ARE READ AS THE THREE-DIMENSIONAL PART "
-                    "ALTHOUGH THE THREE-DIMENSIONAL MODE WAS NOT CHOSEN.") +
-                warning("WARNING ! CTRIA3/CQUAD4 CARDS WHOSE PID IS NO PSHELL OF THE FILE (OR A "
-                        "PSHELL WITH MID2 BELOW -1) ARE NOT CONVERTED. COUNT: 1. FIRST: CQUAD4 "
-                        "300 (PID 1) ON LINE 9."));
+            test::three_dimensional_part_warning() +
+                left_out_warning(LeftOut::PlatesWithoutKind, 1, "CQUAD4 300 (PID 1)", 9));
   ASSERT_EQ(ierr, 0);
   const DeckModel& m = model();
   EXPECT_EQ(m.nsolel + m.njona + m.nstsel, 0);
@@ -356,9 +347,7 @@ TEST_F(BulkReader, MergesEachMat1IntoEveryPropertyThatNamesIt) {
       small("MAT1", {"7", "300.0", "100.0"});              // MID 7 again
   dialogue().opt_3d_mode = 2;
   std::int32_t ierr = -1;
-  EXPECT_EQ(read_bulk(bulk, 1, ierr),
-            warning("WARNING ! MAT1 MID = 12 : NU = -1 AND G <= 0 GIVE NO SHEAR MODULUS. IT IS SET "
-                    "TO 0."));
+  EXPECT_EQ(read_bulk(bulk, 1, ierr), test::no_shear_modulus_warning(12));
   ASSERT_EQ(ierr, 0);
   const DeckModel& m = model();
   // The second MAT1 7 replaces what the first one set; its blank RHO is 0.
@@ -408,8 +397,7 @@ TEST_F(BulkReader, GivesAMat1SharedByPropertiesToEveryOneOfThem) {
   dialogue().opt_3d_mode = 2;
   std::int32_t ierr = -1;
   EXPECT_EQ(read_bulk(bulk, 1, ierr),
-            warning("WARNING ! PROPERTIES WHOSE MATERIAL IS NO MAT1 OF THE FILE KEEP ZERO MATERIAL "
-                    "VALUES. COUNT: 1. FIRST: PSHELL 9 (MID 0) ON LINE 11."));
+            left_out_warning(LeftOut::PropertiesWithoutMat1, 1, "PSHELL 9 (MID 0)", 11));
   ASSERT_EQ(ierr, 0);
   const DeckModel& m = model();
   const MsolidTable& s = m.msolid_table;
@@ -518,9 +506,7 @@ TEST_F(BulkReader, TakesSetZeroAndWarnsOnceWhenTheCaseControlHasNoSpcLine) {
                            small("GRID", {"2", "0", "0.0", "0.0", "0.0"}) +
                            small("SPC1", {"", "1", "1"}) + small("SPC1", {"1", "2", "2"});
   std::int32_t ierr = -1;
-  EXPECT_EQ(read_bulk(bulk, 0, ierr),
-            warning("WARNING ! SPC1 CARDS ARE PRESENT BUT NO CASE CONTROL LINE \"  SPC =\" WAS "
-                    "FOUND. ONLY SPC1 CARDS OF SET 0 ARE TAKEN."));
+  EXPECT_EQ(read_bulk(bulk, 0, ierr), test::no_spc_line_warning());
   ASSERT_EQ(ierr, 0);
   EXPECT_EQ(model().node_table.node_fix.storage(), (std::vector<std::int32_t>{1, 0}));
 }
@@ -566,10 +552,7 @@ TEST_F(BulkReader, StopsWithAWarningAtAFieldItCannotRead) {
     dialogue().opt_3d_mode = 2;  // no warning of the CHEXA
     std::int32_t ierr = 0;
     const std::string console = read_bulk(c.bulk, 1, ierr);
-    EXPECT_EQ(console, warning(std::string("WARNING ! CARD[") + c.key + "] ON LINE " +
-                               std::to_string(c.line) +
-                               " CANNOT BE READ (IOSTAT = 64). THE CONVERSION STOPS."))
-        << c.what;
+    EXPECT_EQ(console, test::cannot_read_warning(c.key, c.line)) << c.what;
     EXPECT_EQ(ierr, 64) << c.what;
   }
 }
@@ -586,10 +569,7 @@ TEST_F(BulkReader, NeverTakesAContinuationLineFromTheNextCard) {
   } const kCases[] = {
       // X-Y: the second line holds nothing the reader needs.
       {0, {7.0, 8.0, 9.0}, ""},
-      {1,
-       {0.0, 5.0, 0.0},
-       warning("WARNING ! CARD[GRID*   ] ON LINE 1 LACKS A CONTINUATION LINE. ITS FIELDS THERE "
-               "ARE TAKEN AS BLANK.")},
+      {1, {0.0, 5.0, 0.0}, test::lacks_a_line_warning("GRID*   ", 1)},
   };
   for (const auto& c : kCases) {
     fresh();
@@ -600,6 +580,52 @@ TEST_F(BulkReader, NeverTakesAContinuationLineFromTheNextCard) {
     EXPECT_EQ(model().node_table.node_x.storage(), (std::vector<double>{1.0, 2.0, 3.0}));
     EXPECT_EQ(model().node_table.node_z.storage(), c.z) << c.coord;
   }
+}
+
+TEST_F(BulkReader, TakesAsTheLinesOfACardOnlyThoseThatContinueIt) {
+  const std::string bulk =
+      "  SPC = 1\n" +
+      // X3 on the line after a comment; in free field; after another card.
+      large("GRID*", {"1", "0", "1.0", "0.0"}) + "$ between the lines\n" + large("*", {"-2.0"}) +
+      large("GRID*", {"2", "0", "3.0", "0.0"}) + "*,-4.0\n" +                      // lines 5, 6
+      large("GRID*", {"3", "0", "5.0", "0.0"}) + small("PARAM", {"POST", "-1"}) +  // lines 7, 8
+      large("*", {"-6.0"}) +                                                       // line 9
+      small("PSHELL", {"1", "1", "0.0", "-1"}) + small("MAT1", {"1", "200.0", "80.0"}) +
+      // K1 and K2 would stand on the fourth line.
+      small("PBEAM", {"9", "1", "1.0", "2.0"}) + small("PARAM", {"POST", "-1"}) + "$ frame\n" +
+      small("CORD2R", {"7", "0", "0.0", "0.0", "0.0", "0.0", "0.0", "1.0"}) +  // lines 12-15
+      small("SPC1", {"1", "12", "1"}) + "$ and more\n" + small("+", {"2"}) + "\n" +
+      small("+", {"3"}) +  // lines 16-20
+      small("CHEXA", {"11", "1", "1", "2", "3", "4", "5", "6"}) +
+      small("+", {"7", "8", "9", "10", "11", "12", "13", "14"}) +  // lines 21, 22
+      large("CQUAD4*", {"4", "1", "1", "2"}) + "ENDDATA\n";        // lines 23, 24
+  std::int32_t ierr = -1;
+  // Only the first card that lacks a line is said.
+  EXPECT_EQ(read_bulk(bulk, 1, ierr),
+            test::free_field_warning(6) + test::three_dimensional_part_warning() +
+                test::lacks_a_line_warning("GRID*   ", 7) +
+                left_out_warning(LeftOut::ChexaMidSideGrids, 1, "CHEXA 11", 21));
+  ASSERT_EQ(ierr, 0);
+  const DeckModel& m = model();
+  EXPECT_EQ(m.node_table.node_x.storage(), (std::vector<double>{1.0, 3.0, 5.0}));
+  EXPECT_EQ(m.node_table.node_z.storage(), (std::vector<double>{-2.0, 0.0, 0.0}));
+  EXPECT_EQ(m.node_table.node_fix.storage(), (std::vector<std::int32_t>{12, 12, 12}));
+  ASSERT_EQ(m.mbeam, 1);
+  EXPECT_EQ(m.mbeam_table.mbeam_area(1), 1.0);
+  EXPECT_EQ(m.mbeam_table.mbeam_inertia(1), 2.0);
+  EXPECT_EQ(m.mbeam_table.mbeam_k1(1), 0.0);
+  EXPECT_EQ(m.mbeam_table.mbeam_k2(1), 0.0);
+  ASSERT_EQ(m.nsolel, 1);
+  const SolidTable& s = m.solid_table;
+  EXPECT_EQ((std::vector<std::int32_t>{s.solid_no(1), s.solid_n1(1), s.solid_n2(1), s.solid_n3(1),
+                                       s.solid_n4(1)}),
+            (std::vector<std::int32_t>{4, 1, 2, 0, 0}));
+  ASSERT_EQ(m.nsolel3, 1);
+  const Solid3dTable& h = m.solid3d_table;
+  EXPECT_EQ((std::vector<std::int32_t>{h.solid3d_n1(1), h.solid3d_n2(1), h.solid3d_n3(1),
+                                       h.solid3d_n4(1), h.solid3d_n5(1), h.solid3d_n6(1),
+                                       h.solid3d_n7(1), h.solid3d_n8(1)}),
+            (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 // The model as text, for comparing two reads.
@@ -626,9 +652,8 @@ TEST_F(BulkReader, ReadsCrLfAndLfLineEndsAlike) {
                          small("SPC1", {"1", "13", "3"}) + "ENDDATA\n";
   std::string crlf;
   for (char ch : lf) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-  const std::string no_mat1 = warning(
-      "WARNING ! PROPERTIES WHOSE MATERIAL IS NO MAT1 OF THE FILE KEEP ZERO MATERIAL "
-      "VALUES. COUNT: 1. FIRST: PSHELL 4 (MID 4) ON LINE 6.");
+  const std::string no_mat1 =
+      left_out_warning(LeftOut::PropertiesWithoutMat1, 1, "PSHELL 4 (MID 4)", 6);
   std::int32_t ierr = -1;
   EXPECT_EQ(read_bulk(lf, 1, ierr), no_mat1);
   ASSERT_EQ(ierr, 0);
@@ -647,9 +672,7 @@ TEST_F(BulkReader, WarnsOnceOfFreeFieldCardsAndPassesThemOver) {
       "GRID*,2,,1.0,0.0\n" +
       small("GRID", {"3", "0", "4.0", "0.0", "5.0"});
   std::int32_t ierr = -1;
-  EXPECT_EQ(read_bulk(bulk, 1, ierr),
-            warning("WARNING ! CARDS IN FREE FIELD (FIELDS SEPARATED BY COMMAS) ARE NOT READ. "
-                    "THE FIRST STANDS ON LINE 2."));
+  EXPECT_EQ(read_bulk(bulk, 1, ierr), test::free_field_warning(2));
   ASSERT_EQ(ierr, 0);
   EXPECT_EQ(model().node_table.node_no.storage(), (std::vector<std::int32_t>{3}));
 }
@@ -665,13 +688,9 @@ TEST_F(BulkReader, SaysWhatItPassesOverInEitherFieldWidth) {
       small("CQUAD4", {"45", "1", "1", "2", "3", "4"});
   std::int32_t ierr = -1;
   EXPECT_EQ(read_bulk(bulk, 1, ierr),
-            warning("WARNING ! INCLUDE LINES ARE PASSED OVER: NOTHING OF THE FILES THEY NAME IS "
-                    "READ. COUNT: 1. FIRST: include 'a.bdf' ON LINE 1.") +
-                warning("WARNING ! ELEMENT CARDS OF KINDS THIS PROGRAM DOES NOT CONVERT ARE "
-                        "PASSED OVER. COUNT: 2. FIRST: CTRIA6 41 ON LINE 2.") +
-                warning("WARNING ! CTRIA3/CQUAD4 CARDS WHOSE PID IS NO PSHELL OF THE FILE (OR A "
-                        "PSHELL WITH MID2 BELOW -1) ARE NOT CONVERTED. COUNT: 2. FIRST: CQUAD4 43 "
-                        "(PID 1) ON LINE 6."));
+            left_out_warning(LeftOut::IncludeLines, 1, "include 'a.bdf'", 1) +
+                left_out_warning(LeftOut::OtherElements, 2, "CTRIA6 41", 2) +
+                left_out_warning(LeftOut::PlatesWithoutKind, 2, "CQUAD4 43 (PID 1)", 6));
   ASSERT_EQ(ierr, 0);
   EXPECT_EQ(model().nsolel + model().njona + model().nstsel, 0);
 }

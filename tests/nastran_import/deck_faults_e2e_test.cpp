@@ -54,9 +54,7 @@ TEST_F(Conversion1Faults, EndsWithAFailingStatusAndSaysWhy) {
   const std::string wide = large("GRID*", {"123456789", "0", "0.0", "0.0"}) + large("*", {"0.0"});
   const FaultCase kCases[] = {
       {"unreadable bulk data", grid + small("GRID", {"2", "0", "x", "0.0", "0.0"}), "0",
-       "\r\n  * WARNING ! CARD[GRID    ] ON LINE 2 CANNOT BE READ (IOSTAT = 64). THE CONVERSION "
-       "STOPS.\r\n",
-       ""},
+       test::cannot_read_warning("GRID    ", 2), ""},
       {"number too wide for a node list", wide, "0",
        "  **** ERROR NO. 5200 **** DECK FIELD OVERFLOW ****\r\n" + kIndent +
            "*** A VALUE OF CARD[BDFEML  ] DOES NOT FIT ITS FIELD ***\r\n",

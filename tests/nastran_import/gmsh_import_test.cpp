@@ -167,15 +167,11 @@ TEST_F(GmshConversion, ConvertsAMeshWithoutPropertyCardsAndSaysWhatItLeftOut) {
   fs::copy_file(fs::path(FIXTURE_DIR) / "rectangle.geo", "rectangle.geo");
   struct {
     const char* order;
-    const char* key;
-    std::string what;
+    const char* name;
+    LeftOut kind;
   } const kCases[] = {
-      {"1", "CQUAD4  ",
-       "WARNING ! CTRIA3/CQUAD4 CARDS WHOSE PID IS NO PSHELL OF THE FILE (OR A PSHELL WITH MID2 "
-       "BELOW -1) ARE NOT CONVERTED. COUNT: 6. FIRST: CQUAD4 "},
-      {"2", "CQUAD9  ",
-       "WARNING ! ELEMENT CARDS OF KINDS THIS PROGRAM DOES NOT CONVERT ARE PASSED OVER. COUNT: 6. "
-       "FIRST: CQUAD9 "},
+      {"1", "CQUAD4", LeftOut::PlatesWithoutKind},
+      {"2", "CQUAD9", LeftOut::OtherElements},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string("gmsh element order ") + c.order);
@@ -183,17 +179,18 @@ TEST_F(GmshConversion, ConvertsAMeshWithoutPropertyCardsAndSaysWhatItLeftOut) {
                                 " rectangle.geo -format bdf -o rectangle.nas > gmsh.log 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << slurp("gmsh.log");
     const std::string bulk = slurp("rectangle.nas");
-    const FirstCard first = first_card(bulk, c.key);
+    const FirstCard first = first_card(bulk, std::string(c.name) + "  ");
     ASSERT_GT(first.line, 0) << bulk;
     // The first plate names property 1, as the geometry's surface is numbered.
-    const std::string text = c.what + first.id + (c.order[0] == '1' ? " (PID 1)" : "") +
-                             " ON LINE " + std::to_string(first.line) + ".";
+    const std::string said = test::left_out_warning(
+        c.kind, 6, std::string(c.name) + " " + first.id + (c.order[0] == '1' ? " (PID 1)" : ""),
+        first.line);
 
     const test::RunResult r = run("1\nrectangle.nas\n10\n1\n");
     EXPECT_EQ(r.exit_status, 0) << r.out;
-    EXPECT_NE(r.out.find(test::warning(text) + "***NORMAL END***\r\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(said + "***NORMAL END***\r\n"), std::string::npos) << r.out;
     const std::string list = slurp("rada_ra2ri6_vor.lst");
-    EXPECT_NE(list.find("  layer2=        0\r\n" + test::warning(text)), std::string::npos) << list;
+    EXPECT_NE(list.find("  layer2=        0\r\n" + said), std::string::npos) << list;
     const std::string deck = slurp("rectangle.inp");
     std::size_t grids = 0;
     for (std::size_t at = bulk.find("GRID    "); at != std::string::npos;
@@ -204,6 +201,53 @@ TEST_F(GmshConversion, ConvertsAMeshWithoutPropertyCardsAndSaysWhatItLeftOut) {
               std::string::npos)
         << deck;
     EXPECT_EQ(deck.find("SOLID   "), std::string::npos) << deck;
+  }
+}
+
+// gmsh writes its second-order hexahedra as CHEXA cards of 27 grids (20
+// with incomplete elements): each is taken at its eight corners, as a
+// SOLID3D of the deck, and the run says so.
+TEST_F(GmshConversion, TakesTheCornersOfSecondOrderHexahedraAndSaysSo) {
+  if (std::system("command -v gmsh > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "gmsh is not installed (Debian package gmsh); .ci/run installs it";
+  fs::copy_file(fs::path(FIXTURE_DIR) / "box.geo", "box.geo");
+  for (const char* incomplete : {"0", "1"}) {
+    SCOPED_TRACE(std::string("incomplete second order ") + incomplete);
+    const std::string command =
+        std::string("gmsh -3 -order 2 -setnumber Mesh.SecondOrderIncomplete ") + incomplete +
+        " box.geo -format bdf -o box.nas > gmsh.log 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << slurp("gmsh.log");
+    const std::string bulk = slurp("box.nas");
+    const FirstCard first = first_card(bulk, "CHEXA   ");
+    ASSERT_GT(first.line, 0) << bulk;
+    // EID, PID and G1-G6 on the key line, G7 and G8 first on the next.
+    std::istringstream lines(bulk.substr(bulk.find("CHEXA   ")));
+    std::string key_line, next_line;
+    std::getline(lines, key_line);
+    std::getline(lines, next_line);
+    std::string item;
+    for (const std::string& f :
+         {key_line.substr(8, 8), key_line.substr(24, 8), key_line.substr(32, 8),
+          key_line.substr(40, 8), key_line.substr(48, 8), key_line.substr(56, 8),
+          key_line.substr(64, 8), next_line.substr(8, 8), next_line.substr(16, 8),
+          key_line.substr(16, 8)}) {
+      std::istringstream field(f);
+      std::string value;
+      field >> value;
+      item += std::string(8 - value.size(), ' ') + value;
+    }
+    item += "       0       0\r\n";
+
+    const test::RunResult r = run("1\nbox.nas\n10\n1\n");
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    const std::string said =
+        test::three_dimensional_part_warning() +
+        test::left_out_warning(LeftOut::ChexaMidSideGrids, 1, "CHEXA " + first.id, first.line);
+    EXPECT_NE(r.out.find(said + "***NORMAL END***\r\n"), std::string::npos) << r.out;
+    const std::string list = slurp("rada_ra2ri6_vor.lst");
+    EXPECT_NE(list.find("  layer2=        0\r\n" + said), std::string::npos) << list;
+    const std::string deck = slurp("box.inp");
+    EXPECT_NE(deck.find("SOLID3D        1\r\n" + item), std::string::npos) << item << deck;
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "../support/scratch_dir.hpp"
 #include "deck/deck_model.hpp"
+#include "import_warning_text.hpp"
 #include "io/file_control.hpp"
 #include "nastran_import/column_groups.hpp"
 #include "nastran_import/nastran_import.hpp"
@@ -127,11 +128,6 @@ inline std::string import_list_file(const ListCounts& c) {
          "                    mdlm  =        0 (material data does not exist in v6.)\r\n"
          "  layer1= " +
          count(c.layer1) + "\r\n  layer2= " + count(c.layer2) + "\r\n";
-}
-
-// The console warning of the import: an empty line, then "  * " and the text.
-inline std::string warning(std::string_view text) {
-  return "\r\n  * " + std::string(text) + "\r\n";
 }
 
 }  // namespace rada::test

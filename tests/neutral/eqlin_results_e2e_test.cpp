@@ -203,8 +203,9 @@ std::string element_file(const std::vector<std::int32_t>& counts) {
   return record("leading one") + record("leading two") + record(ints(counts)) + kElementBlocks;
 }
 
-// Solids 1 and 2 keep their numbers; joint A 2 is 4, joint B 1 is 3.
-std::string soil_element_vectors() {
+// Solids 1 and 2 keep their numbers; joint A 2 is 4, joint B 1 is 3 (its
+// vectors left out when `joints_b` is false).
+std::string soil_element_vectors(bool joints_b = true) {
   const std::vector<Column> solids = {
       {"60106",
        "Initial Poisson's Ratio",
@@ -305,7 +306,7 @@ std::string soil_element_vectors() {
       one("9117", "Error in Joint A Shesr Stif.(SH)", "0.500000000000000", a),
       one("9118", "Error in Joint A Shear Damping Ratio(SH)", "-2.00000000000000", a),
   };
-  const std::vector<Column> joints_b = {
+  const std::vector<Column> joint_b_columns = {
       one("9607", "Joint B Initial Poisson's Ratio", "0.300000000000000", b),
       one("9608", "Joint B Poisson's Ratio", "0.400000000000000", b),
       one("9601", "Joint B Initial Shear Modulus(SV)", "100.000000000000", b),
@@ -324,7 +325,7 @@ std::string soil_element_vectors() {
       one("9616", "Error in Joint B Damping Ratio(SH)", "1.00000000000000", b),
   };
   return element_vectors(solids, {"1", "2"}, true) + element_vectors(joints_a, {"4"}, false) +
-         element_vectors(joints_b, {"3"}, false);
+         (joints_b ? element_vectors(joint_b_columns, {"3"}, false) : "");
 }
 
 TEST_F(EquivalentLinearResults, SolidsAndJointsOfBothCountRecordForms) {
@@ -346,19 +347,35 @@ TEST_F(EquivalentLinearResults, SolidsAndJointsOfBothCountRecordForms) {
   }
 }
 
-// Only the solids counted: once their block is converted, the block
-// headers after it are still read to the end of the file, and every joint
-// block found there converts.
-TEST_F(EquivalentLinearResults, OnlySolidsCountedTheJointBlocksAfterThemStillConvert) {
+// The families the count record counts tell where the reading of the
+// blocks ends: at the converted block that makes as many as there are
+// families counted, the solid block aside.
+TEST_F(EquivalentLinearResults, TheFamiliesCountedTellWhereTheReadingOfBlocksEnds) {
   put("soil.txt", test::soil_deck(3, test::kLeftLayers));
-  put("soil.06", element_file({0, 2, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-  test::RunResult r = test::run_program(RADA_EXE, "2\nsoil.txt\n\n\n");
-  EXPECT_EQ(r.exit_status, 0) << r.out;
-  EXPECT_EQ(slurp("soil.neu"),
-            neutral_file(test::soil_material_vectors("5,11,\r\n6,13,\r\n7,21,\r\n",
-                                                     "5,12,\r\n6,14,\r\n7,22,\r\n") +
-                         soil_element_vectors()));
-  EXPECT_TRUE(r.out.ends_with(kElementsWarning + "***NORMAL END***\r\n")) << r.out;
+  struct Case {
+    const char* what;
+    std::vector<std::int32_t> counts;
+    bool joints_b;
+  } cases[] = {
+      // Only the solids: once their block is converted, the block headers
+      // after it are still read to the end of the file, and every joint
+      // block found there converts.
+      {"solids", {0, 2, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true},
+      // The solids and joints A, joints B not: the joint A block ends the
+      // reading, and the joint B block after it is not read.
+      {"solids and joints A", {0, 2, 5, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    put("soil.06", element_file(c.counts));
+    test::RunResult r = test::run_program(RADA_EXE, "2\nsoil.txt\n\n\n");
+    EXPECT_EQ(r.exit_status, 0) << c.what << "\n" << r.out;
+    EXPECT_EQ(slurp("soil.neu"),
+              neutral_file(test::soil_material_vectors("5,11,\r\n6,13,\r\n7,21,\r\n",
+                                                       "5,12,\r\n6,14,\r\n7,22,\r\n") +
+                           soil_element_vectors(c.joints_b)))
+        << c.what;
+    EXPECT_TRUE(r.out.ends_with(kElementsWarning + "***NORMAL END***\r\n")) << c.what << r.out;
+  }
 }
 
 TEST_F(EquivalentLinearResults, CountsTheFilesCannotHoldEndTheirPartAtOnce) {

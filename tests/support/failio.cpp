@@ -1,22 +1,29 @@
 // Preloaded into the converter by the tests (LD_PRELOAD), to make the reads
 // or the writes of one file fail partway through, as a failing disk or a
-// full one does, or its opens fail, as a file the run may not read does
-// (the tests run as root, whom no file mode keeps out):
+// full one does, or its opens fail, as a file the run may not read does,
+// or the opens and look-ups of every name in one folder fail, as in a
+// folder the run may not search (the tests run as root, whom no file mode
+// keeps out):
 //
 //   FAILIO_READ=<file>@<offset>    a read of the bytes at <offset> and
 //                                  beyond fails with EIO
 //   FAILIO_WRITE=<file>@<offset>   a write of the bytes at <offset> and
 //                                  beyond fails with ENOSPC
 //   FAILIO_OPEN=<file>             every open of the file fails with EACCES
+//   FAILIO_UNSEARCHABLE=<folder>   the folder may not be searched: every
+//                                  open and every look-up (stat, lstat,
+//                                  access) of a name through it fails with
+//                                  EACCES
 //
 // A read or write that starts before <offset> and reaches past it is cut
 // short there, as the system cuts it; the next one fails. <file> is the last
-// component of the file's path; "name*" matches every file whose last
-// component begins with "name" (a scratch file, whose name the converter
-// chooses), and for reads and writes a suffix "#n" takes only the n-th file
-// so matched, counted from 1 in the order in which they are first read or
-// written. Every other file, and every file without the variables set, is
-// opened, read and written as usual.
+// component of the file's path, <folder> any component before the last;
+// "name*" matches every file whose last component begins with "name" (a
+// scratch file, whose name the converter chooses), and for reads and
+// writes a suffix "#n" takes only the n-th file so matched, counted from 1
+// in the order in which they are first read or written. Every other file,
+// and every file without the variables set, is opened, read and written as
+// usual.
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -47,7 +54,7 @@ struct Rule {
   int seen = 0;
 };
 
-Rule g_read, g_write, g_open;
+Rule g_read, g_write, g_open, g_unsearchable;
 pthread_mutex_t g_lock = PTHREAD_MUTEX_INITIALIZER;
 
 // A rule "<file>@<offset>", or "<file>" alone when `placed` is false.
@@ -77,6 +84,7 @@ __attribute__((constructor)) void setup() {
   parse("FAILIO_READ", g_read);
   parse("FAILIO_WRITE", g_write);
   parse("FAILIO_OPEN", g_open, false);
+  parse("FAILIO_UNSEARCHABLE", g_unsearchable, false);
 }
 
 // Whether the last component of `path` is a file the rule names.
@@ -144,9 +152,32 @@ using ReadFn = ssize_t (*)(int, void*, std::size_t);
 using WriteFn = ssize_t (*)(int, const void*, std::size_t);
 using OpenFn = int (*)(const char*, int, ...);
 using OpenatFn = int (*)(int, const char*, int, ...);
+using AccessFn = int (*)(const char*, int);
+
+// Whether `path` leads through the folder the rule names: a component of
+// that name with another after it.
+bool through(const Rule& rule, const char* path) {
+  const std::size_t len = std::strlen(rule.name);
+  for (const char* c = path; *c != '\0';) {
+    const char* end = std::strchr(c, '/');
+    if (end == nullptr) return false;
+    if (std::size_t(end - c) == len && std::strncmp(c, rule.name, len) == 0) return true;
+    c = end + 1;
+  }
+  return false;
+}
+
+// Whether a look-up of `path` is to fail, as in a folder that may not be
+// searched; errno is set then.
+bool refused_look_up(const char* path) {
+  if (!g_unsearchable.set || path == nullptr || !through(g_unsearchable, path)) return false;
+  errno = EACCES;
+  return true;
+}
 
 // Whether an open of `path` is to fail; errno is set then.
 bool refused_open(const char* path) {
+  if (refused_look_up(path)) return true;
   if (!g_open.set || path == nullptr || !names(g_open, path)) return false;
   errno = EACCES;
   return true;
@@ -223,6 +254,23 @@ int openat64(int dir, const char* path, int flags, ...) {
   static OpenatFn real = next<OpenatFn>("openat64");
   FAILIO_MODE(flags, mode);
   return refused_open(path) ? -1 : real(dir, path, flags, mode);
+}
+
+// A look-up of a name (stat and its kin), refused where a folder on the
+// way may not be searched.
+#define FAILIO_LOOK_UP(function, Buffer)                                     \
+  int function(const char* path, Buffer* buf) noexcept {                     \
+    static const auto real = next<int (*)(const char*, Buffer*)>(#function); \
+    return refused_look_up(path) ? -1 : real(path, buf);                     \
+  }
+FAILIO_LOOK_UP(stat, struct stat)
+FAILIO_LOOK_UP(stat64, struct stat64)
+FAILIO_LOOK_UP(lstat, struct stat)
+FAILIO_LOOK_UP(lstat64, struct stat64)
+
+int access(const char* path, int how) noexcept {
+  static AccessFn real = next<AccessFn>("access");
+  return refused_look_up(path) ? -1 : real(path, how);
 }
 
 }  // extern "C"

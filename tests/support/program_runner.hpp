@@ -102,6 +102,13 @@ inline std::vector<std::string> failing_io(const std::string& what, const std::s
 inline std::vector<std::string> failing_open(const std::string& file) {
   return failio_run("FAILIO_OPEN=" + file);
 }
+
+// The environment of a run in which no name in `folder` (a component of the
+// names the run is given) can be opened or looked up, as in a folder the
+// run may not search, whoever runs it.
+inline std::vector<std::string> unsearchable_folder(const std::string& folder) {
+  return failio_run("FAILIO_UNSEARCHABLE=" + folder);
+}
 #endif
 
 }  // namespace rada::test
