@@ -257,9 +257,12 @@ TEST_F(BulkReader, TakesBeamsSpringsBarsAndHexahedraWhateverTheirPid) {
       large("*", {"17", "18"}) +
       small("CQUAD4", {"300", "1", "1", "2", "3", "4"});  // no PSHELL in the file
   std::int32_t ierr = -1;
+  // The beams, springs and hexahedra are taken, and said, for the file has
+  // none of their properties; a CBAR's PID names none.
   EXPECT_EQ(read_bulk(bulk, 0, ierr),
             test::three_dimensional_part_warning() +
-                left_out_warning(LeftOut::PlatesWithoutKind, 1, "CQUAD4 300 (PID 1)", 9));
+                left_out_warning(LeftOut::PlatesWithoutKind, 1, "CQUAD4 300 (PID 1)", 9) +
+                left_out_warning(LeftOut::ElementsWithoutProperty, 4, "CBEAM 201 (PID 5)", 1));
   ASSERT_EQ(ierr, 0);
   const DeckModel& m = model();
   EXPECT_EQ(m.nsolel + m.njona + m.nstsel, 0);
@@ -604,6 +607,7 @@ TEST_F(BulkReader, TakesAsTheLinesOfACardOnlyThoseThatContinueIt) {
   EXPECT_EQ(read_bulk(bulk, 1, ierr),
             test::free_field_warning(6) + test::three_dimensional_part_warning() +
                 test::lacks_a_line_warning("GRID*   ", 7) +
+                left_out_warning(LeftOut::ElementsWithoutProperty, 1, "CHEXA 11 (PID 1)", 21) +
                 left_out_warning(LeftOut::ChexaMidSideGrids, 1, "CHEXA 11", 21));
   ASSERT_EQ(ierr, 0);
   const DeckModel& m = model();
