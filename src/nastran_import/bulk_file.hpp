@@ -95,18 +95,18 @@ struct BulkCardLines {
   std::span<const std::string> lines;
 };
 
-// Calls `visit(field, text)` for the data fields of the card's lines, in
-// order, from the key line's first (field 0: columns 9-16, or 9-24 in large
-// field) on: eight fields of 8 columns a line in small field, four of 16 in
-// large field. A field beyond the end of its line is empty, and so is every
-// field of a line in free field, which the reader does not take. Stops when
-// `visit` returns false, and returns false then.
 // Line `l` of the card as its fields are read: a further line in free field
 // reads as blank.
 inline std::string_view fixed_field_line(const BulkCardLines& card, std::size_t l) {
   return l > 0 && is_free_field_line(card.lines[l]) ? std::string_view() : card.lines[l];
 }
 
+// Calls `visit(field, text)` for the data fields of the card's lines, in
+// order, from the key line's first (field 0: columns 9-16, or 9-24 in large
+// field) on: eight fields of 8 columns a line in small field, four of 16 in
+// large field. A field beyond the end of its line is empty, and so is every
+// field of a line in free field, which the reader does not take. Stops when
+// `visit` returns false, and returns false then.
 template <class Visit>
 bool each_field(const BulkCardLines& card, Visit&& visit) {
   const std::size_t width = card.key->large ? 16 : 8;

@@ -14,6 +14,7 @@
 
 #include "import_fixture.hpp"
 #include "io/record_io.hpp"
+#include "nastran_import/bulk_file.hpp"
 #include "nastran_import/material_merge.hpp"
 
 namespace rada {
@@ -557,6 +558,38 @@ TEST_F(BulkReader, StopsWithAWarningAtAFieldItCannotRead) {
     const std::string console = read_bulk(c.bulk, 1, ierr);
     EXPECT_EQ(console, test::cannot_read_warning(c.key, c.line)) << c.what;
     EXPECT_EQ(ierr, 64) << c.what;
+  }
+}
+
+// What a line after a card's key line is to that card, and the name of a
+// card written so that its key is not read.
+TEST(BulkLines, TellAContinuationFromTheNextCard) {
+  struct {
+    const char* line;
+    LineRole role;
+    const char* misnamed;
+  } const kCases[] = {
+      {"+       6", LineRole::Continues, ""},
+      {"*       -5.0", LineRole::Continues, ""},
+      {",6", LineRole::Continues, ""},
+      {"        6       7", LineRole::Continues, ""},
+      {"        ", LineRole::Continues, ""},
+      {"        GRID", LineRole::Continues, ""},  // a value of field 2, not a key
+      {"  SPC = 1", LineRole::Continues, ""},     // case control
+      {"", LineRole::PassedOver, ""},
+      {"$ GRID    1", LineRole::PassedOver, ""},
+      {" GRID    4       0", LineRole::Ends, "GRID"},
+      {"       CQUAD4* 3", LineRole::Ends, "CQUAD4*"},
+      {" grid,4,,1.0", LineRole::Ends, "grid"},
+      {"\tGRID\t4", LineRole::Ends, "GRID"},
+      {"GRID    4", LineRole::Ends, ""},  // the next card's key
+      {"grid    4", LineRole::Ends, "grid"},
+      {"PARAM   POST", LineRole::Ends, ""},
+      {"ENDDATA", LineRole::Ends, ""},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(line_role(c.line), c.role) << c.line;
+    EXPECT_EQ(misnamed_card(c.line), c.misnamed) << c.line;
   }
 }
 
