@@ -220,8 +220,18 @@ const KeyTable& key_table() {
 
 }  // namespace
 
-bool is_continuation_line(std::string_view line) {
-  return line.empty() || line[0] == '+' || line[0] == '*' || line[0] == ' ' || line[0] == ',';
+LineRole line_role(std::string_view line) {
+  if (line.empty() || is_comment_line(line)) return LineRole::PassedOver;
+  switch (line[0]) {
+    case '+':
+    case '*':
+    case ',':
+      return LineRole::Continues;
+    case ' ':
+      return misnamed_card(line).empty() ? LineRole::Continues : LineRole::Ends;
+    default:
+      return LineRole::Ends;
+  }
 }
 
 bool is_free_field_line(std::string_view line) {
@@ -234,10 +244,14 @@ bool is_free_field_line(std::string_view line) {
 }
 
 std::string_view misnamed_card(std::string_view line) {
-  const std::string_view name = line.substr(0, line.find_first_of(" \t"));
+  // The first word, when it begins in the first field.
+  const std::size_t begin = line.find_first_not_of(" \t");
+  if (begin >= 8) return {};
+  const std::size_t end = std::min(line.find_first_of(" \t,", begin), line.size());
+  const std::string_view name = line.substr(begin, end - begin);
   if (!key_table().names_a_card(name) || key_table().find(line) != kNoKey) return {};
   // "SPC = 1", "MPC = 2": the case control's commands share names with cards.
-  const std::size_t after = line.find_first_not_of(" \t", name.size());
+  const std::size_t after = line.find_first_not_of(" \t", end);
   if (after != std::string_view::npos && line[after] == '=') return {};
   return name;
 }
@@ -290,9 +304,7 @@ int BulkFile::read(const BulkCardLines& card, const CardRead& spec,
       if (l.items > 0) short_card = true;
       continue;
     }
-    const std::string_view line = card.lines[std::size_t(l.offset)];
-    const int st = io::read_text(
-        l.offset > 0 && is_free_field_line(line) ? std::string_view() : line, l.layout, mine);
+    const int st = io::read_text(fixed_field_line(card, std::size_t(l.offset)), l.layout, mine);
     if (st == io::kOk) continue;
     if (l.unchecked) io::require(io::note_failure(st, unit_, name_));
     return st;

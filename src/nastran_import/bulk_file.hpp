@@ -62,16 +62,21 @@ struct BulkKey {
 // at most 8 columns, is blank or begins with "+" or "*".
 bool is_free_field_line(std::string_view line);
 
-// Whether the line continues the card before it: it is empty, or its column
-// 1 holds "+", "*" or a blank, as NASTRAN's continuation lines do, or a
-// comma, as a continuation in free field does. A comment line neither
-// continues nor ends a card; any other line is the next card.
-bool is_continuation_line(std::string_view line);
 inline bool is_comment_line(std::string_view line) { return !line.empty() && line[0] == '$'; }
 
-// When the line names a card of the key table otherwise than as its key in
-// columns 1-8 (in lower case, ended by a tab, or with its fields out of
-// their columns), the name as written, with the "*" of large field; empty
+// What a line after a card's key line is to that card. It continues the
+// card when its column 1 holds "+", "*" or a blank, as NASTRAN's
+// continuation lines do, or a comma, as a continuation in free field does;
+// but a line whose first field names a card, shifted out of its columns,
+// is no line of the card above. An empty line and a comment line neither
+// continue nor end a card. Any other line is the next card.
+enum class LineRole : std::uint8_t { Continues, PassedOver, Ends };
+LineRole line_role(std::string_view line);
+
+// When the line names a card of the key table in its first field (columns
+// 1-8) otherwise than as its key (in lower case, after blanks or a tab,
+// ended by a tab or a comma, or with its fields out of their columns), the
+// name as written, with the "*" of large field: a view into `line`. Empty
 // otherwise, and for a key line. A case-control command ("SPC = 1") names
 // no card.
 std::string_view misnamed_card(std::string_view line);
@@ -90,6 +95,12 @@ struct BulkCardLines {
   std::span<const std::string> lines;
 };
 
+// Line `l` of the card as its fields are read: a further line in free field
+// reads as blank.
+inline std::string_view fixed_field_line(const BulkCardLines& card, std::size_t l) {
+  return l > 0 && is_free_field_line(card.lines[l]) ? std::string_view() : card.lines[l];
+}
+
 // Calls `visit(field, text)` for the data fields of the card's lines, in
 // order, from the key line's first (field 0: columns 9-16, or 9-24 in large
 // field) on: eight fields of 8 columns a line in small field, four of 16 in
@@ -101,8 +112,7 @@ bool each_field(const BulkCardLines& card, Visit&& visit) {
   const std::size_t width = card.key->large ? 16 : 8;
   int field = 0;
   for (std::size_t l = 0; l < card.lines.size(); ++l) {
-    const std::string_view line =
-        l > 0 && is_free_field_line(card.lines[l]) ? std::string_view() : card.lines[l];
+    const std::string_view line = fixed_field_line(card, l);
     for (std::size_t column = 8; column < 72; column += width, ++field)
       if (!visit(field, column < line.size() ? line.substr(column, width) : std::string_view()))
         return false;
@@ -131,6 +141,9 @@ struct CardRead {
 // The most lines a card's read goes into: a large-field PBEAM's seventh.
 // A card that keeps every line has no such bound.
 constexpr std::size_t kMaxCardLines = 7;
+inline std::size_t most_card_lines(const BulkKey& key) {
+  return key.keeps_every_line ? SIZE_MAX : kMaxCardLines;
+}
 
 // The file connected to a unit, read from its start once per pass.
 class BulkFile {
@@ -228,12 +241,11 @@ int BulkFile::scan(Other&& other, Card&& card) {
     const BulkKey* key = key_of(record_);
     if (key == nullptr) {
       other(std::string_view(record_), number);
-      if (taking && !is_comment_line(record_)) {
-        if (is_continuation_line(record_))
-          line_at(count++).assign(record_);
-        else
-          taking = false;  // the next card, of a kind the reader does not know
-        if (!current.key->keeps_every_line && count == kMaxCardLines) taking = false;
+      if (taking) {
+        const LineRole role = line_role(record_);
+        if (role == LineRole::Continues) line_at(count++).assign(record_);
+        // Ends: the next card, of a kind the reader does not know.
+        if (role == LineRole::Ends || count == most_card_lines(*current.key)) taking = false;
       }
       continue;
     }
@@ -255,9 +267,8 @@ int BulkFile::scan(Other&& other, Card&& card) {
 
 template <class Wanted, class Card>
 int BulkFile::each_found_card(Wanted&& wanted, Card&& card) {
-  if (!found_complete_) return each_card([&](const BulkCardLines& c) {
-      return wanted(c.key->card) ? card(c) : true;
-    });
+  if (!found_complete_)
+    return each_card([&](const BulkCardLines& c) { return wanted(c.key->card) ? card(c) : true; });
   io::Connection* file = io::find_unit(unit_);
   if (file == nullptr) return io::kReadError;
   BulkCardLines current;
@@ -267,7 +278,7 @@ int BulkFile::each_found_card(Wanted&& wanted, Card&& card) {
     // The key line and the lines that continue it, as the scan took them:
     // never beyond the next card found.
     const std::int64_t before_next = found_[i + 1].line - found_[i].line;
-    const std::size_t most = key->keeps_every_line ? SIZE_MAX : kMaxCardLines;
+    const std::size_t most = most_card_lines(*key);
     if (int st = file->seek(found_[i].offset, found_[i].line - 1); st != io::kOk) return st;
     std::size_t lines = 0;
     for (std::int64_t read = 0; read < before_next && lines < most; ++read) {
@@ -275,8 +286,11 @@ int BulkFile::each_found_card(Wanted&& wanted, Card&& card) {
       // A line the scan read is no end of the file: the file changed since.
       if (int st = file->read_text_record(line); st != io::kOk)
         return st == io::kEndOfFile ? io::kReadError : st;
-      if (read > 0 && is_comment_line(line)) continue;
-      if (read > 0 && !is_continuation_line(line)) break;
+      if (read > 0) {
+        const LineRole role = line_role(line);
+        if (role == LineRole::PassedOver) continue;
+        if (role == LineRole::Ends) break;
+      }
       ++lines;
     }
     current.key = key;

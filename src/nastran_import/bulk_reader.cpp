@@ -82,9 +82,6 @@ const CardRead kChexa{{{0, "(8X,8I8)", 8}, {1, "(8X,2I8)", 2}},
 
 enum class Family : std::uint8_t { Solid, Jointa, Shell, Beam, Spring, Rigid, Solid3d, None };
 
-// The kind a PSHELL's MID2 gives its PID, and the family of the elements.
-enum class PidKind : std::int8_t { None = 0, Solid = 1, Shell = 6, Joint = 11 };
-
 PidKind kind_of_mid2(std::int32_t mid2) {
   if (mid2 == -1) return PidKind::Solid;
   if (mid2 == 0) return PidKind::Joint;
@@ -140,6 +137,9 @@ struct ElementTable {
   std::array<Column<std::int32_t>*, 8> node;
   Column<std::int32_t>* mat;                   // null: the PID is not kept
   std::array<Column<std::int32_t>*, 2> extra;  // allocated and left at 0
+  // The numbers of the properties the PID is to name; null where the PID
+  // names none (CBAR) or gives the element its family (the plates).
+  const Column<std::int32_t>* properties = nullptr;
 };
 
 std::array<ElementTable, 7> element_tables(DeckModel& m) {
@@ -166,8 +166,13 @@ std::array<ElementTable, 7> element_tables(DeckModel& m) {
        {&sh.shell_n1, &sh.shell_n2, &sh.shell_n3, &sh.shell_n4},
        &sh.shell_mat,
        {}},
-      {&m.nbeael, &b.beam_no, {&b.beam_n1, &b.beam_n2}, &b.beam_mat, {}},
-      {&m.nsprel, &sp.spring_no, {&sp.spring_n1, &sp.spring_n2}, &sp.spring_mat, {}},
+      {&m.nbeael, &b.beam_no, {&b.beam_n1, &b.beam_n2}, &b.beam_mat, {}, &m.mbeam_table.mbeam_no},
+      {&m.nsprel,
+       &sp.spring_no,
+       {&sp.spring_n1, &sp.spring_n2},
+       &sp.spring_mat,
+       {},
+       &m.msprg_table.msprg_no},
       {&m.nrigel,
        &r.rigid_no,
        {&r.rigid_n1, &r.rigid_n2},
@@ -178,8 +183,23 @@ std::array<ElementTable, 7> element_tables(DeckModel& m) {
        {&h.solid3d_n1, &h.solid3d_n2, &h.solid3d_n3, &h.solid3d_n4, &h.solid3d_n5, &h.solid3d_n6,
         &h.solid3d_n7, &h.solid3d_n8},
        &h.solid3d_mat,
-       {&h.solid3d_col81, &h.solid3d_col89}},
+       {&h.solid3d_col81, &h.solid3d_col89},
+       &m.msolid3d_table.msolid3d_no},
   }};
+}
+
+// A field of NASTRAN integers in either width.
+const io::Layout& integer_field(bool large) {
+  static const io::Layout kSmallField("(I8)"), kLargeField("(I16)");
+  return large ? kLargeField : kSmallField;
+}
+
+// Whether a field, its blanks trimmed, holds something other than 0: a
+// number that is not 0, or text that is no number.
+bool holds_other_than_zero(std::string_view field, bool large) {
+  if (field.empty()) return false;
+  std::int32_t v = 0;
+  return io::read_text(field, integer_field(large), {v}) != io::kOk || v != 0;
 }
 
 template <class... C>
@@ -364,9 +384,7 @@ class BulkReader {
     std::int32_t pid = 0, mid2 = 0;
     if (!read(c, kPshellKind, {pid, mid2})) return false;
     const PidKind kind = kind_of_mid2(mid2);
-    if (kind == PidKind::Solid) ++m.msolid;
-    if (kind == PidKind::Joint) ++m.mjonta;
-    if (kind == PidKind::Shell) ++m.mshell;
+    if (const PropertyFamilyRow* f = pshell_family(kind); f != nullptr) ++(m.*(f->count));
     if (kind != PidKind::None && pid >= 1 && pid <= max_pid_) pid_kind_[pid] = kind;
     return true;
   }
@@ -432,6 +450,17 @@ class BulkReader {
     if (cp != 0)
       import_console_warning(
           "WARNING ! THIS PROGRAM WORKS ONLY FOR RECTANGULAR COORDINATE SYSTEM ( NASTRAN FILE ).");
+    // The deck has no place for CD (field 7) or PS (field 8).
+    std::string_view cd, ps;
+    each_field(c, [&](int field, std::string_view text) {
+      if (field == 5) cd = io::trimmed_around(text);
+      if (field == 6) ps = io::trimmed_around(text);
+      return field < 6;
+    });
+    if (holds_other_than_zero(cd, c.key->large))
+      left_out_.card_with(LeftOut::GridDisplacementSystems, c, id, "CD", cd);
+    if (holds_other_than_zero(ps, c.key->large))
+      left_out_.card_with(LeftOut::GridConstraints, c, id, "PS", ps);
     return true;
   }
 
@@ -458,10 +487,8 @@ class BulkReader {
       case BulkCard::Pshell: {
         std::int32_t pid = 0, mid1 = 0, mid2 = 0;
         if (!read(c, kPshellValues, {pid, mid1, mid2})) return false;
-        const PidKind kind = kind_of_mid2(mid2);
-        if (kind == PidKind::Solid) property_row(PropertyFamily::Solid, c, pid, mid1);
-        if (kind == PidKind::Joint) property_row(PropertyFamily::Joint, c, pid, mid1);
-        if (kind == PidKind::Shell) property_row(PropertyFamily::Shell, c, pid, mid1);
+        if (const PropertyFamilyRow* f = pshell_family(kind_of_mid2(mid2)); f != nullptr)
+          property_row(f->family, c, pid, mid1);
         return true;
       }
       case BulkCard::Pbeam: {
@@ -546,6 +573,18 @@ class BulkReader {
     allocate_all(m.msolid3, h.msolid3d_nu, h.msolid3d_dens, h.msolid3d_g1, h.msolid3d_g2,
                  h.msolid3d_damp, h.msolid3d_col89);
     tables_ = tables;
+    // The properties each family's PIDs may name, filled by the value pass.
+    for (std::size_t f = 0; f < tables.size(); ++f) {
+      if (tables[f].properties == nullptr) continue;
+      std::vector<std::int32_t>& ids = property_ids_[f];
+      ids = tables[f].properties->storage();
+      std::sort(ids.begin(), ids.end());
+    }
+  }
+
+  bool names_a_property(Family f, std::int32_t pid) const {
+    const std::vector<std::int32_t>& ids = property_ids_[std::size_t(f)];
+    return std::binary_search(ids.begin(), ids.end(), pid);
   }
 
   // The deck's boundary code of the node in `row` from the NASTRAN
@@ -592,8 +631,7 @@ class BulkReader {
   // G2). Every field is read before the set is looked at, as one read of the
   // card would.
   bool spc1(const Card& c) {
-    static const io::Layout kSmallField("(I8)"), kLargeField("(I16)");
-    const io::Layout& number = c.key->large ? kLargeField : kSmallField;
+    const io::Layout& number = integer_field(c.key->large);
     std::int32_t sid = 0, comp = 0;
     spc1_grids_.clear();
     bool awaiting_g2 = false;
@@ -656,12 +694,14 @@ class BulkReader {
     const Family f = e->family != Family::None ? e->family : family_of(kind_of_pid(v[1]));
     if (f == Family::None) {
       // Only a plate depends on its PID, and this one names no element kind.
-      left_out_.plate_without_kind(c, v[0], v[1]);
+      left_out_.card_with(LeftOut::PlatesWithoutKind, c, v[0], "PID", v[1]);
       return true;
     }
+    ElementTable& t = tables_[std::size_t(f)];
+    if (t.properties != nullptr && !names_a_property(f, v[1]))
+      left_out_.card_with(LeftOut::ElementsWithoutProperty, c, v[0], "PID", v[1]);
     if (card == BulkCard::Chexa && has_mid_side_grids(c))
       left_out_.chexa_with_mid_side_grids(c, v[0]);
-    ElementTable& t = tables_[std::size_t(f)];
     // Never past the count of the value pass.
     const std::int32_t row = ++filled_[std::size_t(f)];
     if (row > t.no->size()) return true;
@@ -695,6 +735,7 @@ class BulkReader {
   std::array<std::int32_t, 7> counts_{};
   std::array<ElementTable, 7> tables_{};
   std::array<std::int32_t, 7> filled_{};
+  std::array<std::vector<std::int32_t>, 7> property_ids_;  // sorted
   std::vector<NumberRow> by_number_;
   bool by_number_built_ = false;
   bool short_reported_ = false;

@@ -1,6 +1,7 @@
 #include "nastran_import/left_out.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 #include "io/blanks.hpp"
 #include "io/record_io.hpp"
@@ -29,11 +30,20 @@ constexpr LeftOutWarning kWarnings[] = {
     {LeftOut::OtherConstraints,
      "WARNING ! CONSTRAINT CARDS OTHER THAN SPC1 ARE PASSED OVER: NO BOUNDARY CODE COMES FROM "
      "THEM."},
+    {LeftOut::GridConstraints,
+     "WARNING ! PERMANENT CONSTRAINTS (PS) OF GRID CARDS ARE PASSED OVER: NO BOUNDARY CODE COMES "
+     "FROM THEM."},
+    {LeftOut::GridDisplacementSystems,
+     "WARNING ! DISPLACEMENT COORDINATE SYSTEMS (CD) OF GRID CARDS ARE PASSED OVER: SPC1 "
+     "COMPONENTS ARE TAKEN IN THE BASIC SYSTEM."},
     {LeftOut::PropertiesWithoutMat1,
      "WARNING ! PROPERTIES WHOSE MATERIAL IS NO MAT1 OF THE FILE KEEP ZERO MATERIAL VALUES."},
     {LeftOut::PlatesWithoutKind,
      "WARNING ! CTRIA3/CQUAD4 CARDS WHOSE PID IS NO PSHELL OF THE FILE (OR A PSHELL WITH MID2 "
      "BELOW -1) ARE NOT CONVERTED."},
+    {LeftOut::ElementsWithoutProperty,
+     "WARNING ! CBEAM/CVISC/CHEXA CARDS WHOSE PID IS NO PBEAM/PVISC/PSOLID OF THE FILE ARE "
+     "CONVERTED WITH A MATERIAL NUMBER THE DECK DOES NOT DEFINE."},
     {LeftOut::ChexaMidSideGrids,
      "WARNING ! CHEXA CARDS WITH MID-SIDE GRIDS ARE TAKEN AT THEIR EIGHT CORNER GRIDS."},
 };
@@ -57,11 +67,6 @@ std::string_view card_id(const BulkCardLines& card) {
   return id;
 }
 
-std::string first_with_pid(const BulkCardLines& card, std::int32_t eid, std::int32_t pid) {
-  static const io::Layout kFirst("(A,' ',I0,' (PID ',I0,')')");
-  return compose_line(kFirst, {card_with_id(card.key->text(), ""), eid, pid}, 64);
-}
-
 }  // namespace
 
 bool LeftOutRecord::one_more(LeftOut kind, std::int64_t line) {
@@ -69,6 +74,14 @@ bool LeftOutRecord::one_more(LeftOut kind, std::int64_t line) {
   if (p.count++ > 0) return false;
   p.line = line;
   return true;
+}
+
+void LeftOutRecord::card_with(LeftOut kind, const BulkCardLines& card, std::int64_t id,
+                              std::string_view what, std::string_view value) {
+  static const io::Layout kFirst("(A,' ',I0,' (',A,' ',A,')')");
+  if (one_more(kind, card.line))
+    kinds_[std::size_t(kind)].first =
+        compose_line(kFirst, {card_with_id(card.key->text(), ""), id, what, value}, 64);
 }
 
 void LeftOutRecord::include_line(std::string_view line, std::int64_t number) {
@@ -82,7 +95,7 @@ void LeftOutRecord::misnamed_line(std::string_view line, std::string_view name,
   if (!one_more(LeftOut::MisnamedCards, number)) return;
   // The identifier is the word after the name, whether blanks or a tab
   // stand between them, and no wider than a field of large field.
-  std::string_view rest = line.substr(name.size());
+  std::string_view rest = line.substr(std::size_t(name.data() - line.data()) + name.size());
   rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(" \t")));
   const std::string_view id = rest.substr(0, rest.find_first_of(" \t"));
   kinds_[std::size_t(LeftOut::MisnamedCards)].first =
@@ -96,10 +109,11 @@ void LeftOutRecord::passed_over_card(const BulkCardLines& card) {
     kinds_[std::size_t(kind)].first = card_with_id(card.key->text(), card_id(card));
 }
 
-void LeftOutRecord::plate_without_kind(const BulkCardLines& card, std::int32_t eid,
-                                       std::int32_t pid) {
-  if (one_more(LeftOut::PlatesWithoutKind, card.line))
-    kinds_[std::size_t(LeftOut::PlatesWithoutKind)].first = first_with_pid(card, eid, pid);
+void LeftOutRecord::card_with(LeftOut kind, const BulkCardLines& card, std::int64_t id,
+                              std::string_view what, std::int32_t value) {
+  char digits[12];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  card_with(kind, card, id, what, std::string_view(digits, std::size_t(end - digits)));
 }
 
 void LeftOutRecord::chexa_with_mid_side_grids(const BulkCardLines& card, std::int32_t eid) {
@@ -108,7 +122,7 @@ void LeftOutRecord::chexa_with_mid_side_grids(const BulkCardLines& card, std::in
         card_with_id(card.key->text(), std::to_string(eid));
 }
 
-void LeftOutRecord::properties_without_mat1(const PropertyFamilies& families, DeckModel& m) {
+void LeftOutRecord::properties_without_mat1(const PropertyFamilies& families, const DeckModel& m) {
   PassedOver& without = kinds_[std::size_t(LeftOut::PropertiesWithoutMat1)];
   PropertyFamily first_family = PropertyFamily::Solid;
   std::size_t first_row = 0;
@@ -125,11 +139,11 @@ void LeftOutRecord::properties_without_mat1(const PropertyFamilies& families, De
   }
   if (without.count == 0) return;
   static const io::Layout kFirst("(A,' ',I0,' (MID ',I0,')')");
-  without.first = compose_line(
-      kFirst,
-      {property_card(first_family), property_numbers(m, first_family)(std::int32_t(first_row + 1)),
-       families[first_family].mid[first_row]},
-      64);
+  without.first = compose_line(kFirst,
+                               {property_family(first_family).card,
+                                property_numbers(m, first_family)(std::int32_t(first_row + 1)),
+                                families[first_family].mid[first_row]},
+                               64);
 }
 
 void LeftOutRecord::say() const {

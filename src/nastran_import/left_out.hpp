@@ -22,8 +22,11 @@ enum class LeftOut : std::uint8_t {
   MisnamedCards,
   OtherElements,
   OtherConstraints,
+  GridConstraints,
+  GridDisplacementSystems,
   PropertiesWithoutMat1,
   PlatesWithoutKind,
+  ElementsWithoutProperty,
   ChexaMidSideGrids,
 };
 
@@ -35,12 +38,18 @@ class LeftOutRecord {
   void misnamed_line(std::string_view line, std::string_view name, std::int64_t number);
   // A card of a kind the reader passes over (an element or a constraint).
   void passed_over_card(const BulkCardLines& card);
-  // A CTRIA3 or CQUAD4 whose PID gives it no element kind.
-  void plate_without_kind(const BulkCardLines& card, std::int32_t eid, std::int32_t pid);
+  // A card of `kind` named with a value of its own in brackets: a GRID
+  // with its PS or CD as written ("GRID 4 (PS 123456)"), a CTRIA3 or CQUAD4
+  // whose PID gives it no element kind, a CBEAM, CVISC or CHEXA whose PID
+  // names no property of its family ("CQUAD4 3 (PID 0)").
+  void card_with(LeftOut kind, const BulkCardLines& card, std::int64_t id, std::string_view what,
+                 std::string_view value);
+  void card_with(LeftOut kind, const BulkCardLines& card, std::int64_t id, std::string_view what,
+                 std::int32_t value);
   // A CHEXA with grids beyond its eight corners.
   void chexa_with_mid_side_grids(const BulkCardLines& card, std::int32_t eid);
   // The property rows that no MAT1 reached after the merge.
-  void properties_without_mat1(const PropertyFamilies& families, DeckModel& m);
+  void properties_without_mat1(const PropertyFamilies& families, const DeckModel& m);
 
   // Says every kind met, on the console and for the list file.
   void say() const;

@@ -101,36 +101,40 @@ class RowsByMaterial {
   std::vector<std::pair<std::int32_t, std::int32_t>> rows_;  // material number, row
 };
 
+constexpr PropertyFamilyRow kPropertyFamilyRows[] = {
+    {PropertyFamily::Solid, "PSHELL", PidKind::Solid, &DeckModel::msolid,
+     [](const DeckModel& m) -> const Column<std::int32_t>& { return m.msolid_table.msolid_no; }},
+    {PropertyFamily::Joint, "PSHELL", PidKind::Joint, &DeckModel::mjonta,
+     [](const DeckModel& m) -> const Column<std::int32_t>& { return m.mjonta_table.mjonta_no; }},
+    {PropertyFamily::Shell, "PSHELL", PidKind::Shell, &DeckModel::mshell,
+     [](const DeckModel& m) -> const Column<std::int32_t>& { return m.mshell_table.mshell_no; }},
+    {PropertyFamily::Beam, "PBEAM", PidKind::None, &DeckModel::mbeam,
+     [](const DeckModel& m) -> const Column<std::int32_t>& { return m.mbeam_table.mbeam_no; }},
+    {PropertyFamily::Solid3d, "PSOLID", PidKind::None, &DeckModel::msolid3,
+     [](const DeckModel& m) -> const Column<std::int32_t>& {
+       return m.msolid3d_table.msolid3d_no;
+     }},
+};
+static_assert(std::size(kPropertyFamilyRows) == std::size(kPropertyFamilies));
+static_assert(
+    [] {
+      for (std::size_t f = 0; f < std::size(kPropertyFamilyRows); ++f)
+        if (kPropertyFamilyRows[f].family != PropertyFamily(f)) return false;
+      return true;
+    }(),
+    "a family's row stands at its place");
+
 }  // namespace
 
-std::string_view property_card(PropertyFamily f) {
-  switch (f) {
-    case PropertyFamily::Beam:
-      return "PBEAM";
-    case PropertyFamily::Solid3d:
-      return "PSOLID";
-    case PropertyFamily::Solid:
-    case PropertyFamily::Joint:
-    case PropertyFamily::Shell:
-      break;
-  }
-  return "PSHELL";
+const PropertyFamilyRow& property_family(PropertyFamily f) {
+  return kPropertyFamilyRows[std::size_t(f)];
 }
 
-Column<std::int32_t>& property_numbers(DeckModel& m, PropertyFamily f) {
-  switch (f) {
-    case PropertyFamily::Solid:
-      return m.msolid_table.msolid_no;
-    case PropertyFamily::Joint:
-      return m.mjonta_table.mjonta_no;
-    case PropertyFamily::Shell:
-      return m.mshell_table.mshell_no;
-    case PropertyFamily::Beam:
-      return m.mbeam_table.mbeam_no;
-    case PropertyFamily::Solid3d:
-      break;
-  }
-  return m.msolid3d_table.msolid3d_no;
+const PropertyFamilyRow* pshell_family(PidKind kind) {
+  if (kind == PidKind::None) return nullptr;
+  for (const PropertyFamilyRow& row : kPropertyFamilyRows)
+    if (row.pshell_kind == kind) return &row;
+  return nullptr;
 }
 
 void merge_mat1(std::span<const Mat1Row> rows, PropertyFamilies& families, DeckModel& m) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "deck/deck_model.hpp"
@@ -26,10 +27,29 @@ constexpr PropertyFamily kPropertyFamilies[] = {PropertyFamily::Solid, PropertyF
                                                 PropertyFamily::Shell, PropertyFamily::Beam,
                                                 PropertyFamily::Solid3d};
 
-// The card that makes a family's rows ("PSHELL", "PBEAM", "PSOLID"), and
-// the column of the model that holds their property numbers.
-std::string_view property_card(PropertyFamily f);
-Column<std::int32_t>& property_numbers(DeckModel& m, PropertyFamily f);
+// The kind a PSHELL's MID2 gives its PID, and so the elements that name it.
+enum class PidKind : std::int8_t { None = 0, Solid = 1, Shell = 6, Joint = 11 };
+
+// A family of property rows: the card that makes them ("PSHELL", "PBEAM",
+// "PSOLID") and, for a PSHELL, the kind of its MID2; the model's count of
+// the rows, and the column that holds their property numbers.
+struct PropertyFamilyRow {
+  PropertyFamily family;
+  std::string_view card;
+  PidKind pshell_kind;  // None: the rows come from another card
+  std::int32_t DeckModel::*count;
+  const Column<std::int32_t>& (*numbers)(const DeckModel&);
+};
+const PropertyFamilyRow& property_family(PropertyFamily f);
+// The family whose rows the PSHELL cards of `kind` make; null for None.
+const PropertyFamilyRow* pshell_family(PidKind kind);
+
+inline const Column<std::int32_t>& property_numbers(const DeckModel& m, PropertyFamily f) {
+  return property_family(f).numbers(m);
+}
+inline Column<std::int32_t>& property_numbers(DeckModel& m, PropertyFamily f) {
+  return const_cast<Column<std::int32_t>&>(property_numbers(std::as_const(m), f));
+}
 
 // What the reader keeps of the property rows of one family beside the
 // model's columns, in row order.

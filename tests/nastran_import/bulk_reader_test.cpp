@@ -14,6 +14,7 @@
 
 #include "import_fixture.hpp"
 #include "io/record_io.hpp"
+#include "nastran_import/bulk_file.hpp"
 #include "nastran_import/material_merge.hpp"
 
 namespace rada {
@@ -257,9 +258,12 @@ TEST_F(BulkReader, TakesBeamsSpringsBarsAndHexahedraWhateverTheirPid) {
       large("*", {"17", "18"}) +
       small("CQUAD4", {"300", "1", "1", "2", "3", "4"});  // no PSHELL in the file
   std::int32_t ierr = -1;
+  // The beams, springs and hexahedra are taken, and said, for the file has
+  // none of their properties; a CBAR's PID names none.
   EXPECT_EQ(read_bulk(bulk, 0, ierr),
             test::three_dimensional_part_warning() +
-                left_out_warning(LeftOut::PlatesWithoutKind, 1, "CQUAD4 300 (PID 1)", 9));
+                left_out_warning(LeftOut::PlatesWithoutKind, 1, "CQUAD4 300 (PID 1)", 9) +
+                left_out_warning(LeftOut::ElementsWithoutProperty, 4, "CBEAM 201 (PID 5)", 1));
   ASSERT_EQ(ierr, 0);
   const DeckModel& m = model();
   EXPECT_EQ(m.nsolel + m.njona + m.nstsel, 0);
@@ -557,6 +561,38 @@ TEST_F(BulkReader, StopsWithAWarningAtAFieldItCannotRead) {
   }
 }
 
+// What a line after a card's key line is to that card, and the name of a
+// card written so that its key is not read.
+TEST(BulkLines, TellAContinuationFromTheNextCard) {
+  struct {
+    const char* line;
+    LineRole role;
+    const char* misnamed;
+  } const kCases[] = {
+      {"+       6", LineRole::Continues, ""},
+      {"*       -5.0", LineRole::Continues, ""},
+      {",6", LineRole::Continues, ""},
+      {"        6       7", LineRole::Continues, ""},
+      {"        ", LineRole::Continues, ""},
+      {"        GRID", LineRole::Continues, ""},  // a value of field 2, not a key
+      {"  SPC = 1", LineRole::Continues, ""},     // case control
+      {"", LineRole::PassedOver, ""},
+      {"$ GRID    1", LineRole::PassedOver, ""},
+      {" GRID    4       0", LineRole::Ends, "GRID"},
+      {"       CQUAD4* 3", LineRole::Ends, "CQUAD4*"},
+      {" grid,4,,1.0", LineRole::Ends, "grid"},
+      {"\tGRID\t4", LineRole::Ends, "GRID"},
+      {"GRID    4", LineRole::Ends, ""},  // the next card's key
+      {"grid    4", LineRole::Ends, "grid"},
+      {"PARAM   POST", LineRole::Ends, ""},
+      {"ENDDATA", LineRole::Ends, ""},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(line_role(c.line), c.role) << c.line;
+    EXPECT_EQ(misnamed_card(c.line), c.misnamed) << c.line;
+  }
+}
+
 TEST_F(BulkReader, NeverTakesAContinuationLineFromTheNextCard) {
   // The first and the last GRID lack their second line.
   const std::string bulk = large("GRID*", {"1", "0", "1.0", "7.0"}) +
@@ -604,6 +640,7 @@ TEST_F(BulkReader, TakesAsTheLinesOfACardOnlyThoseThatContinueIt) {
   EXPECT_EQ(read_bulk(bulk, 1, ierr),
             test::free_field_warning(6) + test::three_dimensional_part_warning() +
                 test::lacks_a_line_warning("GRID*   ", 7) +
+                left_out_warning(LeftOut::ElementsWithoutProperty, 1, "CHEXA 11 (PID 1)", 21) +
                 left_out_warning(LeftOut::ChexaMidSideGrids, 1, "CHEXA 11", 21));
   ASSERT_EQ(ierr, 0);
   const DeckModel& m = model();

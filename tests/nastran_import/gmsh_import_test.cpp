@@ -205,8 +205,8 @@ TEST_F(GmshConversion, ConvertsAMeshWithoutPropertyCardsAndSaysWhatItLeftOut) {
 }
 
 // gmsh writes its second-order hexahedra as CHEXA cards of 27 grids (20
-// with incomplete elements): each is taken at its eight corners, as a
-// SOLID3D of the deck, and the run says so.
+// with incomplete elements), without a PSOLID: each is taken at its eight
+// corners, as a SOLID3D of the deck, and the run says both.
 TEST_F(GmshConversion, TakesTheCornersOfSecondOrderHexahedraAndSaysSo) {
   if (std::system("command -v gmsh > /dev/null 2>&1") != 0)
     GTEST_SKIP() << "gmsh is not installed (Debian package gmsh); .ci/run installs it";
@@ -238,10 +238,17 @@ TEST_F(GmshConversion, TakesTheCornersOfSecondOrderHexahedraAndSaysSo) {
     }
     item += "       0       0\r\n";
 
+    std::istringstream pid_field(key_line.substr(16, 8));
+    std::string pid;
+    pid_field >> pid;
+
     const test::RunResult r = run("1\nbox.nas\n10\n1\n");
     EXPECT_EQ(r.exit_status, 0) << r.out;
+    // gmsh writes no PSOLID for the hexahedron's PID either.
     const std::string said =
         test::three_dimensional_part_warning() +
+        test::left_out_warning(LeftOut::ElementsWithoutProperty, 1,
+                               "CHEXA " + first.id + " (PID " + pid + ")", first.line) +
         test::left_out_warning(LeftOut::ChexaMidSideGrids, 1, "CHEXA " + first.id, first.line);
     EXPECT_NE(r.out.find(said + "***NORMAL END***\r\n"), std::string::npos) << r.out;
     const std::string list = slurp("rada_ra2ri6_vor.lst");

@@ -95,7 +95,8 @@ const std::string kSjisCheckLine =
 // The counts of the list file of conversion 1 that the tests set; the
 // others are 0.
 struct ListCounts {
-  std::int32_t ndpt = 0, msolid = 0, nsolel = 0, mbeam = 0, nbeael = 0, layer1 = 0, layer2 = 0;
+  std::int32_t ndpt = 0, msolid = 0, nsolel = 0, mbeam = 0, nbeael = 0, msprg = 0, nsprel = 0,
+               layer1 = 0, layer2 = 0;
 };
 
 // The list file of conversion 1 of "model.nas" with those counts.
@@ -115,8 +116,8 @@ inline std::string import_list_file(const ListCounts& c) {
          "  ndpt  = " +
          count(c.ndpt) + "\r\n  msolid= " + count(c.msolid) + "  nsolel= " + count(c.nsolel) +
          "\r\n  mbeam = " + count(c.mbeam) + "  nbeael= " + count(c.nbeael) +
+         "\r\n  msprg = " + count(c.msprg) + "  nsprel= " + count(c.nsprel) +
          "\r\n"
-         "  msprg =        0  nsprel=        0\r\n"
          "  mwter =        0  nwatel=        0\r\n"
          "  mwterb=        0  nwsiel=        0\r\n"
          "  mshell=        0  nstsel=        0\r\n"

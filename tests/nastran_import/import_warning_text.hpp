@@ -80,6 +80,16 @@ inline std::string left_out_warning(LeftOut kind, int count, std::string_view fi
           "WARNING ! CONSTRAINT CARDS OTHER THAN SPC1 ARE PASSED OVER: NO BOUNDARY CODE COMES FROM "
           "THEM.";
       break;
+    case LeftOut::GridConstraints:
+      text =
+          "WARNING ! PERMANENT CONSTRAINTS (PS) OF GRID CARDS ARE PASSED OVER: NO BOUNDARY CODE "
+          "COMES FROM THEM.";
+      break;
+    case LeftOut::GridDisplacementSystems:
+      text =
+          "WARNING ! DISPLACEMENT COORDINATE SYSTEMS (CD) OF GRID CARDS ARE PASSED OVER: SPC1 "
+          "COMPONENTS ARE TAKEN IN THE BASIC SYSTEM.";
+      break;
     case LeftOut::PropertiesWithoutMat1:
       text =
           "WARNING ! PROPERTIES WHOSE MATERIAL IS NO MAT1 OF THE FILE KEEP ZERO MATERIAL VALUES.";
@@ -88,6 +98,11 @@ inline std::string left_out_warning(LeftOut kind, int count, std::string_view fi
       text =
           "WARNING ! CTRIA3/CQUAD4 CARDS WHOSE PID IS NO PSHELL OF THE FILE (OR A PSHELL WITH MID2 "
           "BELOW -1) ARE NOT CONVERTED.";
+      break;
+    case LeftOut::ElementsWithoutProperty:
+      text =
+          "WARNING ! CBEAM/CVISC/CHEXA CARDS WHOSE PID IS NO PBEAM/PVISC/PSOLID OF THE FILE ARE "
+          "CONVERTED WITH A MATERIAL NUMBER THE DECK DOES NOT DEFINE.";
       break;
     case LeftOut::ChexaMidSideGrids:
       text = "WARNING ! CHEXA CARDS WITH MID-SIDE GRIDS ARE TAKEN AT THEIR EIGHT CORNER GRIDS.";

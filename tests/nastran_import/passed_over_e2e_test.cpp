@@ -58,17 +58,61 @@ struct PassedOverCase {
   std::string warnings;  // in the order said; empty: none
 };
 
-class Conversion1PassedOver : public test::ConverterHereTest {};
+class Conversion1PassedOver : public test::ConverterHereTest {
+ protected:
+  // Each case converts to the deck of its lines as read, with its warnings
+  // said once on the console and again in the list file under the counts.
+  void expect_each(std::initializer_list<PassedOverCase> cases) {
+    for (const PassedOverCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      std::string bulk = kBase, as_read = kBase;
+      for (const Line& l : c.lines) {
+        bulk += l.text;
+        as_read += l.as_read;
+      }
+      bulk += "ENDDATA\n";
+      as_read += "ENDDATA\n";
 
-TEST_F(Conversion1PassedOver, SaysOnceWhatItLeavesOutAndConvertsTheRestAsBefore) {
-  test::ListCounts two_solids = kBaseCounts;
-  two_solids.msolid = 2;
-  test::ListCounts three_quads = kBaseCounts;
-  three_quads.nsolel = 3;
-  test::ListCounts a_beam = kBaseCounts;
-  a_beam.mbeam = 1;
+      enter_fresh_dir(std::string("as read ") + c.what);
+      std::filesystem::create_symlink(RADA_EXE, "rada");
+      put("model.nas", as_read);
+      const test::RunResult before = run("1\nmodel.nas\n10\n1\n");
+      ASSERT_EQ(before.exit_status, 0) << before.out;
+      const std::string deck = slurp("model.inp");
+      ASSERT_NE(deck.find("SOLID          " + std::to_string(c.counts.nsolel) + "\r\n"),
+                std::string::npos)
+          << deck;
+
+      enter_fresh_dir(std::string("case ") + c.what);
+      std::filesystem::create_symlink(RADA_EXE, "rada");
+      put("model.nas", bulk);
+      const test::RunResult r = run("1\nmodel.nas\n10\n1\n");
+      EXPECT_EQ(r.exit_status, 0) << r.out;
+      EXPECT_NE(r.out.find("***NORMAL END***\r\n"), std::string::npos) << r.out;
+      EXPECT_EQ(slurp("model.inp"), deck);
+      EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), test::import_list_file(c.counts) + c.warnings);
+      if (c.warnings.empty()) {
+        EXPECT_EQ(r.out.find("WARNING"), std::string::npos) << r.out;
+        continue;
+      }
+      const std::size_t at = r.out.find(c.warnings);
+      if (at == std::string::npos) {
+        ADD_FAILURE() << r.out;
+        continue;
+      }
+      EXPECT_EQ(r.out.find("WARNING", at + c.warnings.size()), std::string::npos) << r.out;
+      EXPECT_EQ(r.out.find("WARNING"), at + 6) << r.out;
+    }
+  }
+};
+
+TEST_F(Conversion1PassedOver, SaysTheElementsItDoesNotConvertOrTakesInPart) {
+  test::ListCounts beams_and_a_spring = kBaseCounts;
+  beams_and_a_spring.mbeam = 1;
+  beams_and_a_spring.nbeael = 2;
+  beams_and_a_spring.nsprel = 1;
   const std::string hexahedron = small("CHEXA", {"11", "1", "1", "2", "3", "4", "5", "6"});
-  const PassedOverCase kCases[] = {
+  expect_each({
       // meshio leaves the PID blank; a PID may name no card at all.
       {"plates without a PSHELL",
        {passed_over(small("CQUAD4", {"3", "", "1", "2", "5", "4"})),
@@ -88,34 +132,19 @@ TEST_F(Conversion1PassedOver, SaysOnceWhatItLeavesOutAndConvertsTheRestAsBefore)
         passed_over(small("CRAC2D", {"10", "1", "1", "2", "5", "4"}))},
        kBaseCounts,
        left_out_warning(LeftOut::OtherElements, 4, "RBE2 7", 13)},
-      {"constraint cards other than SPC1",
-       {passed_over(small("SPC", {"1", "1", "123", "0.0"})),
-        passed_over(small("SPCADD", {"2", "1", "3"})),
-        passed_over(small("SPCD", {"1", "2", "1", "0.5"})),
-        passed_over(small("MPC", {"4", "1", "1", "1.0", "", "2", "1", "-1.0"})),
-        passed_over(small("+", {"", "3", "1", "1.0"})), passed_over(small("MPCADD", {"5", "4"})),
-        passed_over(small("SUPORT", {"3", "12"}))},
-       kBaseCounts,
-       left_out_warning(LeftOut::OtherConstraints, 6, "SPC 1", 13)},
-      {"a property whose material is a MAT8",
-       {kept(small("PSHELL", {"2", "8", "0.0", "-1"})),
-        passed_over(small("MAT8", {"8", "1.0+5", "1.0+4", "0.3"}))},
-       two_solids,
-       left_out_warning(LeftOut::PropertiesWithoutMat1, 1, "PSHELL 2 (MID 8)", 13)},
-      {"an INCLUDE line",
-       {passed_over("INCLUDE 'more.bdf'\n")},
-       kBaseCounts,
-       left_out_warning(LeftOut::IncludeLines, 1, "INCLUDE 'more.bdf'", 13)},
-      // The cards of the base again, written so that they are not read.
-      {"cards in lower case, with tabs or out of their columns",
-       {passed_over(small("grid", {"1", "0", "0.0", "0.0", "0.0"})),
-        passed_over("GRID\t2\t0\t10.0\t0.0\t0.0\n"),
-        passed_over(small("cquad4*", {"1", "1", "1", "2"})), passed_over(large("*", {"5", "4"})),
-        passed_over("SPC1 1 123 1\n"), passed_over(small("Chexa", {"3"}))},
-       kBaseCounts,
-       left_out_warning(LeftOut::MisnamedCards, 5, "grid 1", 13)},
+      // The beam of PID 4 names its PBEAM; the others name no property of
+      // their kind, and keep their PIDs as material numbers.
+      {"beams, springs and hexahedra whose property the file lacks",
+       {kept(small("PBEAM", {"4", "1", "1.0", "2.0"}) + "+\n+\n" + small("+", {"0.5", "0.6"})),
+        kept(small("CBEAM", {"20", "4", "1", "2", "0.0", "1.0", "0.0"})),
+        kept(small("CBEAM", {"21", "3", "2", "3", "0.0", "1.0", "0.0"})),
+        kept(small("CVISC", {"22", "", "3", "6"})),
+        kept(small("CHEXA", {"23", "", "1", "2", "3", "4", "5", "6"}) + small("+", {"1", "2"}))},
+       beams_and_a_spring,
+       test::three_dimensional_part_warning() +
+           left_out_warning(LeftOut::ElementsWithoutProperty, 3, "CBEAM 21 (PID 3)", 18)},
       // The first and the third have mid-side grids, the second is a
-      // hexahedron of eight grids in large field.
+      // hexahedron of eight grids in large field; their PSOLID is missing.
       {"CHEXA cards with mid-side grids",
        {{hexahedron + small("+", {"7", "8", "9", "10", "11", "12", "13", "14"}) +
              small("+", {"15", "16", "17", "18", "19", "20", "21", "22"}),
@@ -126,7 +155,52 @@ TEST_F(Conversion1PassedOver, SaysOnceWhatItLeavesOutAndConvertsTheRestAsBefore)
          hexahedron + small("+", {"7", "8"})}},
        kBaseCounts,
        test::three_dimensional_part_warning() +
+           left_out_warning(LeftOut::ElementsWithoutProperty, 3, "CHEXA 11 (PID 1)", 13) +
            left_out_warning(LeftOut::ChexaMidSideGrids, 2, "CHEXA 11", 13)},
+  });
+}
+
+TEST_F(Conversion1PassedOver, SaysTheConstraintsItDoesNotTake) {
+  test::ListCounts two_grids_more = kBaseCounts;
+  two_grids_more.ndpt = 8;
+  expect_each({
+      {"constraint cards other than SPC1",
+       {passed_over(small("SPC", {"1", "1", "123", "0.0"})),
+        passed_over(small("SPCADD", {"2", "1", "3"})),
+        passed_over(small("SPCD", {"1", "2", "1", "0.5"})),
+        passed_over(small("MPC", {"4", "1", "1", "1.0", "", "2", "1", "-1.0"})),
+        passed_over(small("+", {"", "3", "1", "1.0"})), passed_over(small("MPCADD", {"5", "4"})),
+        passed_over(small("SUPORT", {"3", "12"})), passed_over(small("SUPORT1", {"1", "3", "12"}))},
+       kBaseCounts,
+       left_out_warning(LeftOut::OtherConstraints, 7, "SPC 1", 13)},
+      // A GRID's own constraints and displacement system, in both widths;
+      // a CD of 0 says nothing.
+      {"GRID cards with PS and CD fields",
+       {{small("GRID", {"7", "0", "30.0", "0.0", "0.0", "2", "123456"}),
+         small("GRID", {"7", "0", "30.0", "0.0", "0.0"})},
+        {large("GRID*", {"8", "0", "40.0", "0.0"}) + large("*", {"0.0", "0", "3"}),
+         large("GRID*", {"8", "0", "40.0", "0.0"}) + large("*", {"0.0"})}},
+       two_grids_more,
+       left_out_warning(LeftOut::GridConstraints, 2, "GRID 7 (PS 123456)", 13) +
+           left_out_warning(LeftOut::GridDisplacementSystems, 1, "GRID 7 (CD 2)", 13)},
+  });
+}
+
+TEST_F(Conversion1PassedOver, SaysTheLinesItDoesNotRead) {
+  expect_each({
+      {"an INCLUDE line",
+       {passed_over("INCLUDE 'more.bdf'\n")},
+       kBaseCounts,
+       left_out_warning(LeftOut::IncludeLines, 1, "INCLUDE 'more.bdf'", 13)},
+      // The cards of the base again, written so that they are not read.
+      {"cards in lower case, with tabs or out of their columns",
+       {passed_over(small("grid", {"1", "0", "0.0", "0.0", "0.0"})),
+        passed_over("GRID\t2\t0\t10.0\t0.0\t0.0\n"),
+        passed_over(small("cquad4*", {"1", "1", "1", "2"})), passed_over(large("*", {"5", "4"})),
+        passed_over("SPC1 1 123 1\n"), passed_over(small("Chexa", {"3"})),
+        passed_over("\tGRID\t3\t0\t20.0\t0.0\t0.0\n")},
+       kBaseCounts,
+       left_out_warning(LeftOut::MisnamedCards, 6, "grid 1", 13)},
       {"a card in free field",
        {passed_over("GRID,7,,1.0,0.0,2.0\n")},
        kBaseCounts,
@@ -138,11 +212,63 @@ TEST_F(Conversion1PassedOver, SaysOnceWhatItLeavesOutAndConvertsTheRestAsBefore)
         passed_over(",3\n")},
        kBaseCounts,
        test::free_field_warning(14)},
+  });
+}
+
+TEST_F(Conversion1PassedOver, SaysWhatTheMaterialsLack) {
+  test::ListCounts two_solids = kBaseCounts;
+  two_solids.msolid = 2;
+  expect_each({
+      {"a property whose material is a MAT8",
+       {kept(small("PSHELL", {"2", "8", "0.0", "-1"})),
+        passed_over(small("MAT8", {"8", "1.0+5", "1.0+4", "0.3"}))},
+       two_solids,
+       left_out_warning(LeftOut::PropertiesWithoutMat1, 1, "PSHELL 2 (MID 8)", 13)},
       // The MAT1 of the base again, its shear modulus not to be derived.
       {"a MAT1 whose NU is -1 without G",
        {kept(small("MAT1", {"1", "200.0", "", "-1.0", "1.8"}))},
        kBaseCounts,
        test::no_shear_modulus_warning(1)},
+  });
+}
+
+// Nothing of the model is lost: cards that are no elements, an SPC1 of
+// another set, a PBAR, a plot element, a comment that names INCLUDE, a
+// case-control command that shares its name with a card, a GRID whose CD
+// and PS are 0.
+TEST_F(Conversion1PassedOver, StaysSilentWhereNothingOfTheModelIsLost) {
+  test::ListCounts a_grid_more = kBaseCounts;
+  a_grid_more.ndpt = 7;
+  expect_each({
+      {"silence",
+       {passed_over(small("PARAM", {"POST", "-1"})),
+        passed_over(small("CORD2R", {"3", "0", "0.0", "0.0", "0.0", "0.0", "0.0", "1.0"})),
+        passed_over(small("+", {"1.0", "0.0", "0.0"})),
+        passed_over(small("SPC1", {"2", "123", "1", "2"})),
+        passed_over(small("PBAR", {"9", "1", "1.0"})),
+        passed_over(small("PLOTEL", {"20", "1", "2"})),
+        passed_over("$ INCLUDE 'old.bdf'\n"),
+        passed_over("SPC = 2\n"),
+        {small("GRID", {"7", "0", "30.0", "0.0", "0.0", "0", "0"}),
+         small("GRID", {"7", "0", "30.0", "0.0", "0.0"})}},
+       a_grid_more,
+       ""},
+  });
+}
+
+// A card's lines are the key line and the lines after it that continue it
+// ("+", "*" or a blank in column 1), comments and empty lines passed over:
+// a card never takes another card's line, nor an empty line in place of
+// its own, and a card that lacks a line takes blank fields there and says
+// so.
+TEST_F(Conversion1PassedOver, GivesACardOnlyTheLinesThatContinueIt) {
+  test::ListCounts three_quads = kBaseCounts;
+  three_quads.nsolel = 3;
+  test::ListCounts a_beam = kBaseCounts;
+  a_beam.mbeam = 1;
+  test::ListCounts a_grid_more = kBaseCounts;
+  a_grid_more.ndpt = 7;
+  expect_each({
       // K1 stays blank: the CORD2R's 7 is no field of the PBEAM.
       {"a PBEAM of one line before other cards",
        {{small("PBEAM", {"9", "1", "1.0", "2.0"}),
@@ -158,7 +284,6 @@ TEST_F(Conversion1PassedOver, SaysOnceWhatItLeavesOutAndConvertsTheRestAsBefore)
          large("CQUAD4*", {"3", "1", "1", "2"}) + large("*", {})}},
        three_quads,
        test::lacks_a_line_warning("CQUAD4* ", 13)},
-      // Lines that continue a card whatever stands between them.
       {"a comment inside an SPC1",
        {{small("SPC1", {"1", "12", "1"}) + "$ and the next grid\n" + small("+", {"2"}),
          small("SPC1", {"1", "12", "1", "2"})}},
@@ -175,61 +300,31 @@ TEST_F(Conversion1PassedOver, SaysOnceWhatItLeavesOutAndConvertsTheRestAsBefore)
          small("SPC1", {"1", "12", "1", "2"})}},
        kBaseCounts,
        ""},
-      // Nothing of the model is lost: cards that are no elements, an SPC1 of
-      // another set, a PBAR, a plot element, a comment that names INCLUDE, a
-      // case-control command that shares its name with a card.
-      {"silence",
-       {passed_over(small("PARAM", {"POST", "-1"})),
-        passed_over(small("CORD2R", {"3", "0", "0.0", "0.0", "0.0", "0.0", "0.0", "1.0"})),
-        passed_over(small("+", {"1.0", "0.0", "0.0"})),
-        passed_over(small("SPC1", {"2", "123", "1", "2"})),
-        passed_over(small("PBAR", {"9", "1", "1.0"})),
-        passed_over(small("PLOTEL", {"20", "1", "2"})), passed_over("$ INCLUDE 'old.bdf'\n"),
-        passed_over("SPC = 2\n")},
-       kBaseCounts,
+      // Cards read by position: X3 on the GRID*'s second line, K1 and K2 on
+      // the PBEAM's fourth.
+      {"empty lines inside cards read line by line",
+       {{large("GRID*", {"7", "0", "30.0", "0.0"}) + "\n" + large("*", {"-5.0"}),
+         large("GRID*", {"7", "0", "30.0", "0.0"}) + large("*", {"-5.0"})},
+        {small("PBEAM", {"9", "1", "1.0", "2.0"}) + "+\n\n+\n" + small("+", {"0.5", "0.6"}),
+         small("PBEAM", {"9", "1", "1.0", "2.0"}) + "+\n+\n" + small("+", {"0.5", "0.6"})}},
+       [&] {
+         test::ListCounts c = a_grid_more;
+         c.mbeam = 1;
+         return c;
+       }(),
        ""},
-  };
-  for (const PassedOverCase& c : kCases) {
-    SCOPED_TRACE(c.what);
-    std::string bulk = kBase, as_read = kBase;
-    for (const Line& l : c.lines) {
-      bulk += l.text;
-      as_read += l.as_read;
-    }
-    bulk += "ENDDATA\n";
-    as_read += "ENDDATA\n";
-
-    enter_fresh_dir(std::string("as read ") + c.what);
-    std::filesystem::create_symlink(RADA_EXE, "rada");
-    put("model.nas", as_read);
-    const test::RunResult before = run("1\nmodel.nas\n10\n1\n");
-    ASSERT_EQ(before.exit_status, 0) << before.out;
-    const std::string deck = slurp("model.inp");
-    ASSERT_NE(deck.find("SOLID          " + std::to_string(c.counts.nsolel) + "\r\n"),
-              std::string::npos)
-        << deck;
-
-    enter_fresh_dir(std::string("case ") + c.what);
-    std::filesystem::create_symlink(RADA_EXE, "rada");
-    put("model.nas", bulk);
-    const test::RunResult r = run("1\nmodel.nas\n10\n1\n");
-    EXPECT_EQ(r.exit_status, 0) << r.out;
-    EXPECT_NE(r.out.find("***NORMAL END***\r\n"), std::string::npos) << r.out;
-    EXPECT_EQ(slurp("model.inp"), deck);
-    EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), test::import_list_file(c.counts) + c.warnings);
-    if (c.warnings.empty()) {
-      EXPECT_EQ(r.out.find("WARNING"), std::string::npos) << r.out;
-      continue;
-    }
-    // Said once on the console, as in the list file.
-    const std::size_t at = r.out.find(c.warnings);
-    if (at == std::string::npos) {
-      ADD_FAILURE() << r.out;
-      continue;
-    }
-    EXPECT_EQ(r.out.find("WARNING", at + c.warnings.size()), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("WARNING"), at + 6) << r.out;
-  }
+      // A card shifted one column right is said, and is no line of the card
+      // above: the SPC1 does not reach grid 2, the CQUAD4* lacks its second
+      // line.
+      {"cards out of their columns after cards that take more lines",
+       {{small("SPC1", {"1", "12", "1"}) + " " + small("GRID", {"2", "0", "10.0", "0.0", "0.0"}),
+         small("SPC1", {"1", "12", "1"}) + "$\n"},
+        {large("CQUAD4*", {"3", "1", "1", "2"}) + " " + small("GRID", {"9", "0", "5.0"}),
+         large("CQUAD4*", {"3", "1", "1", "2"}) + large("*", {}) + "$\n"}},
+       three_quads,
+       test::lacks_a_line_warning("CQUAD4* ", 15) +
+           left_out_warning(LeftOut::MisnamedCards, 2, "GRID 2", 14)},
+  });
 }
 
 // The coordinate-system warning of every GRID outside the basic system
