@@ -108,7 +108,7 @@ bool allocate_table(const CountedCardSpec& card, std::span<const ColumnRef> cols
 
 bool next_line_is_card_header(int unit, ReadTally& tally) {
   std::string key(8, ' ');
-  const int st = read_card_key(unit, false, key);
+  const int st = read_card_key(unit, kTextLines, key);
   if (tally.stopped_by_look(st)) return false;
   (void)io::backspace(unit);
   return st == io::kOk && is_accepted_keyword(key);

@@ -134,6 +134,10 @@ void read_counted_data(const CountedCardSpec& card, std::int32_t form, int unit,
     read_counted_data(spec, form, unit, card_echo, ierr);                               \
   }
 
+// The `binary` argument of the two readers below for a text file, read
+// line by line.
+constexpr bool kTextLines = false;
+
 // Reads the keyword of the next line (its columns 1-8, a shorter line
 // padded with blanks) or record (its first 8 bytes) on `unit` into `key`;
 // returns the read's status.
@@ -148,7 +152,7 @@ void read_counted_data(const CountedCardSpec& card, std::int32_t form, int unit,
 // meets the line and refuses it. Returns 0 when the card is found, else the
 // status of the read that ended the look (the end of the file, a record too
 // short for a keyword, or a read the file itself refused).
-int find_card_key(int unit, std::string_view key, bool binary);
+[[nodiscard]] int find_card_key(int unit, std::string_view key, bool binary);
 
 // For a failed read of a card reader on `unit` (the deck's copy or card
 // stream, or the external card file on unit 16): when the file could not be

@@ -61,7 +61,7 @@ void read_node_list(const NodeListCard& card, std::int32_t deck_binary, int unit
   }
   if (n <= 0) {
     // A list of no entries has no number line: only its keyword line.
-    tally.add(read_card_key(unit, false, key));
+    tally.add(read_card_key(unit, kTextLines, key));
     if (!bound_read) tally.fail();
     m.reader.current_card_key = key;
     finish_card(tally, ierr);

@@ -200,7 +200,7 @@ CardProbe probe_control_card(std::string_view deck_name, int unit) {
   int not_needed = 0;
   io::file_control(deck_name, unit, 6, not_needed);
   CardProbe p;
-  const int st = find_card_key(unit, "CONTROL ", false);
+  const int st = find_card_key(unit, "CONTROL ", kTextLines);
   if (st == io::kOk) {
     p.outcome = CardProbe::Found;
     io::require(io::read(unit, kI5, {p.mode}));

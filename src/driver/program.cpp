@@ -271,7 +271,11 @@ int conv_main(int argc, char** argv) {
   } else {
     io::require(io::write(io::kConsoleOut, Layout("(A)"), {"***NORMAL END***"}));
   }
-  io::close_all_units();
+  // The console's last lines go out now: a console that refuses them ends
+  // the run as any refused write without a status does.
+  io::require(io::flush(io::kConsoleOut));
+  // A failed run leaves no empty file of its own behind, on any road.
+  io::close_all_units(succeeded ? io::RunEnd::Succeeded : io::RunEnd::Failed);
   return succeeded ? 0 : 1;
 }
 

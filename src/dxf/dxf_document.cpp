@@ -46,13 +46,10 @@ template <class Text>
 void DxfDocument::write_lines(std::span<const Text> texts) {
   note_entity(texts);
   if (!ok() || counting_) return;
-  // Each text is a record as it stands: made into the file's records here,
-  // in a block kept between calls, so that writing a record allocates
-  // nothing.
-  static std::string block;
-  block.clear();
-  for (std::string_view text : texts) block.append(text).append("\r\n");
-  io::require(io::write_text_records(unit_, block));
+  // Each text is a record as it stands.
+  block_.clear();
+  for (std::string_view text : texts) io::append_record(block_, text);
+  io::require(io::write_text_records(unit_, block_));
 }
 
 void DxfDocument::lines(std::span<const std::string_view> texts) { write_lines(texts); }

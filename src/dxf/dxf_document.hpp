@@ -94,6 +94,9 @@ class DxfDocument {
   // A text of general() that was not finite: it belongs to the entity of
   // the next lines written (which may begin it).
   bool pending_ = false;
+  // The records of the lines being written, kept between calls so that
+  // writing a line allocates nothing.
+  std::string block_;
 };
 
 // The HEADER section. The 2010 dialect's $HANDSEED is `element_count` x 16

@@ -8,6 +8,7 @@
 #include "deck/deck_model.hpp"
 #include "dxf/annotations.hpp"
 #include "dxf/drawing_geometry.hpp"
+#include "dxf/drawing_passes.hpp"
 #include "dxf/drawing_run.hpp"
 #include "dxf/dxf_blocks.hpp"
 #include "dxf/dxf_tables.hpp"
@@ -81,20 +82,6 @@ void close_unit(int unit) {
 
 void write_version(int unit) { io::require(io::write(unit, kVersion, {2.1f, "2020.02.20"})); }
 
-// Why the run gave up, in the order in which the error file names it.
-enum class AbortCause {
-  Read,
-  ColourTableRead,
-  NoCoordinates,
-  NodeNumber,
-  ElementNumber,
-  MaterialNumber,
-  Scale,
-  ScaleNotFinite,
-  RulersTooLong,
-  ValueNotFinite,
-};
-
 AbortCause cause_of(InputError e) {
   switch (e) {
     case InputError::Read:
@@ -122,14 +109,6 @@ constexpr CardErrorText kCardErrors[] = {
      "FIRST ELEMENT NUMBER", "('NEXT ELEMENT NUMBER OF ',I10)"},
     {AbortCause::MaterialNumber, "ERROR :   MATERIAL NUMBER HAVE AN INCORRECT VALUE",
      "FIRST ELEMENT NUMBER", "('NEXT MATERIAL NUMBER OF ELEMENT NUMBER:',I10)"},
-};
-
-// Why a drawing could not be finished, and what the abort names.
-struct Unfinished {
-  AbortCause cause;
-  MissingEdge missing = {};        // an outline edge without coordinates
-  std::string entity = {};         // the entity of a value that is not finite
-  UnreadableFile unreadable = {};  // a file that could not be read
 };
 
 // The line of the error file that names a file that could not be read, and
@@ -179,6 +158,11 @@ void write_abort(const OutputNames& names, const Unfinished& why, const DrawingI
       io::require(
           io::write(u, Layout("(A/'ENTITY: ',A)"),
                     {"ERROR :   A VALUE OF THE DRAWING IS NOT A FINITE NUMBER", why.entity}));
+      break;
+    case AbortCause::PassesDiffer:
+      io::require(io::write(
+          u, Layout("(A/'FILE NAME = ',A)"),
+          {"ERROR :   INTERNAL ERROR: THE DRAWING WAS NOT WRITTEN AS IT WAS COUNTED", names.dxf}));
       break;
     default:
       for (const CardErrorText& t : kCardErrors) {
@@ -272,9 +256,46 @@ std::optional<UnreadableFile> resolve_colours(std::string_view option, const Dra
   return unreadable;
 }
 
-// The drawing after its header, section by section, on `doc`; the records
-// of the automatic colour file go to `colour_records`. What kept it from
-// being finished; nothing more is written after that.
+// The drawing and the automatic colour file; what kept the drawing from
+// being finished.
+std::optional<Unfinished> write_drawing(const OutputNames& names, DrawingRun& run,
+                                        DrawingBody body) {
+  // The header's $HANDSEED must lie above every handle the drawing takes.
+  // The drawing is first gone through without being written, which gives
+  // its last handle and finds what would keep it from being finished; its
+  // files are begun only then, so that a drawing that cannot be made
+  // leaves an earlier one and its colour file as they were.
+  std::string colour_records;
+  DxfDocument count = DxfDocument::counter(run.sw.dialect);
+  if (std::optional<Unfinished> u = body(count, run, colour_records)) return u;
+
+  open_for_writing(names.dxf);
+  DxfDocument doc(kUnitDrawing, run.sw.dialect);
+  write_header(doc, run.input.elements.count(), count.handle_counter());
+  colour_records.clear();
+  // What was counted is what is written: a writing pass that stops where
+  // the count went on, or that takes other handles than the header gave,
+  // is no drawing to keep, however much of it is written.
+  if (body(doc, run, colour_records) || doc.handle_counter() != count.handle_counter()) {
+    (void)io::close_file(kUnitDrawing, true);  // what it held is given up
+    io::require(io::note_failure(io::delete_file(names.dxf), kUnitDrawing, names.dxf));
+    return Unfinished{AbortCause::PassesDiffer};
+  }
+  close_unit(kUnitDrawing);
+  // The colours the drawing shows, once it is made.
+  if (run.colours.automatic) {
+    int ierr = 0;
+    io::file_control(names.colour, kUnitAutomaticColours, 7, ierr);
+    io::require(io::note_failure(ierr, kUnitAutomaticColours, names.colour));
+    io::require(io::write_text_records(kUnitAutomaticColours, colour_records));
+    close_unit(kUnitAutomaticColours);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// Section by section.
 std::optional<Unfinished> write_body(DxfDocument& doc, DrawingRun& run,
                                      std::string& colour_records) {
   write_tables(doc, run, colour_records);
@@ -298,36 +319,16 @@ std::optional<Unfinished> write_body(DxfDocument& doc, DrawingRun& run,
   return std::nullopt;
 }
 
-// The drawing and the automatic colour file; what kept the drawing from
-// being finished.
-std::optional<Unfinished> write_drawing(const OutputNames& names, DrawingRun& run) {
-  // The header's $HANDSEED must lie above every handle the drawing takes.
-  // The drawing is first gone through without being written, which gives
-  // its last handle and finds what would keep it from being finished; its
-  // files are begun only then, so that a drawing that cannot be made
-  // leaves an earlier one and its colour file as they were.
-  std::string colour_records;
-  DxfDocument count = DxfDocument::counter(run.sw.dialect);
-  if (std::optional<Unfinished> u = write_body(count, run, colour_records)) return u;
-
-  open_for_writing(names.dxf);
-  DxfDocument doc(kUnitDrawing, run.sw.dialect);
-  write_header(doc, run.input.elements.count(), count.handle_counter());
-  colour_records.clear();
-  if (std::optional<Unfinished> u = write_body(doc, run, colour_records)) return u;
-  close_unit(kUnitDrawing);
-  // The colours the drawing shows, once it is made.
-  if (run.colours.automatic) {
-    int ierr = 0;
-    io::file_control(names.colour, kUnitAutomaticColours, 7, ierr);
-    io::require(io::note_failure(ierr, kUnitAutomaticColours, names.colour));
-    io::require(io::write_text_records(kUnitAutomaticColours, colour_records));
-    close_unit(kUnitAutomaticColours);
+std::int32_t write_drawing_files(const OutputNames& names, DrawingRun& run, DrawingBody body) {
+  if (const std::optional<Unfinished> u = write_drawing(names, run, body)) {
+    write_abort(names, *u, run.input);
+    return 1;
   }
-  return std::nullopt;
+  write_list_file(names.lst, run);
+  if (!run.clockwise_elements.empty()) write_clockwise_report(names.err, run);
+  say("***NORMAL END***");
+  return 0;
 }
-
-}  // namespace
 
 }  // namespace dxf
 
@@ -406,14 +407,7 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
   group_elements_by_material(run.input.elements, run.groups);
   find_outline_edges(run);
 
-  if (const std::optional<Unfinished> u = write_drawing(names, run)) {
-    write_abort(names, *u, run.input);
-    return 1;
-  }
-  write_list_file(names.lst, run);
-  if (!run.clockwise_elements.empty()) write_clockwise_report(names.err, run);
-  say("***NORMAL END***");
-  return 0;
+  return write_drawing_files(names, run, write_body);
 }
 
 }  // namespace rada

@@ -258,11 +258,7 @@ class OutputHandler {
 
 int emit_to_unit(void* ctx, std::string_view record) {
   int unit = *static_cast<int*>(ctx);
-  if (unit == kConsoleOut) {
-    std::fwrite(record.data(), 1, record.size(), stdout);
-    std::fwrite("\r\n", 1, 2, stdout);
-    return kOk;
-  }
+  if (unit == kConsoleOut) return write_console(record);
   Connection* c = find_unit(unit);
   if (c == nullptr) return kOpenFailure;
   if (c->form() != Form::Text) return kWriteError;
@@ -314,7 +310,9 @@ class RecordSource {
 
  private:
   static int read_console(std::string& record) {
-    std::fflush(stdout);  // the question must be on the screen before the answer is read
+    // The question must be on the screen before the answer is read. It was
+    // written without a status: a console that refuses it ends the run.
+    require(note(flush_console(), kConsoleOut));
     record.clear();
     console_refusal() = Refusal::None;
     int ch;
@@ -727,9 +725,7 @@ static bool is_whole_text_record(const Layout& layout, OutItems items) {
 }
 
 static int emit_to_block(void* ctx, std::string_view record) {
-  std::string& block = *static_cast<std::string*>(ctx);
-  block.append(record);
-  block.append("\r\n", 2);
+  append_record(*static_cast<std::string*>(ctx), record);
   return kOk;
 }
 
@@ -905,6 +901,7 @@ std::int64_t cut_record(int unit) {
 }
 
 int flush(int unit) {
+  if (unit == kConsoleOut) return note(flush_console(), unit);
   Connection* c = find_unit(unit);
   return c == nullptr ? kOk : note(c->flush(), unit);
 }
@@ -947,12 +944,15 @@ StopHook& stop_hook() {
 StopHook set_stop_hook(StopHook hook) { return std::exchange(stop_hook(), hook); }
 
 void stop_run(int status, int unit, std::string_view file) {
-  std::fflush(stdout);
-  std::string line = "rada_ra2ri6_vor: severe (" + std::to_string(status) +
-                     "): " + io_message(status, unit, file) + "\r\n";
+  // What the console was told comes before the diagnostic (unless it is
+  // the console that refuses it).
+  (void)flush_console();
+  std::string line =
+      "rada_ra2ri6_vor: severe (" + std::to_string(status) + "): " + io_message(status, unit, file);
+  line.append(kRecordEnd);
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);
-  close_all_units();
+  close_all_units(RunEnd::Failed);
   if (StopHook hook = stop_hook()) hook(status);
   std::exit(status);
 }

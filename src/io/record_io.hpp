@@ -138,6 +138,10 @@ inline bool all_finite(std::initializer_list<OutItem> items) {
 // The records `write` would write, appended to `block` as a text file holds
 // them (each followed by CR LF), for write_text_records to write later.
 [[nodiscard]] int append_records(std::string& block, const Layout& layout, OutItems items);
+// `text` appended to `block` as one record of a text file, as it stands.
+inline void append_record(std::string& block, std::string_view text) {
+  block.append(text).append(kRecordEnd);
+}
 
 // ---- binary records -------------------------------------------------------
 
@@ -150,8 +154,9 @@ inline bool all_finite(std::initializer_list<OutItem> items) {
                               std::int32_t& length);
 
 // Puts into the file what `unit` still holds in its write-behind buffer, so
-// that a write the file refuses is known before the file is called written.
-// A unit without a file has nothing to put.
+// that a write the file refuses is known before the file is called written;
+// for the console, what it holds goes to standard output. A unit without a
+// file has nothing to put.
 [[nodiscard]] int flush(int unit);
 
 // ---- positioning ----------------------------------------------------------

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
@@ -78,6 +77,70 @@ bool is_guarded_path(const std::string& path) {
   if (guarded().empty()) return false;
   const std::optional<FileId> id = file_id(path);
   return id && std::find(guarded().begin(), guarded().end(), *id) != guarded().end();
+}
+
+// The files the run's opens for writing created, each by the name it was
+// made under: what a failed run removes again when they are still empty.
+struct MadeFile {
+  std::string path;
+  FileId id;
+};
+std::vector<MadeFile>& made_files() {
+  static std::vector<MadeFile> files;
+  return files;
+}
+
+void remove_empty_made_files() {
+  for (const MadeFile& f : made_files()) {
+    struct stat st;
+    // Only the very file made, by the name it was made under, and only
+    // while it holds nothing.
+    if (::lstat(f.path.c_str(), &st) == 0 && id_of(st) == f.id && S_ISREG(st.st_mode) &&
+        st.st_size == 0)
+      (void)::unlink(f.path.c_str());
+  }
+}
+
+// Standard output, written by whole blocks of records.
+class ConsoleOutput {
+ public:
+  ~ConsoleOutput() { (void)flush(); }  // whatever a run left unsaid, unchecked
+
+  int write(std::string_view record) {
+    pending_.append(record);
+    pending_.append(kRecordEnd);
+    if (terminal() || pending_.size() >= kWriteBehind) return flush();
+    return kOk;
+  }
+
+  int flush() {
+    std::size_t done = 0;
+    while (done < pending_.size()) {
+      const ssize_t n = ::write(STDOUT_FILENO, pending_.data() + done, pending_.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        pending_.clear();
+        return kWriteError;
+      }
+      done += std::size_t(n);
+    }
+    pending_.clear();
+    return kOk;
+  }
+
+ private:
+  // A user at a terminal sees each line as it is written.
+  bool terminal() {
+    if (terminal_ < 0) terminal_ = ::isatty(STDOUT_FILENO) ? 1 : 0;
+    return terminal_ == 1;
+  }
+  std::string pending_;
+  int terminal_ = -1;
+};
+
+ConsoleOutput& console_output() {
+  static ConsoleOutput out;
+  return out;
 }
 
 std::string scratch_directory() {
@@ -278,7 +341,7 @@ int Connection::write_record(std::string_view bytes) {
   std::size_t before = wbuf_.size();
   if (spec_.form == Form::Text) {
     wbuf_.append(bytes);
-    wbuf_.append("\r\n", 2);
+    wbuf_.append(kRecordEnd);
   } else {
     encode_count(wbuf_, std::uint32_t(bytes.size()), spec_.endian);
     wbuf_.append(bytes);
@@ -426,7 +489,12 @@ int open_unit(int unit, std::string_view name, const OpenSpec& spec) {
     // opened without waiting, it is refused by its reads as any pipe is.
     // The reads themselves wait as usual.
     if (spec.access == Access::Read) flags |= O_NONBLOCK;
-    int fd = ::open(path.c_str(), flags, 0666);
+    // An open that may create its file first tries to create it alone, so
+    // that it is known whether the run made it; one that finds a file or a
+    // link there opens it as it is.
+    int fd = (flags & O_CREAT) != 0 ? ::open(path.c_str(), flags | O_EXCL, 0666) : -1;
+    const bool made = fd >= 0;
+    if (fd < 0) fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) return open_status_from_errno(errno);
     if (spec.access == Access::Read) {
       const int status_flags = ::fcntl(fd, F_GETFL);
@@ -445,6 +513,7 @@ int open_unit(int unit, std::string_view name, const OpenSpec& spec) {
     c->name_ = path;
     c->path_ = path;
     if (spec.access == Access::Read) guard(id_of(st));
+    if (made) made_files().push_back({path, id_of(st)});
   }
   struct stat st;
   const bool known = ::fstat(c->fd_, &st) == 0;
@@ -467,13 +536,19 @@ int close_unit(int unit, bool remove) {
   return st;
 }
 
-void close_all_units() {
+void close_all_units(RunEnd end) {
   for (auto& [unit, c] : table()) (void)c->close_file(false);
   table().clear();
   direct().fill(nullptr);
   guarded().clear();
-  std::fflush(stdout);
+  if (end == RunEnd::Failed) remove_empty_made_files();
+  made_files().clear();
+  (void)flush_console();
 }
+
+int write_console(std::string_view record) { return console_output().write(record); }
+
+int flush_console() { return console_output().flush(); }
 
 std::optional<FileId> file_id(const std::string& path) {
   struct stat st;

@@ -26,6 +26,9 @@ constexpr int kInternalUnit = -5;
 // The longest text record a read takes, in bytes before its line feed.
 constexpr std::size_t kMaxTextRecord = std::size_t(1) << 20;
 
+// What ends every text record written: a carriage return and a line feed.
+constexpr std::string_view kRecordEnd = "\r\n";
+
 enum class Form { Text, Binary };
 // Why the last read of a unit failed, when the file itself could not be
 // read: no rule about a record's content lets a reader go on from there.
@@ -41,6 +44,8 @@ enum class Refusal : std::uint8_t {
 };
 enum class Access { Read, Write, ReadWrite };
 enum class Endian { Little, Big };
+// How a run ends, for what its end does with the files it made.
+enum class RunEnd { Succeeded, Failed };
 
 struct OpenSpec {
   Form form = Form::Text;
@@ -117,7 +122,7 @@ class Connection {
  private:
   friend int open_unit(int, std::string_view, const OpenSpec&);
   friend int close_unit(int, bool);
-  friend void close_all_units();
+  friend void close_all_units(RunEnd end);
   Connection() = default;
 
   int fill(off_t at);                 // reads ahead from `at` into the buffer
@@ -210,8 +215,23 @@ int close_unit(int unit, bool remove);
 // Closes every connected unit with its default disposition (files kept,
 // scratch files removed) and forgets the run's inputs; used at the end of
 // the run, once the files it wrote have been closed with their statuses
-// checked.
-void close_all_units();
+// checked. What the console still holds is put out, unchecked: a run that
+// cares has flushed it before (flush_console).
+//
+// A run that failed leaves no empty file of its own: every file that one of
+// its opens for writing created (none was there) and that is still empty
+// is removed, whichever road made it and wherever it stopped. A file the
+// run found there is never removed (an earlier copy stays as the run left
+// it), and neither is one that holds anything.
+void close_all_units(RunEnd end = RunEnd::Succeeded);
+
+// The console's output. Its records are kept and put to standard output
+// together: when many have gathered, at once on a terminal, before the
+// console is read (a question must be on the screen before its answer)
+// and at the end of the run. Returns 0, or 38 when the system refused to
+// take them (they are dropped then).
+[[nodiscard]] int write_console(std::string_view record);
+[[nodiscard]] int flush_console();
 
 // Bytes left to read on `unit` from its current position; -1 for a unit
 // without a file (not connected, or the console).

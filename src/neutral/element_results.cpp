@@ -29,27 +29,24 @@ constexpr int kCounts = 18;
 constexpr int kOlderCounts = 13;
 constexpr int kMaxColumns = 19;
 
-// Block kinds of the file.
-constexpr std::int32_t kSolids = 1;
-constexpr std::int32_t kJointsA = 11;
-constexpr std::int32_t kJointsB = 13;
-
-// The element families converted, each a row: its block kind, the position
-// of its count in the count record, its columns, which reals of the second
-// record are its previous values, and its derived columns.
+// The element families converted, each a row: its block kind, its
+// columns, which reals of the second record are its previous values, its
+// derived columns, and where the deck and the export keep its element
+// numbers and their NASTRAN identifiers. (Where the count record counts it
+// is the count record's own table, below.)
 struct Family {
   std::int32_t kind;
   ElementFamily family;
-  int count_at;
   int columns;
   std::array<int, 6> previous;  // reals r1..r7 of the second record, 0 after the last
   std::array<DerivedColumn, 9> derived;
   int derived_count;
+  const Column<std::int32_t>& (*numbers)(const DeckModel&);
+  RenumberedFamily RenumberTable::*renumbered;
 };
 constexpr Family kFamilies[] = {
-    {kSolids,
+    {1,
      ElementFamily::Solid,
-     2,
      16,
      {2, 3, 6, 7, 0, 0},
      {{{11, 5, 4, false},
@@ -58,10 +55,11 @@ constexpr Family kFamilies[] = {
        {14, 6, 2, true},
        {15, 9, 3, true},
        {16, 10, 4, true}}},
-     6},
-    {kJointsA,
+     6,
+     [](const DeckModel& m) -> const Column<std::int32_t>& { return m.solid_table.solid_no; },
+     &RenumberTable::solid},
+    {11,
      ElementFamily::JointA,
-     11,
      19,
      {2, 3, 4, 5, 6, 7},
      {{{11, 2, 1, false},
@@ -73,10 +71,11 @@ constexpr Family kFamilies[] = {
        {17, 6, 4, true},
        {18, 8, 5, true},
        {19, 9, 6, true}}},
-     9},
-    {kJointsB,
+     9,
+     [](const DeckModel& m) -> const Column<std::int32_t>& { return m.jointa_table.jointa_no; },
+     &RenumberTable::jointa},
+    {13,
      ElementFamily::JointB,
-     12,
      17,
      {2, 3, 5, 6, 7, 0},
      {{{11, 5, 4, false},
@@ -86,26 +85,69 @@ constexpr Family kFamilies[] = {
        {15, 7, 3, true},
        {16, 9, 4, true},
        {17, 10, 5, true}}},
-     7},
+     7,
+     [](const DeckModel& m) -> const Column<std::int32_t>& { return m.jointb_table.jointb_no; },
+     &RenumberTable::jointb},
 };
 constexpr const Family& kSolidFamily = kFamilies[0];
 constexpr std::span<const Family> kJointFamilies = std::span(kFamilies).subspan(1);
 
-// The row of the joint family whose blocks are of `kind`; null for any
-// other kind.
-const Family* joint_family_of(std::int32_t kind) {
-  for (const Family& f : kJointFamilies)
+// Besides the families' blocks, those of this kind (not converted) have two
+// records per element; every other kind has one.
+constexpr std::int32_t kTwoRecordKindPassedOver = 8;
+
+// The count record, a row per position (from 1): the deck's count that the
+// position is compared with (none for 1 and 14) and, where it counts a
+// family converted, that family.
+struct CountPosition {
+  std::int32_t DeckModel::*deck = nullptr;
+  const Family* family = nullptr;
+};
+constexpr CountPosition kCountRecord[kCounts + 1] = {
+    {},  // positions count from 1
+    {},
+    {&DeckModel::nsolel, &kSolidFamily},
+    {&DeckModel::nbeael},
+    {&DeckModel::nsprel},
+    {&DeckModel::nwatel},
+    {&DeckModel::nwsiel},
+    {&DeckModel::nstsel},
+    {&DeckModel::nrigel},
+    {&DeckModel::nmatx},
+    {&DeckModel::ndashp},
+    {&DeckModel::njona, &kJointFamilies[0]},
+    {&DeckModel::njonb, &kJointFamilies[1]},
+    {&DeckModel::mdlm},
+    {},
+    {&DeckModel::nsolel3},
+    {&DeckModel::nbeael3},
+    {&DeckModel::nstsel3},
+    {&DeckModel::nsprel2},
+};
+
+// The position of the count record that counts `family`.
+constexpr int count_position(const Family& family) {
+  for (int k = 1; k <= kCounts; ++k)
+    if (kCountRecord[k].family == &family) return k;
+  return 0;
+}
+
+// The family whose blocks are of `kind`; null for any other kind.
+const Family* family_of(std::int32_t kind) {
+  for (const Family& f : kFamilies)
     if (f.kind == kind) return &f;
   return nullptr;
 }
 
-// The deck's count compared with each position of the count record (1 and
-// 14 are not compared).
-std::array<std::int32_t, kCounts + 1> deck_counts() {
-  const DeckModel& m = model();
-  return {0,        0,         m.nsolel,  m.nbeael,  m.nsprel, m.nwatel, m.nwsiel,
-          m.nstsel, m.nrigel,  m.nmatx,   m.ndashp,  m.njona,  m.njonb,  m.mdlm,
-          0,        m.nsolel3, m.nbeael3, m.nstsel3, m.nsprel2};
+// The joint family whose blocks are of `kind`; null for any other kind.
+const Family* joint_family_of(std::int32_t kind) {
+  const Family* f = family_of(kind);
+  return f == &kSolidFamily ? nullptr : f;
+}
+
+// The deck's count of `family`'s elements.
+std::int32_t deck_count(const DeckModel& m, const Family& family) {
+  return m.*kCountRecord[count_position(family)].deck;
 }
 
 // The elements of one block as read: their ids and their columns.
@@ -206,8 +248,7 @@ void add_layers(const FreeFieldSide& side, std::int32_t layers, int column,
 
 // Passes over the records of a block that is not converted.
 int pass_over(std::int32_t kind, std::int32_t n) {
-  const std::int64_t per =
-      kind == kSolids || kind == 8 || kind == kJointsA || kind == kJointsB ? 2 : 1;
+  const std::int64_t per = family_of(kind) != nullptr || kind == kTwoRecordKindPassedOver ? 2 : 1;
   return pass_records(per * std::int64_t(n));
 }
 
@@ -261,7 +302,7 @@ using Counts = std::array<std::int32_t, kCounts + 1>;
 
 // The count record's count of `family`'s elements.
 std::int32_t counted(const Counts& c, const Family& family) {
-  return c[std::size_t(family.count_at)];
+  return c[std::size_t(count_position(family))];
 }
 
 // Passes over the two leading records and reads the count record: 18
@@ -328,9 +369,6 @@ class FamilyTally {
 
  private:
   static std::size_t index(const Family& f) { return std::size_t(&f - kFamilies); }
-  static const Family* family_of(std::int32_t kind) {
-    return kind == kSolidFamily.kind ? &kSolidFamily : joint_family_of(kind);
-  }
   std::array<bool, std::size(kFamilies)> counted_{}, come_{}, converted_{};
   int families_counted_ = 0;
   int blocks_converted_ = 0;
@@ -347,15 +385,17 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
   int match_state = 0;
   if (counts) {
     const Counts& c = *counts;
-    const auto deck = deck_counts();
     bool differ = false;
-    for (int k = 2; k <= kCounts; ++k) {
-      if (k == 14 || c[std::size_t(k)] == deck[std::size_t(k)]) continue;
-      if (k == 2 && m.type.type_static == 1) continue;
+    for (int k = 1; k <= kCounts; ++k) {
+      const CountPosition& p = kCountRecord[k];
+      if (p.deck == nullptr || c[std::size_t(k)] == m.*p.deck) continue;
+      // A static deck's solids are not compared.
+      if (p.family == &kSolidFamily && m.type.type_static == 1) continue;
       differ = true;
     }
     if (differ) warn_element_counts();
-    match_state = counted(c, kSolidFamily) == m.nsolel ? 0 : m.nsolel == 0 ? 2 : 1;
+    const std::int32_t deck_solids = deck_count(m, kSolidFamily);
+    match_state = counted(c, kSolidFamily) == deck_solids ? 0 : deck_solids == 0 ? 2 : 1;
   }
   FamilyTally families(counts.value_or(Counts{}));
   // A block header that cannot be read leaves the file where no later
@@ -384,13 +424,14 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
         blocks_readable = false;
         break;
       }
-      const FirstIndex numbers(m.nsolel, m.solid_table.solid_no.span());
+      const FirstIndex numbers(deck_count(m, kSolidFamily), kSolidFamily.numbers(m).span());
+      const Column<std::int32_t>& nastran = (renum.*kSolidFamily.renumbered).elem;
       const std::int32_t refusal = read_block(
           kSolidFamily, n,
           [&](std::int32_t number) -> std::int32_t {
             if (match_state == 2) return number;
             const std::int32_t q = numbers.find(number);
-            if (q > 0 && q <= renum.solid.elem.size()) return renum.solid.elem(q);
+            if (q > 0 && q <= nastran.size()) return nastran(q);
             if (match_state == 1) return -std::abs(number);
             // The counts agree and the deck does not know it.
             static const io::Layout kUnknown("(A,I0,A)");
@@ -439,11 +480,8 @@ int write_element_result_vectors(NeutralFile& out, FreeFieldResults& free_field)
         if (const std::int32_t refusal = report_if_refused(kUnit, st); refusal != 0) return refusal;
       continue;
     }
-    const bool a = kind == kJointsA;
-    const Column<std::int32_t>& numbers_column =
-        a ? m.jointa_table.jointa_no : m.jointb_table.jointb_no;
-    const Column<std::int32_t>& nastran = a ? renum.jointa.elem : renum.jointb.elem;
-    const FirstIndex numbers(a ? m.njona : m.njonb, numbers_column.span());
+    const FirstIndex numbers(deck_count(m, *family), family->numbers(m).span());
+    const Column<std::int32_t>& nastran = (renum.*family->renumbered).elem;
     Block joints;
     const std::int32_t refusal = read_block(
         *family, n,

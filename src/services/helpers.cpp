@@ -128,6 +128,7 @@ void trig_table(std::span<double> table, std::int32_t count, std::string_view ki
   const std::string k = fixed_text(kind, 4);
   const bool sine = k == "SINE";
   if (!sine && k != "COSI") {
+    io::require(io::flush(io::kConsoleOut));  // what the console was told must get out
     io::close_all_units();
     std::exit(0);
   }

@@ -18,6 +18,13 @@
 namespace rada {
 namespace {
 
+// What the console printed since CaptureStdout: the records the engine still
+// holds are put out first.
+std::string captured_console() {
+  EXPECT_EQ(io::flush_console(), io::kOk);
+  return ::testing::internal::GetCapturedStdout();
+}
+
 class AllocationReport : public test::ScratchDirTest {
  protected:
   void SetUp() override {
@@ -115,7 +122,7 @@ TEST_F(AllocationReport, DoesNothingWhileSwitchedOff) {
   status = 55;
   alcinf_file(2, status);
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(captured_console(), "");
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
   EXPECT_FALSE(io::is_connected(98));
 }
@@ -126,7 +133,7 @@ TEST_F(AllocationReport, AnOpenFailureIsReportedAs4101) {
   ::testing::internal::CaptureStdout();
   std::int32_t status = -1;
   alcinf_file(1, status);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), iostat_report(4101, "   29"));
+  EXPECT_EQ(captured_console(), iostat_report(4101, "   29"));
   EXPECT_EQ(status, io::kFileNotFound);
   EXPECT_FALSE(io::is_connected(98));
 }
@@ -139,7 +146,7 @@ TEST_F(AllocationReport, ACloseFailureIsReportedAs4102) {
   ::testing::internal::CaptureStdout();
   std::int32_t status = -1;
   alcinf_file(0, status);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), iostat_report(4102, "   46"));
+  EXPECT_EQ(captured_console(), iostat_report(4102, "   46"));
   EXPECT_EQ(status, io::kInconsistentOpenClose);
 }
 
@@ -163,13 +170,13 @@ TEST_F(AllocationReport, AWriteFailureIsReportedAs4100) {
     ::testing::internal::CaptureStdout();
     std::int32_t status = -1;
     alcinf_allocate("SOLIDR", "NODE_X", 16, status);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), iostat_report(4100, c.field));
+    EXPECT_EQ(captured_console(), iostat_report(4100, c.field));
     EXPECT_EQ(status, c.expected);
 
     ::testing::internal::CaptureStdout();
     status = -1;
     alcinf_deallocate("SOLIDR", "NODE_X", status);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), iostat_report(4100, c.field));
+    EXPECT_EQ(captured_console(), iostat_report(4100, c.field));
     EXPECT_EQ(status, c.expected);
     io::close_all_units();
   }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,140 @@ TEST_F(FileSafety, AnInputNamedLikeAnOutputIsRefusedAndKept) {
               std::string::npos)
         << r.out << r.err;
     EXPECT_EQ(slurp(c.input), before);
+  }
+}
+
+// The files of the current folder, each with what it holds.
+std::map<std::string, std::string> folder_files() {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& e : fs::directory_iterator("."))
+    files[e.path().filename().string()] =
+        e.is_regular_file() ? test::read_whole_file(e.path().string()) : "(not a file)";
+  return files;
+}
+
+const std::string kConsoleRefused =
+    "rada_ra2ri6_vor: severe (38): error during write, unit -1, file stdout\r\n";
+
+TEST_F(FileSafety, AConsoleThatRefusesWritesEndsTheRunWith38) {
+  const std::string kLastLine = "***NORMAL END***\r\n";
+  const std::vector<Road> roads = {
+      {"conversion 0",
+       [] { copy(kFullModel, "m.txt"); },
+       "0\nm.txt\n0\n0\n",
+       {"m.nas", kList, "geometry.neu", "m.neu"}},
+      {"conversion 1", [] { make_bulk_data("b.nas"); }, "1\nb.nas\n0\n1\n", {"b.inp", kList}},
+      {"conversion 2",
+       [] { copy(kFullModel, "m.txt"); },
+       "2\nm.txt\n1\n\n",
+       {"m.nas", kList, "geometry.neu", "m.neu"}},
+      {"answer 99, 2010 with automatic colours",
+       [&] {
+         copy(kSmallModel, "m.txt");
+         put("info.txt", "1\nA\n1\n0\n");
+       },
+       "99\nm.txt\n10\n1\ninfo.txt\n",
+       {"m_acad.nas", kList, "geometry.neu", "m.neu", "m_acad.dxf", "m_acad.lst",
+        "m_acad_col.txt"}},
+  };
+  int run = 0;
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    ++run;
+    enter_fresh_dir("normal" + std::to_string(run));
+    road.setup();
+    const RunResult normal = test::run_program(RADA_EXE, road.answers);
+    ASSERT_EQ(normal.exit_status, 0) << normal.out << normal.err;
+    ASSERT_TRUE(normal.out.ends_with(kLastLine)) << normal.out;
+    const std::map<std::string, std::string> normal_files = folder_files();
+    for (const std::string& output : road.outputs) ASSERT_TRUE(normal_files.contains(output));
+
+    // Standard output on a device that takes nothing: the run ends at the
+    // first question it cannot show, before any output is begun, in a
+    // fresh folder and beside an earlier run's files alike.
+    for (const bool earlier : {false, true}) {
+      SCOPED_TRACE(earlier ? "beside earlier copies" : "in a fresh folder");
+      enter_fresh_dir((earlier ? "copies" : "full") + std::to_string(run));
+      road.setup();
+      if (earlier)
+        for (const std::string& output : road.outputs) put(output, "an earlier " + output + "\r\n");
+      const std::map<std::string, std::string> before = folder_files();
+      const RunResult r = test::run_program(RADA_EXE, road.answers, {}, {}, "/dev/full");
+      EXPECT_EQ(r.exit_status, 38);
+      EXPECT_EQ(r.err, kConsoleRefused);
+      EXPECT_EQ(folder_files(), before);
+    }
+
+    // A console that refuses its last line: every file is written as the
+    // normal run wrote it, and the console holds all the lines before it.
+    enter_fresh_dir("late" + std::to_string(run));
+    road.setup();
+    const std::size_t last_line_at = normal.out.size() - kLastLine.size();
+    const RunResult r =
+        test::run_program(RADA_EXE, road.answers, {},
+                          test::failing_io("FAILIO_WRITE", test::kKeptConsole, last_line_at));
+    EXPECT_EQ(r.exit_status, 38);
+    EXPECT_EQ(r.err, kConsoleRefused);
+    EXPECT_EQ(r.out, normal.out.substr(0, last_line_at));
+    EXPECT_EQ(folder_files(), normal_files);
+  }
+}
+
+struct FailedRun {
+  const char* what;
+  std::function<void()> setup;
+  std::string answers;
+  std::vector<std::string> begun;     // outputs opened before the run failed, none written
+  std::vector<std::string> finished;  // outputs written whole before it failed
+};
+
+TEST_F(FileSafety, AFailedRunLeavesNoEmptyFileOfItsOwnAndEarlierCopiesAsTheyWere) {
+  const std::string no_node = "BEGIN BULK\r\nENDDATA\r\n";
+  const std::vector<FailedRun> runs = {
+      {"bulk data without a node, answer 1",
+       [&] { put("b.nas", no_node); },
+       "1\nb.nas\n0\n1\n",
+       {"b.inp"},
+       {}},
+      {"bulk data without a node, answer 9",
+       [&] { put("b.nas", no_node); },
+       "9\nb.nas\n0\n1\n",
+       {"b.tmp"},
+       {}},
+      {"geometry.neu that cannot be opened",
+       [] {
+         copy(kFullModel, "m.txt");
+         fs::create_directory("geometry.neu");
+       },
+       "0\nm.txt\n0\n0\n",
+       {"m.neu"},
+       {"m.nas", kList}},
+      {"a list file that cannot be opened",
+       [] {
+         copy(kFullModel, "m.txt");
+         fs::create_directory(kList);
+       },
+       "0\nm.txt\n0\n0\n",
+       {"m.nas"},
+       {}},
+  };
+  int run = 0;
+  for (const FailedRun& f : runs) {
+    for (const bool earlier : {false, true}) {
+      SCOPED_TRACE(std::string(f.what) + (earlier ? ", beside earlier copies" : ", fresh folder"));
+      enter_fresh_dir("run" + std::to_string(++run));
+      f.setup();
+      if (earlier)
+        for (const std::string& output : f.begun) put(output, "an earlier " + output + "\r\n");
+      const RunResult r = test::run_program(RADA_EXE, f.answers);
+      EXPECT_EQ(r.exit_status, 1) << r.out << r.err;
+      for (const std::string& output : f.begun)
+        if (earlier)
+          EXPECT_EQ(slurp(output), "an earlier " + output + "\r\n");
+        else
+          EXPECT_FALSE(fs::exists(output)) << output;
+      for (const std::string& output : f.finished) EXPECT_NE(slurp(output), "") << output;
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing_fixture.hpp"
+#include "dxf/drawing_passes.hpp"
 #include "services/road_services.hpp"
 
 namespace rada {
@@ -399,6 +400,81 @@ TEST_F(DrawingRun, GroupCapacityCountsFreeFieldAndRigidProperties) {
   EXPECT_EQ(test::count(drawing, "LINE\r\n  8\r\nLINE00000\r\n"), 18u);
   EXPECT_EQ(drawing.find("*****"), std::string::npos);
   EXPECT_EZDXF_CLEAN("m_acad.dxf");
+}
+
+// Bodies of a drawing that its two passes go through: a section with three
+// handles in both, and three ways for the writing pass to leave the count.
+std::optional<dxf::Unfinished> three_handles(dxf::DxfDocument& doc, dxf::DrawingRun&,
+                                             std::string& colour_records) {
+  colour_records = "   1   1\r\n";
+  doc.lines({"  0", "SECTION", "  5", doc.first_handle(), "  5", doc.next_handle(), "  5",
+             doc.next_handle(), "  0", "EOF"});
+  return std::nullopt;
+}
+
+std::optional<dxf::Unfinished> one_handle_more_when_written(dxf::DxfDocument& doc,
+                                                            dxf::DrawingRun& run,
+                                                            std::string& colour_records) {
+  std::optional<dxf::Unfinished> u = three_handles(doc, run, colour_records);
+  if (!doc.counting()) (void)doc.next_handle();
+  return u;
+}
+
+std::optional<dxf::Unfinished> one_handle_less_when_written(dxf::DxfDocument& doc,
+                                                            dxf::DrawingRun& run,
+                                                            std::string& colour_records) {
+  std::optional<dxf::Unfinished> u = three_handles(doc, run, colour_records);
+  if (doc.counting()) (void)doc.next_handle();
+  return u;
+}
+
+std::optional<dxf::Unfinished> stopping_when_written(dxf::DxfDocument& doc, dxf::DrawingRun& run,
+                                                     std::string& colour_records) {
+  (void)three_handles(doc, run, colour_records);
+  if (doc.counting()) return std::nullopt;
+  return dxf::Unfinished{dxf::AbortCause::ValueNotFinite, {}, "TEXT"};
+}
+
+TEST_F(DrawingRun, TheWritingPassMustWriteWhatTheCountingPassCounted) {
+  dxf::DrawingRun run;
+  run.sw.dialect = dxf::Dialect::R2010;
+  run.colours.automatic = true;
+  const dxf::OutputNames names = dxf::output_names("m_acad.nas");
+  struct Case {
+    const char* what;
+    dxf::DrawingBody body;
+  };
+  const Case differing[] = {{"one handle more", one_handle_more_when_written},
+                            {"one handle less", one_handle_less_when_written},
+                            {"a writing pass that stops", stopping_when_written}};
+  for (const Case& c : differing) {
+    SCOPED_TRACE(c.what);
+    std::int32_t status = 0;
+    EXPECT_EQ(console_of([&] { status = dxf::write_drawing_files(names, run, c.body); }),
+              "***ABORT***\r\n");
+    EXPECT_EQ(status, 1);
+    // Nothing begun is left, and nothing made after the drawing is made.
+    for (const std::string& name : {names.dxf, names.lst, names.colour})
+      EXPECT_FALSE(fs::exists(name)) << name;
+    EXPECT_EQ(slurp(names.err), crlf({"VER:2.1 UPDATE:2020.02.20",
+                                      "ERROR :   INTERNAL ERROR: THE DRAWING WAS NOT WRITTEN AS "
+                                      "IT WAS COUNTED",
+                                      "FILE NAME = m_acad.dxf"}));
+    fs::remove(names.err);
+  }
+
+  // Passes that agree give the drawing under its header, whose seed is the
+  // element count's (none here: 1000, 3E8), above the three handles 6E to 70.
+  std::int32_t status = 1;
+  EXPECT_EQ(console_of([&] { status = dxf::write_drawing_files(names, run, three_handles); }),
+            "***NORMAL END***\r\n");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(slurp(names.dxf),
+            crlf({"  0", "SECTION",   "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1024",
+                  "  9", "$HANDSEED", "  5", "3E8",    "  0", "ENDSEC",   "  0", "SECTION",
+                  "  5", "6E",        "  5", "6F",     "  5", "70",       "  0", "EOF"}));
+  EXPECT_EQ(slurp(names.colour), "   1   1\r\n");
+  EXPECT_FALSE(fs::exists(names.err));
 }
 
 }  // namespace

@@ -26,12 +26,17 @@ inline std::string read_whole_file(const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Where a run's standard output goes when the test keeps it.
+inline const std::string kKeptConsole = ".stdout";
+
 // Runs `program` with `args` in the current directory, `input` being its
 // standard input, and with the environment variables `env` ("NAME=value")
-// set besides the test's own.
+// set besides the test's own. Its standard output goes to `console` (which
+// RunResult::out holds only when it is kKeptConsole).
 inline RunResult run_program(const std::string& program, const std::string& input,
                              const std::vector<std::string>& args = {},
-                             const std::vector<std::string>& env = {}) {
+                             const std::vector<std::string>& env = {},
+                             const std::string& console = kKeptConsole) {
   {
     std::ofstream f(".stdin", std::ios::binary | std::ios::trunc);
     f << input;
@@ -39,7 +44,7 @@ inline RunResult run_program(const std::string& program, const std::string& inpu
   pid_t pid = ::fork();
   if (pid == 0) {
     int in = ::open(".stdin", O_RDONLY);
-    int out = ::open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int out = ::open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = ::open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(in, 0);
     ::dup2(out, 1);
@@ -55,10 +60,10 @@ inline RunResult run_program(const std::string& program, const std::string& inpu
   ::waitpid(pid, &status, 0);
   RunResult r;
   r.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = read_whole_file(".stdout");
+  if (console == kKeptConsole) r.out = read_whole_file(kKeptConsole);
   r.err = read_whole_file(".stderr");
   ::unlink(".stdin");
-  ::unlink(".stdout");
+  ::unlink(kKeptConsole.c_str());
   ::unlink(".stderr");
   return r;
 }

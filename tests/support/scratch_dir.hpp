@@ -78,6 +78,7 @@ class ScratchDirTest : public ::testing::Test {
   // `stream` (stdout or stderr), byte for byte.
   std::string output_of(std::FILE* stream, const std::function<void()>& action) {
     const int fd = ::fileno(stream);
+    (void)rada::io::flush_console();
     std::fflush(stream);
     int saved = ::dup(fd);
     int file = ::open(".stream_out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -86,6 +87,7 @@ class ScratchDirTest : public ::testing::Test {
     ::dup2(file, fd);
     ::close(file);
     action();
+    EXPECT_EQ(rada::io::flush_console(), rada::io::kOk);
     std::fflush(stream);
     ::dup2(saved, fd);
     ::close(saved);
