@@ -107,10 +107,8 @@ class Conversion1PassedOver : public test::ConverterHereTest {
 };
 
 TEST_F(Conversion1PassedOver, SaysTheElementsItDoesNotConvertOrTakesInPart) {
-  test::ListCounts beams_and_a_spring = kBaseCounts;
-  beams_and_a_spring.mbeam = 1;
-  beams_and_a_spring.nbeael = 2;
-  beams_and_a_spring.nsprel = 1;
+  const test::ListCounts beams_and_a_spring{
+      .ndpt = 6, .msolid = 1, .nsolel = 2, .mbeam = 1, .nbeael = 2, .nsprel = 1};
   const std::string hexahedron = small("CHEXA", {"11", "1", "1", "2", "3", "4", "5", "6"});
   expect_each({
       // meshio leaves the PID blank; a PID may name no card at all.
@@ -161,8 +159,7 @@ TEST_F(Conversion1PassedOver, SaysTheElementsItDoesNotConvertOrTakesInPart) {
 }
 
 TEST_F(Conversion1PassedOver, SaysTheConstraintsItDoesNotTake) {
-  test::ListCounts two_grids_more = kBaseCounts;
-  two_grids_more.ndpt = 8;
+  const test::ListCounts two_grids_more{.ndpt = 8, .msolid = 1, .nsolel = 2};
   expect_each({
       {"constraint cards other than SPC1",
        {passed_over(small("SPC", {"1", "1", "123", "0.0"})),
@@ -216,8 +213,7 @@ TEST_F(Conversion1PassedOver, SaysTheLinesItDoesNotRead) {
 }
 
 TEST_F(Conversion1PassedOver, SaysWhatTheMaterialsLack) {
-  test::ListCounts two_solids = kBaseCounts;
-  two_solids.msolid = 2;
+  const test::ListCounts two_solids{.ndpt = 6, .msolid = 2, .nsolel = 2};
   expect_each({
       {"a property whose material is a MAT8",
        {kept(small("PSHELL", {"2", "8", "0.0", "-1"})),
@@ -237,8 +233,6 @@ TEST_F(Conversion1PassedOver, SaysWhatTheMaterialsLack) {
 // case-control command that shares its name with a card, a GRID whose CD
 // and PS are 0.
 TEST_F(Conversion1PassedOver, StaysSilentWhereNothingOfTheModelIsLost) {
-  test::ListCounts a_grid_more = kBaseCounts;
-  a_grid_more.ndpt = 7;
   expect_each({
       {"silence",
        {passed_over(small("PARAM", {"POST", "-1"})),
@@ -251,7 +245,7 @@ TEST_F(Conversion1PassedOver, StaysSilentWhereNothingOfTheModelIsLost) {
         passed_over("SPC = 2\n"),
         {small("GRID", {"7", "0", "30.0", "0.0", "0.0", "0", "0"}),
          small("GRID", {"7", "0", "30.0", "0.0", "0.0"})}},
-       a_grid_more,
+       {.ndpt = 7, .msolid = 1, .nsolel = 2},
        ""},
   });
 }
@@ -262,12 +256,8 @@ TEST_F(Conversion1PassedOver, StaysSilentWhereNothingOfTheModelIsLost) {
 // its own, and a card that lacks a line takes blank fields there and says
 // so.
 TEST_F(Conversion1PassedOver, GivesACardOnlyTheLinesThatContinueIt) {
-  test::ListCounts three_quads = kBaseCounts;
-  three_quads.nsolel = 3;
-  test::ListCounts a_beam = kBaseCounts;
-  a_beam.mbeam = 1;
-  test::ListCounts a_grid_more = kBaseCounts;
-  a_grid_more.ndpt = 7;
+  const test::ListCounts three_quads{.ndpt = 6, .msolid = 1, .nsolel = 3};
+  const test::ListCounts a_beam{.ndpt = 6, .msolid = 1, .nsolel = 2, .mbeam = 1};
   expect_each({
       // K1 stays blank: the CORD2R's 7 is no field of the PBEAM.
       {"a PBEAM of one line before other cards",
@@ -307,11 +297,7 @@ TEST_F(Conversion1PassedOver, GivesACardOnlyTheLinesThatContinueIt) {
          large("GRID*", {"7", "0", "30.0", "0.0"}) + large("*", {"-5.0"})},
         {small("PBEAM", {"9", "1", "1.0", "2.0"}) + "+\n\n+\n" + small("+", {"0.5", "0.6"}),
          small("PBEAM", {"9", "1", "1.0", "2.0"}) + "+\n+\n" + small("+", {"0.5", "0.6"})}},
-       [&] {
-         test::ListCounts c = a_grid_more;
-         c.mbeam = 1;
-         return c;
-       }(),
+       {.ndpt = 7, .msolid = 1, .nsolel = 2, .mbeam = 1},
        ""},
       // A card shifted one column right is said, and is no line of the card
       // above: the SPC1 does not reach grid 2, the CQUAD4* lacks its second
