@@ -277,7 +277,9 @@ std::optional<Unfinished> write_drawing(const OutputNames& names, DrawingRun& ru
   // the count went on, or that takes other handles than the header gave,
   // is no drawing to keep, however much of it is written.
   if (body(doc, run, colour_records) || doc.handle_counter() != count.handle_counter()) {
-    (void)io::close_file(kUnitDrawing, true);  // what it held is given up
+    // What it held is given up, so its close's status is not wanted; the
+    // removal that follows is, and is the only one.
+    (void)io::close_file(kUnitDrawing);
     io::require(io::note_failure(io::delete_file(names.dxf), kUnitDrawing, names.dxf));
     return Unfinished{AbortCause::PassesDiffer};
   }
