@@ -220,13 +220,6 @@ const KeyTable& key_table() {
 
 }  // namespace
 
-ContinuationMark continuation_mark(std::string_view line) {
-  ContinuationMark mark;
-  mark.fill(' ');
-  if (line.size() > 73) line.copy(mark.data(), mark.size(), 73);
-  return mark;
-}
-
 namespace {
 
 // Whether the line's columns 2-8, not blank, repeat the mark `above`.

@@ -74,7 +74,12 @@ inline bool is_blank_line(std::string_view line) {
 // its first column, which holds "+" or a blank), blank-padded. A line whose
 // columns 2-8 repeat it continues that line, whatever the mark spells.
 using ContinuationMark = std::array<char, 7>;
-ContinuationMark continuation_mark(std::string_view line);
+inline ContinuationMark continuation_mark(std::string_view line) {
+  ContinuationMark mark;
+  mark.fill(' ');
+  if (line.size() > 73) line.copy(mark.data(), mark.size(), 73);
+  return mark;
+}
 
 // What a line is to the card above it, whose last line has the
 // continuation mark `above`. An empty line, a line of blanks and a comment line neither continue
