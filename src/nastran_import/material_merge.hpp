@@ -67,7 +67,8 @@ auto& property_numbers(Model& m, PropertyFamily f) {
 // What the reader keeps of the property rows of one family beside the
 // model's columns, in row order.
 struct PropertyRows {
-  std::vector<std::int32_t> mid;   // the material its card names: MID1 of a PSHELL, MID otherwise, 0 of a PVISC
+  // The material its card names: MID1 of a PSHELL, MID otherwise; 0 of a PVISC.
+  std::vector<std::int32_t> mid;
   std::vector<std::int64_t> line;  // the line of its card
   std::vector<bool> reached;       // whether a MAT1 reached it (set by the merge)
   std::int32_t filled = 0;         // rows filled so far
@@ -105,11 +106,11 @@ struct PoissonRatio {
 PoissonRatio plane_poisson_ratio(const Mat1Row& m);
 
 // Each MAT1 row, in order, goes to every property row whose material
-// number is its MID, in every family that names a material; MID 0 (a blank MID1) reaches MSOLID
-// rows only. A MAT1 that names no row is dropped; a later MAT1 of the same
-// number overwrites what an earlier one set. Then every joint row's four
-// shear columns take its first one. A MAT1 whose shear modulus cannot be
-// derived is warned of. Marks the rows some MAT1 reached.
+// number is its MID, in every family that names a material; MID 0 (a
+// blank MID1) reaches MSOLID rows only. A MAT1 that names no row is dropped; a later MAT1 of the
+// same number overwrites what an earlier one set. Then every joint row's four shear columns take
+// its first one. A MAT1 whose shear modulus cannot be derived is warned of. Marks the rows some
+// MAT1 reached.
 void merge_mat1(std::span<const Mat1Row> rows, PropertyFamilies& families, DeckModel& m);
 
 }  // namespace rada

@@ -255,7 +255,8 @@ TEST_F(Conversion1PassedOver, StaysSilentWhereNothingOfTheModelIsLost) {
         {large("PVISC*", {"7", "1.0", "2.0", "8"}) + large("*", {"3.0", "4.0"}),
          large("PVISC*", {"7", "1.0", "2.0"}) + large("*", {}) +
              large("PVISC*", {"8", "3.0", "4.0"}) + large("*", {})},
-        kept(small("CVISC", {"22", "5", "3", "6"})), kept(small("CVISC", {"23", "6", "1", "4"})),
+        kept(small("CVISC", {"22", "5", "3", "6"})),
+        kept(small("CVISC", {"23", "6", "1", "4"})),
         kept(large("CVISC*", {"24", "8", "2", "5"}))},
        {.ndpt = 6, .msolid = 1, .nsolel = 2, .msprg = 4, .nsprel = 3},
        ""},
