@@ -107,10 +107,11 @@ PoissonRatio plane_poisson_ratio(const Mat1Row& m);
 
 // Each MAT1 row, in order, goes to every property row whose material
 // number is its MID, in every family that names a material; MID 0 (a
-// blank MID1) reaches MSOLID rows only. A MAT1 that names no row is dropped; a later MAT1 of the
-// same number overwrites what an earlier one set. Then every joint row's four shear columns take
-// its first one. A MAT1 whose shear modulus cannot be derived is warned of. Marks the rows some
-// MAT1 reached.
+// blank MID1) reaches MSOLID rows only. A MAT1 that names no row is
+// dropped; a later MAT1 of the same number overwrites what an earlier one
+// set. Then every joint row's four shear columns take its first one. A
+// MAT1 whose shear modulus cannot be derived is warned of. Marks the rows
+// some MAT1 reached.
 void merge_mat1(std::span<const Mat1Row> rows, PropertyFamilies& families, DeckModel& m);
 
 }  // namespace rada
