@@ -220,15 +220,44 @@ const KeyTable& key_table() {
 
 }  // namespace
 
-LineRole line_role(std::string_view line) {
-  if (line.empty() || is_comment_line(line)) return LineRole::PassedOver;
+namespace {
+
+// Whether the line's columns 2-8, not blank, repeat the mark `above`.
+bool repeats_mark(std::string_view line, const ContinuationMark& above) {
+  ContinuationMark own = continuation_mark({});
+  if (line.size() > 1) line.copy(own.data(), own.size(), 1);
+  return own != continuation_mark({}) && own == above;
+}
+
+// The word of the line that begins in columns 1-8 and names a card of the
+// key table, in any case; none when a "=" follows it: "SPC = 1" and
+// "MPC = 2" are case-control commands, which share their names with cards.
+CardNamed card_in_first_field(std::string_view line) {
+  const std::size_t begin = line.find_first_not_of(" \t");
+  if (begin >= 8) return {};
+  const std::size_t end = std::min(line.find_first_of(" \t,", begin), line.size());
+  if (!key_table().names_a_card(line.substr(begin, end - begin))) return {};
+  const std::size_t after = line.find_first_not_of(" \t", end);
+  if (after != std::string_view::npos && line[after] == '=') return {};
+  return {begin, end - begin};
+}
+
+}  // namespace
+
+bool is_shifted_card(std::string_view line, const ContinuationMark& above) {
+  return !line.empty() && line[0] == ' ' && !repeats_mark(line, above) &&
+         bool(card_in_first_field(line));
+}
+
+LineRole line_role(std::string_view line, const ContinuationMark& above) {
+  if (is_blank_line(line) || is_comment_line(line)) return LineRole::PassedOver;
   switch (line[0]) {
     case '+':
     case '*':
     case ',':
       return LineRole::Continues;
     case ' ':
-      return misnamed_card(line).empty() ? LineRole::Continues : LineRole::Ends;
+      return is_shifted_card(line, above) ? LineRole::Ends : LineRole::Continues;
     default:
       return LineRole::Ends;
   }
@@ -243,17 +272,9 @@ bool is_free_field_line(std::string_view line) {
   return name.empty() || name[0] == '+' || name[0] == '*' || key_table().names_a_card(name);
 }
 
-std::string_view misnamed_card(std::string_view line) {
-  // The first word, when it begins in the first field.
-  const std::size_t begin = line.find_first_not_of(" \t");
-  if (begin >= 8) return {};
-  const std::size_t end = std::min(line.find_first_of(" \t,", begin), line.size());
-  const std::string_view name = line.substr(begin, end - begin);
-  if (!key_table().names_a_card(name) || key_table().find(line) != kNoKey) return {};
-  // "SPC = 1", "MPC = 2": the case control's commands share names with cards.
-  const std::size_t after = line.find_first_not_of(" \t", end);
-  if (after != std::string_view::npos && line[after] == '=') return {};
-  return name;
+CardNamed misnamed_card(std::string_view line) {
+  if (key_table().find(line) != kNoKey) return {};
+  return card_in_first_field(line);
 }
 
 bool is_include_line(std::string_view line) {

@@ -64,22 +64,57 @@ bool is_free_field_line(std::string_view line);
 
 inline bool is_comment_line(std::string_view line) { return !line.empty() && line[0] == '$'; }
 
-// What a line after a card's key line is to that card. It continues the
-// card when its column 1 holds "+", "*" or a blank, as NASTRAN's
-// continuation lines do, or a comma, as a continuation in free field does;
-// but a line whose first field names a card, shifted out of its columns,
-// is no line of the card above. An empty line and a comment line neither
-// continue nor end a card. Any other line is the next card.
-enum class LineRole : std::uint8_t { Continues, PassedOver, Ends };
-LineRole line_role(std::string_view line);
+// Whether the line holds nothing but blanks and tabs (or nothing at all):
+// NASTRAN takes such a line for a comment.
+inline bool is_blank_line(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
 
-// When the line names a card of the key table in its first field (columns
-// 1-8) otherwise than as its key (in lower case, after blanks or a tab,
+// The continuation mark of a card's line: its columns 74-80 (field 10 but
+// its first column, which holds "+" or a blank), blank-padded. A line whose
+// columns 2-8 repeat it continues that line, whatever the mark spells.
+using ContinuationMark = std::array<char, 7>;
+inline ContinuationMark continuation_mark(std::string_view line) {
+  ContinuationMark mark;
+  mark.fill(' ');
+  if (line.size() > 73) line.copy(mark.data(), mark.size(), 73);
+  return mark;
+}
+
+// What a line is to the card above it, whose last line has the
+// continuation mark `above`. An empty line, a line of blanks and a comment line neither continue
+// nor end it. A line whose column 1 holds "+" or "*", as NASTRAN's
+// continuations do, or a comma, as a continuation in free field does,
+// continues it; so does a line whose column 1 is blank, unless it is a
+// card shifted out of its columns (`is_shifted_card`). Any other line is
+// the next card.
+enum class LineRole : std::uint8_t { Continues, PassedOver, Ends };
+LineRole line_role(std::string_view line, const ContinuationMark& above);
+
+// Whether a line whose column 1 is blank is a card shifted out of its
+// columns: its first word begins in columns 2-8, ends at a blank, a tab or
+// a comma, and names a card of the key table in any case ("  GRID 4",
+// " cquad4* 3"); but not when its columns 2-8 repeat the mark of the line
+// above, which it then continues (" SPC" under a line whose field 10 is
+// "+SPC"), nor when it is a case-control command ("  SPC = 1").
+bool is_shifted_card(std::string_view line, const ContinuationMark& above);
+
+// Where a line names a card: the first column of the name (from 0) and its
+// length, 0 when the line names none.
+struct CardNamed {
+  std::size_t offset = 0;
+  std::size_t length = 0;
+  explicit operator bool() const { return length > 0; }
+  std::string_view in(std::string_view line) const { return line.substr(offset, length); }
+};
+
+// What the warning of lines passed over says of a line that no card takes:
+// where it names a card of the key table otherwise than as its key, with a
+// word that begins in columns 1-8 (in lower case, after blanks or a tab,
 // ended by a tab or a comma, or with its fields out of their columns), the
-// name as written, with the "*" of large field: a view into `line`. Empty
-// otherwise, and for a key line. A case-control command ("SPC = 1") names
-// no card.
-std::string_view misnamed_card(std::string_view line);
+// name as written, with the "*" of large field. Nothing for a key line,
+// and for a case-control command ("SPC = 1").
+CardNamed misnamed_card(std::string_view line);
 
 // Whether the line is an INCLUDE statement, in any case of its letters.
 bool is_include_line(std::string_view line);
@@ -151,14 +186,15 @@ class BulkFile {
   explicit BulkFile(int unit);
 
   // Reads the file from its start: every line without a key goes to
-  // `other(line, number)`, every card to `card(card)`, which returns false
+  // `other(line, number, role)`, with what it is to the line above it that
+  // was not passed over, every card to `card(card)`, which returns false
   // to end the pass. A CR LF line end reads like an LF. Returns the I/O
   // status of a failed read of the file, 0 otherwise.
   template <class Other, class Card>
   int scan(Other&& other, Card&& card);
   template <class Card>
   int each_card(Card&& card) {
-    return scan([](std::string_view, std::int64_t) {}, card);
+    return scan([](std::string_view, std::int64_t, LineRole) {}, card);
   }
 
   // After a scan that ran to the end: the cards whose card `wanted` takes,
@@ -229,6 +265,7 @@ int BulkFile::scan(Other&& other, Card&& card) {
   std::size_t count = 0;
   std::int64_t number = 0;
   bool taking = false;  // the lines after the card in hand may still continue it
+  ContinuationMark above = continuation_mark({});  // of the last line not passed over
   auto hand_over = [&]() {
     current.lines = std::span<const std::string>(lines_.data(), count);
     return card(static_cast<const BulkCardLines&>(current));
@@ -240,15 +277,18 @@ int BulkFile::scan(Other&& other, Card&& card) {
     ++number;
     const BulkKey* key = key_of(record_);
     if (key == nullptr) {
-      other(std::string_view(record_), number);
+      const LineRole role = line_role(record_, above);
+      other(std::string_view(record_), number, role);
+      if (role == LineRole::PassedOver) continue;
+      above = continuation_mark(record_);
       if (taking) {
-        const LineRole role = line_role(record_);
         if (role == LineRole::Continues) line_at(count++).assign(record_);
         // Ends: the next card, of a kind the reader does not know.
         if (role == LineRole::Ends || count == most_card_lines(*current.key)) taking = false;
       }
       continue;
     }
+    above = continuation_mark(record_);
     if (current.key != nullptr && !hand_over()) return io::kOk;
     current.key = key;
     current.line = number;
@@ -281,16 +321,18 @@ int BulkFile::each_found_card(Wanted&& wanted, Card&& card) {
     const std::size_t most = most_card_lines(*key);
     if (int st = file->seek(found_[i].offset, found_[i].line - 1); st != io::kOk) return st;
     std::size_t lines = 0;
+    ContinuationMark above = continuation_mark({});
     for (std::int64_t read = 0; read < before_next && lines < most; ++read) {
       std::string& line = line_at(lines);
       // A line the scan read is no end of the file: the file changed since.
       if (int st = file->read_text_record(line); st != io::kOk)
         return st == io::kEndOfFile ? io::kReadError : st;
       if (read > 0) {
-        const LineRole role = line_role(line);
+        const LineRole role = line_role(line, above);
         if (role == LineRole::PassedOver) continue;
         if (role == LineRole::Ends) break;
       }
+      above = continuation_mark(line);
       ++lines;
     }
     current.key = key;

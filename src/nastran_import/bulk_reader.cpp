@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -65,7 +66,9 @@ const CardRead kGrid3D{{{0, "(8X,2I8,3E8.0)", 5}},
 // PID, MID, A, I1, then K1 and K2 on the fourth (seventh) line.
 const CardRead kPbeam{{{0, "(8X,2I8,2E8.0)", 4, kUnchecked}, {3, "(8X,2E8.0)", 2, kUnchecked}},
                       {{0, "(8X,2I16,2E16.0)", 4, kUnchecked}, {6, "(8X,2E16.0)", 2, kUnchecked}}};
-const CardRead kPvisc{{{0, "(8X,I8)", 1, kUnchecked}}, {{0, "(8X,I16)", 1, kUnchecked}}};
+// PID1 and PID2: a PVISC holds up to two properties.
+const CardRead kPvisc{{{0, "(8X,I8,16X,I8)", 2, kUnchecked}},
+                      {{0, "(8X,I16,32X,I16)", 2, kUnchecked}}};
 const CardRead kPsolid{{{0, "(8X,2(I8))", 2, kUnchecked}}, {{0, "(8X,2(I16))", 2, kUnchecked}}};
 // MID, E, G, NU, RHO, GE; A and TREF are passed over.
 const CardRead kMat1{{{0, "(8X,I8,4E8.0,16X,E8.0)", 6}},
@@ -137,9 +140,9 @@ struct ElementTable {
   std::array<Column<std::int32_t>*, 8> node;
   Column<std::int32_t>* mat;                   // null: the PID is not kept
   std::array<Column<std::int32_t>*, 2> extra;  // allocated and left at 0
-  // The numbers of the properties the PID is to name; null where the PID
+  // The family of the properties the PID is to name; none where the PID
   // names none (CBAR) or gives the element its family (the plates).
-  const Column<std::int32_t>* properties = nullptr;
+  std::optional<PropertyFamily> property = std::nullopt;
 };
 
 std::array<ElementTable, 7> element_tables(DeckModel& m) {
@@ -166,13 +169,13 @@ std::array<ElementTable, 7> element_tables(DeckModel& m) {
        {&sh.shell_n1, &sh.shell_n2, &sh.shell_n3, &sh.shell_n4},
        &sh.shell_mat,
        {}},
-      {&m.nbeael, &b.beam_no, {&b.beam_n1, &b.beam_n2}, &b.beam_mat, {}, &m.mbeam_table.mbeam_no},
+      {&m.nbeael, &b.beam_no, {&b.beam_n1, &b.beam_n2}, &b.beam_mat, {}, PropertyFamily::Beam},
       {&m.nsprel,
        &sp.spring_no,
        {&sp.spring_n1, &sp.spring_n2},
        &sp.spring_mat,
        {},
-       &m.msprg_table.msprg_no},
+       PropertyFamily::Spring},
       {&m.nrigel,
        &r.rigid_no,
        {&r.rigid_n1, &r.rigid_n2},
@@ -184,7 +187,7 @@ std::array<ElementTable, 7> element_tables(DeckModel& m) {
         &h.solid3d_n7, &h.solid3d_n8},
        &h.solid3d_mat,
        {&h.solid3d_col81, &h.solid3d_col89},
-       &m.msolid3d_table.msolid3d_no},
+       PropertyFamily::Solid3d},
   }};
 }
 
@@ -232,10 +235,9 @@ class BulkReader {
     // The cards that are only counted need not be read again.
     m.ndpt = found(BulkCard::Grid);
     m.mbeam = found(BulkCard::Pbeam);
-    m.msprg = found(BulkCard::Pvisc);
     m.msolid3 = found(BulkCard::Psolid);
     mat1_count_ = found(BulkCard::Mat1);
-    if (!pass(&BulkReader::count_pass, {BulkCard::Pshell})) return status_;
+    if (!pass(&BulkReader::count_pass, {BulkCard::Pshell, BulkCard::Pvisc})) return status_;
     allocate_counted_tables();
     if (!pass(&BulkReader::value_pass, kEveryCard)) return status_;
     allocate_valued_tables();
@@ -260,7 +262,9 @@ class BulkReader {
   // be read. False when the pass ended early.
   bool pass(bool (BulkReader::*visit)(const Card&), Cards cards) {
     auto each = [this, visit](const Card& c) { return (this->*visit)(c); };
-    auto other = [this](std::string_view line, std::int64_t number) { other_line(line, number); };
+    auto other = [this](std::string_view line, std::int64_t number, LineRole role) {
+      other_line(line, number, role);
+    };
     const int st = surveying_
                        ? file_.scan(other, each)
                        : file_.each_found_card(
@@ -315,8 +319,9 @@ class BulkReader {
 
   // The lines without a key: in the first pass, the case-control line of
   // the SPC set, the first line in free field, and the INCLUDE lines and
-  // the lines naming a card that the conversion passes over.
-  void other_line(std::string_view line, std::int64_t number) {
+  // the lines naming a card that the conversion passes over (a line that
+  // continues the line above it is no card).
+  void other_line(std::string_view line, std::int64_t number, LineRole role) {
     if (!surveying_) return;
     if (!spc_line_found_ && line.substr(0, 7) == "  SPC =") {
       const std::string value(io::trimmed_right(line.substr(7, 20)));
@@ -328,8 +333,8 @@ class BulkReader {
       if (first_free_field_ == 0) first_free_field_ = number;
     } else if (is_include_line(line)) {
       left_out_.include_line(line, number);
-    } else if (const std::string_view name = misnamed_card(line); !name.empty()) {
-      left_out_.misnamed_line(line, name, number);
+    } else if (role == LineRole::Ends) {
+      if (const CardNamed name = misnamed_card(line)) left_out_.misnamed_line(line, name, number);
     }
   }
 
@@ -375,11 +380,16 @@ class BulkReader {
     return std::int32_t(std::min<std::int64_t>(file_.found_count(card), INT32_MAX));
   }
 
-  // Pass 3: the number of properties of each PSHELL kind, and the kind of
-  // each PSHELL PID. The nodes, the other properties and the MAT1 cards
-  // are counted from what the first pass found.
+  // Pass 3: the number of properties of each PSHELL kind and of the
+  // PVISCs, and the kind of each PSHELL PID. The nodes, the other
+  // properties and the MAT1 cards are counted from what the first pass
+  // found.
   bool count_pass(const Card& c) {
     DeckModel& m = model();
+    if (c.key->card == BulkCard::Pvisc) {
+      m.msprg += has_second_pid(c) ? 2 : 1;
+      return true;
+    }
     if (c.key->card != BulkCard::Pshell) return true;
     std::int32_t pid = 0, mid2 = 0;
     if (!read(c, kPshellKind, {pid, mid2})) return false;
@@ -387,6 +397,16 @@ class BulkReader {
     if (const PropertyFamilyRow* f = pshell_family(kind); f != nullptr) ++(m.*(f->count));
     if (kind != PidKind::None && pid >= 1 && pid <= max_pid_) pid_kind_[pid] = kind;
     return true;
+  }
+
+  // Whether a PVISC holds a second property: its PID2 field is not blank.
+  static bool has_second_pid(const Card& c) {
+    bool second = false;
+    each_field(c, [&](int field, std::string_view text) {
+      if (field == 3) second = !io::trimmed_around(text).empty();
+      return field < 3;
+    });
+    return second;
   }
 
   void allocate_counted_tables() {
@@ -505,10 +525,10 @@ class BulkReader {
         return true;
       }
       case BulkCard::Pvisc: {
-        std::int32_t pid = 0;
-        if (!read(c, kPvisc, {pid})) return false;
-        if (const std::int32_t i = ++rows_.viscs; i <= m.msprg_table.msprg_no.size())
-          m.msprg_table.msprg_no(i) = pid;
+        std::int32_t pid1 = 0, pid2 = 0;
+        if (!read(c, kPvisc, {pid1, pid2})) return false;
+        property_row(PropertyFamily::Spring, c, pid1, 0);
+        if (has_second_pid(c)) property_row(PropertyFamily::Spring, c, pid2, 0);
         return true;
       }
       case BulkCard::Psolid: {
@@ -575,9 +595,9 @@ class BulkReader {
     tables_ = tables;
     // The properties each family's PIDs may name, filled by the value pass.
     for (std::size_t f = 0; f < tables.size(); ++f) {
-      if (tables[f].properties == nullptr) continue;
+      if (!tables[f].property) continue;
       std::vector<std::int32_t>& ids = property_ids_[f];
-      ids = tables[f].properties->storage();
+      ids = property_numbers(m, *tables[f].property).storage();
       std::sort(ids.begin(), ids.end());
     }
   }
@@ -698,7 +718,7 @@ class BulkReader {
       return true;
     }
     ElementTable& t = tables_[std::size_t(f)];
-    if (t.properties != nullptr && !names_a_property(f, v[1]))
+    if (t.property && !names_a_property(f, v[1]))
       left_out_.card_with(LeftOut::ElementsWithoutProperty, c, v[0], "PID", v[1]);
     if (card == BulkCard::Chexa && has_mid_side_grids(c))
       left_out_.chexa_with_mid_side_grids(c, v[0]);
@@ -730,7 +750,7 @@ class BulkReader {
   // Rows filled so far in the value pass, of the tables of no property
   // family.
   struct {
-    std::int32_t grids = 0, viscs = 0, mat1 = 0;
+    std::int32_t grids = 0, mat1 = 0;
   } rows_;
   std::array<std::int32_t, 7> counts_{};
   std::array<ElementTable, 7> tables_{};

@@ -90,16 +90,15 @@ void LeftOutRecord::include_line(std::string_view line, std::int64_t number) {
         io::trimmed_around(line.substr(0, std::min<std::size_t>(line.size(), 72)));
 }
 
-void LeftOutRecord::misnamed_line(std::string_view line, std::string_view name,
-                                  std::int64_t number) {
+void LeftOutRecord::misnamed_line(std::string_view line, CardNamed name, std::int64_t number) {
   if (!one_more(LeftOut::MisnamedCards, number)) return;
   // The identifier is the word after the name, whether blanks or a tab
   // stand between them, and no wider than a field of large field.
-  std::string_view rest = line.substr(std::size_t(name.data() - line.data()) + name.size());
+  std::string_view rest = line.substr(name.offset + name.length);
   rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(" \t")));
   const std::string_view id = rest.substr(0, rest.find_first_of(" \t"));
   kinds_[std::size_t(LeftOut::MisnamedCards)].first =
-      card_with_id(name, id.substr(0, std::min<std::size_t>(id.size(), 16)));
+      card_with_id(name.in(line), id.substr(0, std::min<std::size_t>(id.size(), 16)));
 }
 
 void LeftOutRecord::passed_over_card(const BulkCardLines& card) {
@@ -127,6 +126,7 @@ void LeftOutRecord::properties_without_mat1(const PropertyFamilies& families, co
   PropertyFamily first_family = PropertyFamily::Solid;
   std::size_t first_row = 0;
   for (PropertyFamily f : kPropertyFamilies) {
+    if (!property_family(f).names_a_material) continue;
     const PropertyRows& rows = families[f];
     for (std::size_t r = 0; r < rows.reached.size(); ++r) {
       if (rows.reached[r]) continue;

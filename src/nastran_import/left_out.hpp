@@ -33,9 +33,9 @@ enum class LeftOut : std::uint8_t {
 class LeftOutRecord {
  public:
   // A line of the file: an INCLUDE statement, or a line that names a card
-  // otherwise than as its key (`name`, as `misnamed_card` gives it).
+  // otherwise than as its key (where `misnamed_card` finds the name).
   void include_line(std::string_view line, std::int64_t number);
-  void misnamed_line(std::string_view line, std::string_view name, std::int64_t number);
+  void misnamed_line(std::string_view line, CardNamed name, std::int64_t number);
   // A card of a kind the reader passes over (an element or a constraint).
   void passed_over_card(const BulkCardLines& card);
   // A card of `kind` named with a value of its own in brackets: a GRID

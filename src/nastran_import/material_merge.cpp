@@ -64,6 +64,8 @@ bool apply(PropertyFamily f, const Mat1Row& mat, std::int32_t row, DeckModel& m)
       MbeamTable& t = m.mbeam_table;
       return apply_plane(mat, row, t.mbeam_g, t.mbeam_nu, t.mbeam_dens);
     }
+    case PropertyFamily::Spring:
+      break;
     case PropertyFamily::Solid3d: {
       Msolid3dTable& t = m.msolid3d_table;
       // No value is derived from E here: a blank G leaves both moduli as an
@@ -102,18 +104,12 @@ class RowsByMaterial {
 };
 
 constexpr PropertyFamilyRow kPropertyFamilyRows[] = {
-    {PropertyFamily::Solid, "PSHELL", PidKind::Solid, &DeckModel::msolid,
-     [](const DeckModel& m) -> const Column<std::int32_t>& { return m.msolid_table.msolid_no; }},
-    {PropertyFamily::Joint, "PSHELL", PidKind::Joint, &DeckModel::mjonta,
-     [](const DeckModel& m) -> const Column<std::int32_t>& { return m.mjonta_table.mjonta_no; }},
-    {PropertyFamily::Shell, "PSHELL", PidKind::Shell, &DeckModel::mshell,
-     [](const DeckModel& m) -> const Column<std::int32_t>& { return m.mshell_table.mshell_no; }},
-    {PropertyFamily::Beam, "PBEAM", PidKind::None, &DeckModel::mbeam,
-     [](const DeckModel& m) -> const Column<std::int32_t>& { return m.mbeam_table.mbeam_no; }},
-    {PropertyFamily::Solid3d, "PSOLID", PidKind::None, &DeckModel::msolid3,
-     [](const DeckModel& m) -> const Column<std::int32_t>& {
-       return m.msolid3d_table.msolid3d_no;
-     }},
+    {PropertyFamily::Solid, "PSHELL", PidKind::Solid, &DeckModel::msolid, true},
+    {PropertyFamily::Joint, "PSHELL", PidKind::Joint, &DeckModel::mjonta, true},
+    {PropertyFamily::Shell, "PSHELL", PidKind::Shell, &DeckModel::mshell, true},
+    {PropertyFamily::Beam, "PBEAM", PidKind::None, &DeckModel::mbeam, true},
+    {PropertyFamily::Solid3d, "PSOLID", PidKind::None, &DeckModel::msolid3, true},
+    {PropertyFamily::Spring, "PVISC", PidKind::None, &DeckModel::msprg, false},
 };
 static_assert(std::size(kPropertyFamilyRows) == std::size(kPropertyFamilies));
 static_assert(
@@ -150,6 +146,7 @@ void merge_mat1(std::span<const Mat1Row> rows, PropertyFamilies& families, DeckM
     for (PropertyFamily f : kPropertyFamilies) {
       // A blank MID1 names no material of the families after the plane solids.
       if (mat.mid == 0 && f != PropertyFamily::Solid) break;
+      if (!property_family(f).names_a_material) continue;
       by_material[std::size_t(f)].each(mat.mid, [&](std::int32_t r) {
         derivable = apply(f, mat, r, m) && derivable;
         families[f].reached[std::size_t(r - 1)] = true;

@@ -224,7 +224,10 @@ TEST_F(BulkReader, ReadsBeamSpringAndSolidPropertiesInBothWidths) {
   const std::string bulk =
       small("PBEAM", {"5", "15", "2.0", "3.0"}) + "+\n+\n" + small("+", {"0.5", "0.6"}) +
       large("PBEAM*", {"6", "16", "4.0", "5.0"}) + "*\n*\n*\n*\n*\n" + large("*", {"0.7", "0.8"}) +
-      small("PVISC", {"7", "1.0", "2.0"}) + large("PVISC*", {"8", "1.0", "2.0"}) + large("*", {}) +
+      // A PVISC's second property (PID2, CE2, CR2) is a property of its own.
+      small("PVISC", {"7", "1.0", "2.0", "17", "3.0", "4.0"}) +
+      large("PVISC*", {"8", "1.0", "2.0"}) + large("*", {}) +
+      large("PVISC*", {"28", "1.0", "2.0", "38"}) + large("*", {"3.0", "4.0"}) +
       small("PSOLID", {"9", "19"}) + large("PSOLID*", {"10", "20"}) + large("*", {}) +
       small("PBAR", {"11", "21"}) + large("PBAR*", {"12", "22"}) + large("*", {});
   std::int32_t ierr = -1;
@@ -241,8 +244,8 @@ TEST_F(BulkReader, ReadsBeamSpringAndSolidPropertiesInBothWidths) {
   EXPECT_EQ(b.mbeam_inertia.storage(), (std::vector<double>{3.0, 5.0}));
   EXPECT_EQ(b.mbeam_k1.storage(), (std::vector<double>{0.5, 0.7}));
   EXPECT_EQ(b.mbeam_k2.storage(), (std::vector<double>{0.6, 0.8}));
-  EXPECT_EQ(m.msprg, 2);
-  EXPECT_EQ(m.msprg_table.msprg_no.storage(), (std::vector<std::int32_t>{7, 8}));
+  EXPECT_EQ(m.msprg, 5);
+  EXPECT_EQ(m.msprg_table.msprg_no.storage(), (std::vector<std::int32_t>{7, 17, 8, 28, 38}));
   EXPECT_EQ(m.msolid3, 2);
   EXPECT_EQ(m.msolid3d_table.msolid3d_no.storage(), (std::vector<std::int32_t>{9, 10}));
   EXPECT_EQ(m.msolid + m.mjonta + m.mshell, 0);
@@ -561,35 +564,58 @@ TEST_F(BulkReader, StopsWithAWarningAtAFieldItCannotRead) {
   }
 }
 
-// What a line after a card's key line is to that card, and the name of a
-// card written so that its key is not read.
+// What a line after a card's line is to that card, and the name of a card
+// written so that its key is not read (asked only of a line that ends the
+// card above).
 TEST(BulkLines, TellAContinuationFromTheNextCard) {
+  // An SPC1 line whose field 10 holds the continuation mark `mark`.
+  auto marked = [](std::string_view mark) {
+    std::string line = "SPC1    1       123     1";
+    line.resize(72, ' ');
+    return line.append(mark);
+  };
+  const std::string unmarked = "SPC1    1       123     1";
   struct {
     const char* line;
+    std::string above;
     LineRole role;
     const char* misnamed;
   } const kCases[] = {
-      {"+       6", LineRole::Continues, ""},
-      {"*       -5.0", LineRole::Continues, ""},
-      {",6", LineRole::Continues, ""},
-      {"        6       7", LineRole::Continues, ""},
-      {"        ", LineRole::Continues, ""},
-      {"        GRID", LineRole::Continues, ""},  // a value of field 2, not a key
-      {"  SPC = 1", LineRole::Continues, ""},     // case control
-      {"", LineRole::PassedOver, ""},
-      {"$ GRID    1", LineRole::PassedOver, ""},
-      {" GRID    4       0", LineRole::Ends, "GRID"},
-      {"       CQUAD4* 3", LineRole::Ends, "CQUAD4*"},
-      {" grid,4,,1.0", LineRole::Ends, "grid"},
-      {"\tGRID\t4", LineRole::Ends, "GRID"},
-      {"GRID    4", LineRole::Ends, ""},  // the next card's key
-      {"grid    4", LineRole::Ends, "grid"},
-      {"PARAM   POST", LineRole::Ends, ""},
-      {"ENDDATA", LineRole::Ends, ""},
+      {"+       6", unmarked, LineRole::Continues, ""},
+      {"*       -5.0", unmarked, LineRole::Continues, ""},
+      {",6", unmarked, LineRole::Continues, ""},
+      {"        6       7", unmarked, LineRole::Continues, ""},
+      {"        6       7", marked("+C1"), LineRole::Continues, ""},
+      {"        GRID", unmarked, LineRole::Continues, ""},  // a value of field 2, not a key
+      {"  SPC = 1", unmarked, LineRole::Continues, ""},     // case control
+      {"", unmarked, LineRole::PassedOver, ""},
+      {"        ", unmarked, LineRole::PassedOver, ""},
+      {"   ", marked("+C1"), LineRole::PassedOver, ""},
+      {"\t", unmarked, LineRole::PassedOver, ""},
+      {" \t \t", unmarked, LineRole::PassedOver, ""},
+      {"$ GRID    1", unmarked, LineRole::PassedOver, ""},
+      {" GRID    4       0", unmarked, LineRole::Ends, "GRID"},
+      {"       CQUAD4* 3", unmarked, LineRole::Ends, "CQUAD4*"},
+      {" grid,4,,1.0", unmarked, LineRole::Ends, "grid"},
+      {"\tGRID\t4", unmarked, LineRole::Ends, "GRID"},
+      {"GRID    4", unmarked, LineRole::Ends, ""},  // the next card's key
+      {"grid    4", unmarked, LineRole::Ends, "grid"},
+      {"PARAM   POST", unmarked, LineRole::Ends, ""},
+      {"ENDDATA", unmarked, LineRole::Ends, ""},
+      // A mark that spells a card: columns 2-8 that repeat columns 74-80 of
+      // the line above continue it; a name that repeats no mark is a card.
+      {" SPC    4       5", marked("+SPC"), LineRole::Continues, "SPC"},
+      {" SPC    4       5", marked(" SPC"), LineRole::Continues, "SPC"},
+      {" RBE2   4", marked("+RBE2"), LineRole::Continues, "RBE2"},
+      {" SPC    4       5", marked("+SPC2"), LineRole::Ends, "SPC"},
+      {" SPC    4       5", marked("+MPC"), LineRole::Ends, "SPC"},
+      {"  SPC   4       5", marked("+SPC"), LineRole::Ends, "SPC"},
+      {" SPC    4       5", unmarked, LineRole::Ends, "SPC"},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(line_role(c.line), c.role) << c.line;
-    EXPECT_EQ(misnamed_card(c.line), c.misnamed) << c.line;
+    EXPECT_EQ(line_role(c.line, continuation_mark(c.above)), c.role) << c.line << " | " << c.above;
+    const CardNamed named = misnamed_card(c.line);
+    EXPECT_EQ(named.in(c.line), c.misnamed) << c.line;
   }
 }
 

@@ -247,14 +247,28 @@ TEST_F(Conversion1PassedOver, StaysSilentWhereNothingOfTheModelIsLost) {
          small("GRID", {"7", "0", "30.0", "0.0", "0.0"})}},
        {.ndpt = 7, .msolid = 1, .nsolel = 2},
        ""},
+      // A PVISC holds two properties, in both widths; a CVISC of either
+      // names its property.
+      {"PVISC cards of two properties",
+       {{small("PVISC", {"5", "1.0", "2.0", "6", "3.0", "4.0"}),
+         small("PVISC", {"5", "1.0", "2.0"}) + small("PVISC", {"6", "3.0", "4.0"})},
+        {large("PVISC*", {"7", "1.0", "2.0", "8"}) + large("*", {"3.0", "4.0"}),
+         large("PVISC*", {"7", "1.0", "2.0"}) + large("*", {}) +
+             large("PVISC*", {"8", "3.0", "4.0"}) + large("*", {})},
+        kept(small("CVISC", {"22", "5", "3", "6"})),
+        kept(small("CVISC", {"23", "6", "1", "4"})),
+        kept(large("CVISC*", {"24", "8", "2", "5"}))},
+       {.ndpt = 6, .msolid = 1, .nsolel = 2, .msprg = 4, .nsprel = 3},
+       ""},
   });
 }
 
 // A card's lines are the key line and the lines after it that continue it
-// ("+", "*" or a blank in column 1), comments and empty lines passed over:
-// a card never takes another card's line, nor an empty line in place of
-// its own, and a card that lacks a line takes blank fields there and says
-// so.
+// ("+", "*" or a blank in column 1), comments, empty lines and lines of
+// blanks passed over: a card never takes another card's line, nor such a
+// line in place of its own, and a card that lacks a line takes blank fields
+// there and says so. A line that repeats the continuation mark of the line
+// above continues it, whatever the mark spells.
 TEST_F(Conversion1PassedOver, GivesACardOnlyTheLinesThatContinueIt) {
   const test::ListCounts three_quads{.ndpt = 6, .msolid = 1, .nsolel = 3};
   const test::ListCounts a_beam{.ndpt = 6, .msolid = 1, .nsolel = 2, .mbeam = 1};
@@ -298,6 +312,27 @@ TEST_F(Conversion1PassedOver, GivesACardOnlyTheLinesThatContinueIt) {
         {small("PBEAM", {"9", "1", "1.0", "2.0"}) + "+\n\n+\n" + small("+", {"0.5", "0.6"}),
          small("PBEAM", {"9", "1", "1.0", "2.0"}) + "+\n+\n" + small("+", {"0.5", "0.6"})}},
        {.ndpt = 7, .msolid = 1, .nsolel = 2, .mbeam = 1},
+       ""},
+      // Lines of blanks (spaces, or a tab alone) are comments too.
+      {"lines of blanks inside cards read line by line",
+       {{large("GRID*", {"7", "0", "30.0", "0.0"}) + "        \n" + large("*", {"-5.0"}),
+         large("GRID*", {"7", "0", "30.0", "0.0"}) + large("*", {"-5.0"})},
+        {large("CQUAD4*", {"3", "1", "1", "2"}) + "\t\n" + large("*", {"5", "4"}),
+         large("CQUAD4*", {"3", "1", "1", "2"}) + large("*", {"5", "4"})},
+        {small("PBEAM", {"9", "1", "1.0", "2.0"}) + "+\n   \n+\n" + small("+", {"0.5", "0.6"}),
+         small("PBEAM", {"9", "1", "1.0", "2.0"}) + "+\n+\n" + small("+", {"0.5", "0.6"})}},
+       {.ndpt = 7, .msolid = 1, .nsolel = 3, .mbeam = 1},
+       ""},
+      // Field 10's mark ("+SPC", or " MPC" with a blank column 73) repeated
+      // in columns 2-8 of the next line: a continuation, not a card.
+      {"continuations whose mark spells a card",
+       {{small("SPC1", {"1", "12", "1", "", "", "", "", "", "+SPC"}) + small(" SPC", {"2"}),
+         small("SPC1", {"1", "12", "1", "2"})},
+        {small("SPC1", {"1", "3", "4", "", "", "", "", "", " MPC"}) + small(" MPC", {"6"}),
+         small("SPC1", {"1", "3", "4", "6"})},
+        {large("CQUAD4*", {"3", "1", "1", "2", "+CBAR"}) + large(" CBAR", {"5", "4"}),
+         large("CQUAD4*", {"3", "1", "1", "2"}) + large("*", {"5", "4"})}},
+       three_quads,
        ""},
       // A card shifted one column right is said, and is no line of the card
       // above: the SPC1 does not reach grid 2, the CQUAD4* lacks its second
