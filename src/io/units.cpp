@@ -101,48 +101,6 @@ void remove_empty_made_files() {
   }
 }
 
-// Standard output, written by whole blocks of records.
-class ConsoleOutput {
- public:
-  ~ConsoleOutput() { (void)flush(); }  // whatever a run left unsaid, unchecked
-
-  int write(std::string_view record) {
-    pending_.append(record);
-    pending_.append(kRecordEnd);
-    if (terminal() || pending_.size() >= kWriteBehind) return flush();
-    return kOk;
-  }
-
-  int flush() {
-    std::size_t done = 0;
-    while (done < pending_.size()) {
-      const ssize_t n = ::write(STDOUT_FILENO, pending_.data() + done, pending_.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        pending_.clear();
-        return kWriteError;
-      }
-      done += std::size_t(n);
-    }
-    pending_.clear();
-    return kOk;
-  }
-
- private:
-  // A user at a terminal sees each line as it is written.
-  bool terminal() {
-    if (terminal_ < 0) terminal_ = ::isatty(STDOUT_FILENO) ? 1 : 0;
-    return terminal_ == 1;
-  }
-  std::string pending_;
-  int terminal_ = -1;
-};
-
-ConsoleOutput& console_output() {
-  static ConsoleOutput out;
-  return out;
-}
-
 std::string scratch_directory() {
   const char* dir = std::getenv("TMPDIR");
   if (dir != nullptr && *dir != '\0') return dir;
@@ -543,12 +501,7 @@ void close_all_units(RunEnd end) {
   guarded().clear();
   if (end == RunEnd::Failed) remove_empty_made_files();
   made_files().clear();
-  (void)flush_console();
 }
-
-int write_console(std::string_view record) { return console_output().write(record); }
-
-int flush_console() { return console_output().flush(); }
 
 std::optional<FileId> file_id(const std::string& path) {
   struct stat st;
