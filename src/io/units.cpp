@@ -90,6 +90,21 @@ std::vector<MadeFile>& made_files() {
   return files;
 }
 
+// Whether `path` is a link that leads nowhere: a link (or a chain of
+// them) whose last target does not exist.
+bool leads_nowhere(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return false;
+  return ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+// The place `path` names once every link on the way is followed.
+std::optional<std::string> resolved(const std::string& path) {
+  std::unique_ptr<char, decltype(&std::free)> place(::realpath(path.c_str(), nullptr), &std::free);
+  if (place == nullptr) return std::nullopt;
+  return std::string(place.get());
+}
+
 void remove_empty_made_files() {
   for (const MadeFile& f : made_files()) {
     struct stat st;
@@ -449,9 +464,13 @@ int open_unit(int unit, std::string_view name, const OpenSpec& spec) {
     if (spec.access == Access::Read) flags |= O_NONBLOCK;
     // An open that may create its file first tries to create it alone, so
     // that it is known whether the run made it; one that finds a file or a
-    // link there opens it as it is.
+    // link there opens it as it is. A link that leads nowhere is found
+    // there too, and the open makes the file it names: that file is the
+    // run's own as much as one made in the link's place.
     int fd = (flags & O_CREAT) != 0 ? ::open(path.c_str(), flags | O_EXCL, 0666) : -1;
-    const bool made = fd >= 0;
+    const bool made_here = fd >= 0;
+    const bool made_through_link =
+        !made_here && (flags & O_CREAT) != 0 && errno == EEXIST && leads_nowhere(path);
     if (fd < 0) fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) return open_status_from_errno(errno);
     if (spec.access == Access::Read) {
@@ -471,7 +490,12 @@ int open_unit(int unit, std::string_view name, const OpenSpec& spec) {
     c->name_ = path;
     c->path_ = path;
     if (spec.access == Access::Read) guard(id_of(st));
-    if (made) made_files().push_back({path, id_of(st)});
+    if (made_here) made_files().push_back({path, id_of(st)});
+    // Noted by the place the link leads to, which a failed run empties
+    // again: the link stays as the user made it.
+    if (made_through_link)
+      if (const std::optional<std::string> target = resolved(path))
+        made_files().push_back({*target, id_of(st)});
   }
   struct stat st;
   const bool known = ::fstat(c->fd_, &st) == 0;
