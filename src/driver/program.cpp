@@ -130,8 +130,10 @@ void open_neutral_files(std::string_view base_name, std::int32_t& ierr) {
   if (ierr != 0) return;
   std::string base(io::trimmed_right(base_name));
   // Conversion 2 reads the result files and the factors file, opened here
-  // as the inputs of the neutral files, before those are begun. Conversion 0
-  // opens the result files without reading them.
+  // as the inputs of the neutral files, before those are begun; the factors
+  // file is read whole at once, so that one that cannot be read leaves
+  // earlier neutral files as they were. Conversion 0 opens the result files
+  // without reading them.
   const bool results_read = dialogue().opt_conversion == 2;
   for (const ResultFileName& r : kResultFiles) {
     const std::string name = base + r.extension;
@@ -142,7 +144,7 @@ void open_neutral_files(std::string_view base_name, std::int32_t& ierr) {
       ierr = 0;
     }
   }
-  if (results_read && (ierr = neutral::open_multiplication_factors(dialogue().file_factors)) != 0)
+  if (results_read && (ierr = neutral::read_multiplication_factors(dialogue().file_factors)) != 0)
     return;
   // The two neutral files must be two files: were the result neutral file
   // "geometry.neu" itself (a deck named geometry.*), opening the second would

@@ -28,11 +28,54 @@ using test::binary_node_card;
 using test::deck_with_external_nodes;
 using test::node_lines;
 
+// What stands in the place of an output before a run: nothing, an earlier
+// copy (holding text, or empty), or a link to a file in a folder
+// "../outside" beside the run's (holding text, or none: a link that leads
+// nowhere).
+enum class Earlier { None, Copy, EmptyCopy, LinkOutside, LinkNowhere };
+constexpr Earlier kEveryEarlier[] = {Earlier::None, Earlier::Copy, Earlier::EmptyCopy,
+                                     Earlier::LinkOutside, Earlier::LinkNowhere};
+const char* what_earlier(Earlier how) {
+  constexpr const char* kWhat[] = {"in a fresh folder", "beside earlier copies",
+                                   "beside empty earlier copies",
+                                   "with links to files outside the folder",
+                                   "with links that lead nowhere"};
+  return kWhat[int(how)];
+}
+
 class FileSafety : public test::ScratchDirTest {
  protected:
   static void copy(const std::string& from, const std::string& to) { fs::copy_file(from, to); }
   // The bulk data conversion 1 reads: what conversion 0 writes of the full model.
   static void make_bulk_data(const std::string& name) { test::make_bulk_data(RADA_EXE, name, "1"); }
+
+  // A fresh folder "work" for one run, beside its folder "outside".
+  void enter_fresh_work_dir(const std::string& name) {
+    enter_fresh_dir(name);
+    fs::create_directory("outside");
+    fs::create_directory("work");
+    fs::current_path("work");
+  }
+  // Puts in the place of `output` what `how` says; a copy, or the file a
+  // link leads to, holds `text`.
+  static void place_earlier(const std::string& output, Earlier how, const std::string& text) {
+    const std::string outside = "../outside/" + output;
+    switch (how) {
+      case Earlier::None: return;
+      case Earlier::Copy: put(output, text); return;
+      case Earlier::EmptyCopy: put(output, ""); return;
+      case Earlier::LinkOutside: put(outside, text); [[fallthrough]];
+      case Earlier::LinkNowhere: fs::create_symlink(outside, output); return;
+    }
+  }
+  // What stands in the place of `output`, and at the end of its link.
+  static std::string standing(const std::string& output) {
+    if (fs::is_symlink(output)) {
+      const fs::path target = fs::read_symlink(output);
+      return "-> " + target.string() + ": " + (fs::exists(target) ? slurp(output) : "(nothing)");
+    }
+    return fs::exists(output) ? slurp(output) : "(nothing)";
+  }
 };
 
 bool names_failed_file(const RunResult& r, const std::string& file) {
@@ -328,23 +371,82 @@ TEST_F(FileSafety, AFailedRunLeavesNoEmptyFileOfItsOwnAndEarlierCopiesAsTheyWere
   };
   int run = 0;
   for (const FailedRun& f : runs) {
-    for (const bool earlier : {false, true}) {
-      SCOPED_TRACE(std::string(f.what) + (earlier ? ", beside earlier copies" : ", fresh folder"));
-      enter_fresh_dir("run" + std::to_string(++run));
+    // The user's files stay as they were, empty ones too, and so do links
+    // and the empty files they lead to; a file the run made at the end of
+    // a link that leads nowhere is its own, and goes.
+    for (const Earlier earlier : kEveryEarlier) {
+      SCOPED_TRACE(std::string(f.what) + ", " + what_earlier(earlier));
+      enter_fresh_work_dir("run" + std::to_string(++run));
       f.setup();
-      if (earlier)
-        for (const std::string& output : f.begun) put(output, "an earlier " + output + "\r\n");
+      std::map<std::string, std::string> before;
+      for (const std::string& output : f.begun) {
+        place_earlier(output, earlier,
+                      earlier == Earlier::Copy ? "an earlier " + output + "\r\n" : "");
+        before[output] = standing(output);
+      }
       const RunResult r = test::run_program(RADA_EXE, f.answers);
       EXPECT_EQ(r.exit_status, 1) << r.out << r.err;
-      for (const std::string& output : f.begun)
-        if (earlier)
-          EXPECT_EQ(slurp(output), "an earlier " + output + "\r\n");
-        else
-          EXPECT_FALSE(fs::exists(output)) << output;
+      for (const std::string& output : f.begun) EXPECT_EQ(standing(output), before[output]);
       for (const std::string& output : f.finished) EXPECT_NE(slurp(output), "") << output;
     }
   }
 }
+
+// A factors file that ends before its ninth line, empty or cut short, is
+// read whole before any output made from it is begun: the run ends as an
+// unchecked read does, and every earlier file in the place of those
+// outputs (the neutral files, and the list file of answer 4, which writes
+// no bulk data before them) stays as it was.
+TEST_F(FileSafety, AFactorsFileThatCannotBeReadBeginsNoOutputMadeFromIt) {
+  const fs::path examples = EXAMPLES_DIR;
+  const std::string factors = slurp((examples / "factors.txt").string());
+  struct Answer {
+    const char* what;
+    std::string answers;
+    std::vector<std::string> unbegun;
+  };
+  const Answer answers[] = {
+      {"answer 2", "2\nsoil.txt\n1\nf.txt\n", {"soil.neu", "geometry.neu"}},
+      {"answer 4", "4\nsoil.txt\n1\nf.txt\n", {"soil.neu", "geometry.neu", kList}},
+  };
+  const std::pair<const char*, std::string> unreadable[] = {
+      {"an empty factors file", ""},
+      {"a factors file cut in its fifth line", factors.substr(0, factors.find("joint A") - 20)},
+  };
+  const auto setup = [&examples] {
+    for (const char* f : {"soil.txt", "soil.TP18"}) copy((examples / f).string(), f);
+  };
+  int run = 0;
+  for (const Answer& a : answers) {
+    // The outputs of a whole run, as the earlier copies.
+    enter_fresh_dir("whole" + std::to_string(++run));
+    setup();
+    put("f.txt", factors);
+    ASSERT_EQ(test::run_program(RADA_EXE, a.answers).exit_status, 0);
+    std::map<std::string, std::string> whole;
+    for (const std::string& output : a.unbegun) whole[output] = slurp(output);
+    for (const auto& [what, content] : unreadable) {
+      for (const Earlier earlier : kEveryEarlier) {
+        SCOPED_TRACE(std::string(a.what) + ", " + what + ", " + what_earlier(earlier));
+        enter_fresh_work_dir("run" + std::to_string(++run));
+        setup();
+        put("f.txt", content);
+        std::map<std::string, std::string> before;
+        for (const std::string& output : a.unbegun) {
+          place_earlier(output, earlier, whole[output]);
+          before[output] = standing(output);
+        }
+        const RunResult r = test::run_program(RADA_EXE, a.answers);
+        EXPECT_EQ(r.exit_status, 24) << r.out << r.err;
+        EXPECT_EQ(r.err, "rada_ra2ri6_vor: severe (24): end-of-file during read, unit 592, file "
+                         "f.txt\r\n");
+        for (const std::string& output : a.unbegun)
+          EXPECT_EQ(standing(output), before[output]) << output;
+      }
+    }
+  }
+}
+
 
 TEST_F(FileSafety, AnInputWithoutLineEndsIsAReadErrorNotExhaustedMemory) {
   // A deck, bulk data and an answer read from a device that never ends a line.
