@@ -1,12 +1,18 @@
 // Every road as a user runs it, where the disk refuses an output or an input
 // bears the name of an output: the run fails, names the file, and loses
 // nothing.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../support/binary_bytes.hpp"
@@ -329,6 +335,117 @@ TEST_F(FileSafety, AConsoleThatRefusesWritesEndsTheRunWith38) {
     EXPECT_EQ(r.out, normal.out.substr(0, last_line_at));
     EXPECT_EQ(folder_files(), normal_files);
   }
+}
+
+// Bulk data of `grids` GRID cards in a coordinate system of their own (CP
+// 1): conversion 1 says a warning on the console for each, which passes
+// 64 KiB, the block the console is written by, long before the run ends.
+std::string grids_of_another_system(int grids) {
+  std::string bulk = "BEGIN BULK\r\n";
+  for (int k = 1; k <= grids; ++k) {
+    char line[64];
+    std::snprintf(line, sizeof line, "GRID    %8d       1%8.1f%8.1f     0.0\r\n", k,
+                  double(k % 50), double(k / 50));
+    bulk += line;
+  }
+  return bulk + "ENDDATA\r\n";
+}
+
+// A pipe whose write end is the run's standard output, and a reader of
+// the other end beside the run.
+class ConsolePipe {
+ public:
+  ConsolePipe() {
+    int ends[2];
+    EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    read_end_ = ends[0];
+    write_end_ = ends[1];
+  }
+  ~ConsolePipe() {
+    if (reader_.joinable()) reader_.join();
+    for (int end : {read_end_, write_end_})
+      if (end >= 0) ::close(end);
+  }
+  int write_end() const { return write_end_; }
+  // Reads, after `delay`, at most `most` bytes (all, up to the end of the
+  // pipe, when 0), then closes its end: the reader goes away.
+  void read(std::chrono::milliseconds delay, std::size_t most = 0) {
+    reader_ = std::thread([this, delay, most] {
+      std::this_thread::sleep_for(delay);
+      char block[4096];
+      while (most == 0 || taken_.size() < most) {
+        const std::size_t want = most == 0 ? sizeof block : std::min(sizeof block, most - taken_.size());
+        const ssize_t n = ::read(read_end_, block, want);
+        if (n <= 0) break;
+        taken_.append(block, std::size_t(n));
+      }
+      ::close(read_end_);
+      read_end_ = -1;
+    });
+  }
+  // What the reader took, once the run is over.
+  const std::string& taken() {
+    ::close(write_end_);  // the run's copy is closed: the reader meets the end
+    write_end_ = -1;
+    reader_.join();
+    return taken_;
+  }
+
+ private:
+  int read_end_ = -1, write_end_ = -1;
+  std::thread reader_;
+  std::string taken_;
+};
+
+// A console whose reader goes away while the run still writes to it (as
+// `| head -c 1200` does) refuses the lines as a full disk does: the run
+// ends with 38 and its diagnostic, and its empty files go with it. An
+// earlier deck stays as it was.
+TEST_F(FileSafety, AConsoleWhoseReaderGoesAwayEndsTheRunWith38) {
+  for (const bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier ? "beside an earlier deck" : "in a fresh folder");
+    enter_fresh_dir(earlier ? "earlier" : "fresh");
+    put("b.nas", grids_of_another_system(2000));
+    if (earlier) put("b.inp", "an earlier b.inp\r\n");
+    const std::string before = standing("b.inp");
+    ConsolePipe console;
+    console.read(std::chrono::milliseconds(0), 1200);
+    const RunResult r =
+        test::run_program(RADA_EXE, "1\nb.nas\n0\n1\n", {}, {}, test::kKeptConsole,
+                          console.write_end());
+    EXPECT_EQ(console.taken().size(), 1200u);
+    EXPECT_EQ(r.exit_status, 38);
+    EXPECT_EQ(r.err, kConsoleRefused);
+    EXPECT_EQ(standing("b.inp"), before);
+    EXPECT_FALSE(fs::exists(kList));
+  }
+}
+
+// A standard output its parent left non-blocking takes the run's lines
+// once its reader reads them: a full pipe is no refusal. The run writes
+// what a run on a file writes, console and files.
+TEST_F(FileSafety, AConsoleLeftNonBlockingWaitsForItsReader) {
+  const std::string answers = "1\nb.nas\n0\n1\n";
+  enter_fresh_dir("normal");
+  put("b.nas", grids_of_another_system(2000));
+  const RunResult normal = test::run_program(RADA_EXE, answers);
+  ASSERT_EQ(normal.exit_status, 0) << normal.err;
+  ASSERT_GT(normal.out.size(), 2u * 65536);
+  const std::map<std::string, std::string> normal_files = folder_files();
+
+  enter_fresh_dir("non-blocking");
+  put("b.nas", grids_of_another_system(2000));
+  ConsolePipe console;
+  ASSERT_EQ(::fcntl(console.write_end(), F_SETFL, O_NONBLOCK), 0);
+  // The reader comes late: the pipe is full long before.
+  console.read(std::chrono::milliseconds(300));
+  const RunResult r =
+      test::run_program(RADA_EXE, answers, {}, {}, test::kKeptConsole, console.write_end());
+  // (Compared whole, but not shown: each is over 100 KB.)
+  EXPECT_TRUE(console.taken() == normal.out);
+  EXPECT_EQ(r.exit_status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(folder_files() == normal_files);
 }
 
 struct FailedRun {
