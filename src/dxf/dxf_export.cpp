@@ -368,8 +368,7 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
   // with the automatic colours; without them, a colour table of its name
   // (the colour file of an earlier drawing, edited) is read like any other.
   const std::string_view colour_option = io::trimmed_right(opt_dxf_colour);
-  const bool colour_file_written =
-      colour_source(colour_option, run) == ColourSource::Automatic;
+  const bool colour_file_written = colour_source(colour_option, run) == ColourSource::Automatic;
   for (const std::string* out : {&names.dxf, &names.lst, &names.err, &names.colour})
     if ((out != &names.colour || colour_file_written) && io::is_guarded_input(*out)) {
       close_unit(kUnitInput);
@@ -378,7 +377,8 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
       return 1;
     }
 
-  if (const std::optional<UnreadableFile> table = resolve_colours(colour_option, run, run.colours)) {
+  if (const std::optional<UnreadableFile> table =
+          resolve_colours(colour_option, run, run.colours)) {
     close_unit(kUnitInput);
     write_abort(names, {.cause = AbortCause::ColourTableRead, .unreadable = *table}, run.input);
     return 1;

@@ -1,11 +1,11 @@
 #include "io/record_io.hpp"
 
-#include <algorithm>
-#include <cmath>
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

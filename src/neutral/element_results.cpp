@@ -138,7 +138,8 @@ constexpr bool every_family_counted() {
     if (const int k = count_position(f); k == 0 || kCountRecord[k].deck == nullptr) return false;
   return true;
 }
-static_assert(every_family_counted(), "a family converted without its position in the count record");
+static_assert(every_family_counted(),
+              "a family converted without its position in the count record");
 
 // The family whose blocks are of `kind`; null for any other kind.
 const Family* family_of(std::int32_t kind) {

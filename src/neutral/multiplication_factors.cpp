@@ -108,7 +108,7 @@ int read_multiplication_factors(std::string_view name) {
     report_file_error(kCloseFailureMessage, name, closed);
     return closed;
   }
-  factors_file() = std::string(io::trimmed_around(name));
+  factors_file() = std::string(io::trimmed_right(name));
   return 0;
 }
 

@@ -37,8 +37,8 @@ MultiplicationFactors& multiplication_factors();
 // than any record (15011), a close that failed (15003).
 int read_multiplication_factors(std::string_view name);
 
-// The name of the file the factors were read from, as given (blanks around
-// it removed); empty when every factor is 1.0 for want of a file.
+// The name of the file the factors were read from, as given (without its
+// trailing blanks); empty when every factor is 1.0 for want of a file.
 const std::string& multiplication_factors_file();
 
 // " MULTIPLICATION FACTORS" and one line per listed factor ("  NODE   /

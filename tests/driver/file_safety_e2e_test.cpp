@@ -42,10 +42,9 @@ enum class Earlier { None, Copy, EmptyCopy, LinkOutside, LinkNowhere };
 constexpr Earlier kEveryEarlier[] = {Earlier::None, Earlier::Copy, Earlier::EmptyCopy,
                                      Earlier::LinkOutside, Earlier::LinkNowhere};
 const char* what_earlier(Earlier how) {
-  constexpr const char* kWhat[] = {"in a fresh folder", "beside earlier copies",
-                                   "beside empty earlier copies",
-                                   "with links to files outside the folder",
-                                   "with links that lead nowhere"};
+  constexpr const char* kWhat[] = {
+      "in a fresh folder", "beside earlier copies", "beside empty earlier copies",
+      "with links to files outside the folder", "with links that lead nowhere"};
   return kWhat[int(how)];
 }
 
@@ -67,11 +66,20 @@ class FileSafety : public test::ScratchDirTest {
   static void place_earlier(const std::string& output, Earlier how, const std::string& text) {
     const std::string outside = "../outside/" + output;
     switch (how) {
-      case Earlier::None: return;
-      case Earlier::Copy: put(output, text); return;
-      case Earlier::EmptyCopy: put(output, ""); return;
-      case Earlier::LinkOutside: put(outside, text); [[fallthrough]];
-      case Earlier::LinkNowhere: fs::create_symlink(outside, output); return;
+      case Earlier::None:
+        return;
+      case Earlier::Copy:
+        put(output, text);
+        return;
+      case Earlier::EmptyCopy:
+        put(output, "");
+        return;
+      case Earlier::LinkOutside:
+        put(outside, text);
+        [[fallthrough]];
+      case Earlier::LinkNowhere:
+        fs::create_symlink(outside, output);
+        return;
     }
   }
   // What stands in the place of `output`, and at the end of its link.
@@ -344,8 +352,8 @@ std::string grids_of_another_system(int grids) {
   std::string bulk = "BEGIN BULK\r\n";
   for (int k = 1; k <= grids; ++k) {
     char line[64];
-    std::snprintf(line, sizeof line, "GRID    %8d       1%8.1f%8.1f     0.0\r\n", k,
-                  double(k % 50), double(k / 50));
+    std::snprintf(line, sizeof line, "GRID    %8d       1%8.1f%8.1f     0.0\r\n", k, double(k % 50),
+                  double(k / 50));
     bulk += line;
   }
   return bulk + "ENDDATA\r\n";
@@ -362,9 +370,9 @@ class ConsolePipe {
     write_end_ = ends[1];
   }
   ~ConsolePipe() {
+    if (write_end_ >= 0) ::close(write_end_);  // a reader still reading meets the end
     if (reader_.joinable()) reader_.join();
-    for (int end : {read_end_, write_end_})
-      if (end >= 0) ::close(end);
+    if (read_end_ >= 0) ::close(read_end_);
   }
   int write_end() const { return write_end_; }
   // Reads, after `delay`, at most `most` bytes (all, up to the end of the
@@ -374,7 +382,8 @@ class ConsolePipe {
       std::this_thread::sleep_for(delay);
       char block[4096];
       while (most == 0 || taken_.size() < most) {
-        const std::size_t want = most == 0 ? sizeof block : std::min(sizeof block, most - taken_.size());
+        const std::size_t want =
+            most == 0 ? sizeof block : std::min(sizeof block, most - taken_.size());
         const ssize_t n = ::read(read_end_, block, want);
         if (n <= 0) break;
         taken_.append(block, std::size_t(n));
@@ -410,9 +419,8 @@ TEST_F(FileSafety, AConsoleWhoseReaderGoesAwayEndsTheRunWith38) {
     const std::string before = standing("b.inp");
     ConsolePipe console;
     console.read(std::chrono::milliseconds(0), 1200);
-    const RunResult r =
-        test::run_program(RADA_EXE, "1\nb.nas\n0\n1\n", {}, {}, test::kKeptConsole,
-                          console.write_end());
+    const RunResult r = test::run_program(RADA_EXE, "1\nb.nas\n0\n1\n", {}, {}, test::kKeptConsole,
+                                          console.write_end());
     EXPECT_EQ(console.taken().size(), 1200u);
     EXPECT_EQ(r.exit_status, 38);
     EXPECT_EQ(r.err, kConsoleRefused);
@@ -555,15 +563,15 @@ TEST_F(FileSafety, AFactorsFileThatCannotBeReadBeginsNoOutputMadeFromIt) {
         }
         const RunResult r = test::run_program(RADA_EXE, a.answers);
         EXPECT_EQ(r.exit_status, 24) << r.out << r.err;
-        EXPECT_EQ(r.err, "rada_ra2ri6_vor: severe (24): end-of-file during read, unit 592, file "
-                         "f.txt\r\n");
+        EXPECT_EQ(r.err,
+                  "rada_ra2ri6_vor: severe (24): end-of-file during read, unit 592, file "
+                  "f.txt\r\n");
         for (const std::string& output : a.unbegun)
           EXPECT_EQ(standing(output), before[output]) << output;
       }
     }
   }
 }
-
 
 TEST_F(FileSafety, AnInputWithoutLineEndsIsAReadErrorNotExhaustedMemory) {
   // A deck, bulk data and an answer read from a device that never ends a line.

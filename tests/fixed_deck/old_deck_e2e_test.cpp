@@ -130,8 +130,9 @@ TEST_F(OldDeckRun, ADeckCutShortEndsTheRunWithTheDiagnostic) {
       ++ended;
       EXPECT_EQ(r.out, "");
       EXPECT_TRUE(r.err == diagnostic ||
-                  r.err == "rada_ra2ri6_vor: severe (24): end-of-file during read, unit 11, "
-                           "file old.txt\r\n")
+                  r.err ==
+                      "rada_ra2ri6_vor: severe (24): end-of-file during read, unit 11, "
+                      "file old.txt\r\n")
           << r.err;
       EXPECT_FALSE(fs::exists("old.nas"));
     }

@@ -216,8 +216,8 @@ TEST_F(FileControl, AFailedEndRemovesOnlyTheEmptyFilesItsOpensMade) {
   using Files = std::map<std::string, std::string>;
   struct Case {
     const char* what;
-    Files before;                        // "-> x": a link to x
-    std::function<void()> after_open;    // what happens while out.txt is open
+    Files before;                      // "-> x": a link to x
+    std::function<void()> after_open;  // what happens while out.txt is open
     RunEnd end;
     Files after;
   };
@@ -225,21 +225,37 @@ TEST_F(FileControl, AFailedEndRemovesOnlyTheEmptyFilesItsOpensMade) {
   const auto nothing = [] {};
   const std::vector<Case> cases = {
       {"made and left empty", {}, nothing, RunEnd::Failed, {}},
-      {"made and left empty, by a run that succeeded", {}, nothing, RunEnd::Succeeded,
+      {"made and left empty, by a run that succeeded",
+       {},
+       nothing,
+       RunEnd::Succeeded,
        {{"run/out.txt", ""}}},
       {"made and written", {}, write_line, RunEnd::Failed, {{"run/out.txt", "line\r\n"}}},
-      {"an earlier empty copy", {{"run/out.txt", ""}}, nothing, RunEnd::Failed,
+      {"an earlier empty copy",
+       {{"run/out.txt", ""}},
+       nothing,
+       RunEnd::Failed,
        {{"run/out.txt", ""}}},
-      {"an earlier copy", {{"run/out.txt", "kept\n"}}, nothing, RunEnd::Failed,
+      {"an earlier copy",
+       {{"run/out.txt", "kept\n"}},
+       nothing,
+       RunEnd::Failed,
        {{"run/out.txt", "kept\n"}}},
       {"a link to an empty file outside the folder",
-       {{"outside/t.txt", ""}, {"run/out.txt", "-> ../outside/t.txt"}}, nothing, RunEnd::Failed,
+       {{"outside/t.txt", ""}, {"run/out.txt", "-> ../outside/t.txt"}},
+       nothing,
+       RunEnd::Failed,
        {{"outside/t.txt", ""}, {"run/out.txt", "-> ../outside/t.txt"}}},
       {"a link that leads nowhere: the file made at its end goes, the link stays",
-       {{"run/out.txt", "-> ../outside/t.txt"}}, nothing, RunEnd::Failed,
+       {{"run/out.txt", "-> ../outside/t.txt"}},
+       nothing,
+       RunEnd::Failed,
        {{"run/out.txt", "-> ../outside/t.txt"}}},
-      {"a link that leads nowhere, written", {{"run/out.txt", "-> ../outside/t.txt"}}, write_line,
-       RunEnd::Failed, {{"outside/t.txt", "line\r\n"}, {"run/out.txt", "-> ../outside/t.txt"}}},
+      {"a link that leads nowhere, written",
+       {{"run/out.txt", "-> ../outside/t.txt"}},
+       write_line,
+       RunEnd::Failed,
+       {{"outside/t.txt", "line\r\n"}, {"run/out.txt", "-> ../outside/t.txt"}}},
       {"made, then another empty file put in its place",
        {},
        [] {

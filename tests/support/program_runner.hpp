@@ -46,7 +46,8 @@ inline RunResult run_program(const std::string& program, const std::string& inpu
   pid_t pid = ::fork();
   if (pid == 0) {
     int in = ::open(".stdin", O_RDONLY);
-    int out = console_fd >= 0 ? console_fd : ::open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int out =
+        console_fd >= 0 ? console_fd : ::open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = ::open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(in, 0);
     ::dup2(out, 1);
