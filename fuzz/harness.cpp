@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The end of a run, carried from the stop routine back to run_one.
+// The end of a run, carried from the routine that ends it back to run_one.
 struct RunEnded {
   int status;
 };
