@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The end of a run, carried from the stop routine back to run_one.
+// The end of a run, carried from the routine that ends it back to run_one.
 struct RunEnded {
   int status;
 };
@@ -149,7 +149,7 @@ void run_converter(std::string_view answers) {
   answer_with(answers);
   char name[] = "rada_ra2ri6_vor";
   char* argv[] = {name, nullptr};
-  (void)conv_main(1, argv);
+  conv_main(1, argv);
 }
 
 const std::string& fixture(std::string_view path) {

@@ -1,3 +1,3 @@
 #include "driver/program.hpp"
 
-int main(int argc, char** argv) { return rada::conv_main(argc, argv); }
+int main(int argc, char** argv) { rada::conv_main(argc, argv); }

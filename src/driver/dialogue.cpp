@@ -68,13 +68,22 @@ void say_unreadable_answer(int status) {
                         {"      ** THE ANSWER CANNOT BE READ ! IOSTAT = ", status}));
 }
 
-// A file-name prompt with three tries; `accept_missing` lets a name that
-// does not exist through. An answer that cannot be read counts as a try,
+// What a file-name prompt takes besides the name of a file that is there.
+enum class Missing {
+  AskedAgain,  // nothing else: a name of nothing is asked for again
+  Taken,       // a name of nothing, and no name at all (the end of the input too)
+  // A name of nothing, but not a blank one nor the end of the input: the
+  // name is needed, as it names other files.
+  TakenIfNamed,
+};
+
+// A file-name prompt with three tries; `missing` says what it takes of a
+// name that does not exist. An answer that cannot be read counts as a try,
 // and once one could not be read the end of the input ends the prompt: the
 // name meant will not come, and neither the name held before nor a missing
 // file may stand in for it. Returns the status of the last read, or -1 when
 // the user gave up.
-std::int32_t ask_file_name(std::string_view prompt, std::string& name, bool accept_missing) {
+std::int32_t ask_file_name(std::string_view prompt, std::string& name, Missing missing) {
   bool last_unreadable = false, any_unreadable = false;
   for (int attempt = 1; attempt <= 3; ++attempt) {
     say(kBlankThenText, prompt);
@@ -90,7 +99,10 @@ std::int32_t ask_file_name(std::string_view prompt, std::string& name, bool acce
       any_unreadable = true;
       continue;
     }
-    if (!io::file_missing(name) || accept_missing) return st == io::kEndOfFile ? kReadFailed : st;
+    const bool named = st == io::kOk && !io::trimmed_around(name).empty();
+    if (!io::file_missing(name) || missing == Missing::Taken ||
+        (missing == Missing::TakenIfNamed && named))
+      return st == io::kEndOfFile ? kReadFailed : st;
     say(kTextThenBlank, "      ** FILE DOES NOT EXIST !");
   }
   say(kTextThenBlank, last_unreadable ? "*** ERROR !!! THE ANSWER CANNOT BE READ. ABORT."
@@ -222,7 +234,7 @@ void ask_mode1_deck(const std::string& typed_name, std::string& file_deck, std::
     ierr = mode.refused();
     if (ierr != 0 || mode.outcome != CardProbe::Found || mode.mode != 2) return;
   }
-  ierr = ask_file_name("* PLEASE INPUT MODE1 FILE NAME.", file_deck, false);
+  ierr = ask_file_name("* PLEASE INPUT MODE1 FILE NAME.", file_deck, Missing::AskedAgain);
 }
 
 void ask_conversion(std::int32_t& opt_conversion, std::int32_t& opt_tmp_deck,
@@ -280,7 +292,10 @@ void ask_conversion(std::int32_t& opt_conversion, std::int32_t& opt_tmp_deck,
       break;
   }
 
-  ierr = ask_file_name("* PLEASE INPUT FILE NAME.", file_input, d.opt_results_only == 1);
+  // Answer 4 reads no deck, so its name need not exist; but the result
+  // files and the neutral file are named after it, so a name there must be.
+  ierr = ask_file_name("* PLEASE INPUT FILE NAME.", file_input,
+                       d.opt_results_only == 1 ? Missing::TakenIfNamed : Missing::AskedAgain);
   if (ierr == kGaveUp) return;
   d.file_deck = file_input;
 
@@ -331,7 +346,7 @@ void ask_conversion(std::int32_t& opt_conversion, std::int32_t& opt_tmp_deck,
     // end of the input after it gives up, since factors of 1 for a file that
     // was named would convert wrong values.
     if (ask_file_name("* PLEASE INPUT \"MULTIPLICATION FACTORS OF OUTPUT DATA\" FILE NAME.",
-                      d.file_factors, true) == kGaveUp) {
+                      d.file_factors, Missing::Taken) == kGaveUp) {
       ierr = kGaveUp;
       return;
     }

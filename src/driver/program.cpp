@@ -1,5 +1,7 @@
 #include "driver/program.hpp"
 
+#include <csignal>
+
 #include "deck/deck_model.hpp"
 #include "deck/deck_reader.hpp"
 #include "driver/dialogue.hpp"
@@ -128,8 +130,10 @@ void open_neutral_files(std::string_view base_name, std::int32_t& ierr) {
   if (ierr != 0) return;
   std::string base(io::trimmed_right(base_name));
   // Conversion 2 reads the result files and the factors file, opened here
-  // as the inputs of the neutral files, before those are begun. Conversion 0
-  // opens the result files without reading them.
+  // as the inputs of the neutral files, before those are begun; the factors
+  // file is read whole at once, so that one that cannot be read leaves
+  // earlier neutral files as they were. Conversion 0 opens the result files
+  // without reading them.
   const bool results_read = dialogue().opt_conversion == 2;
   for (const ResultFileName& r : kResultFiles) {
     const std::string name = base + r.extension;
@@ -140,7 +144,7 @@ void open_neutral_files(std::string_view base_name, std::int32_t& ierr) {
       ierr = 0;
     }
   }
-  if (results_read && (ierr = neutral::open_multiplication_factors(dialogue().file_factors)) != 0)
+  if (results_read && (ierr = neutral::read_multiplication_factors(dialogue().file_factors)) != 0)
     return;
   // The two neutral files must be two files: were the result neutral file
   // "geometry.neu" itself (a deck named geometry.*), opening the second would
@@ -216,8 +220,12 @@ void run_nastran_to_deck(const std::string& file_input, std::int32_t opt_free_fi
   write_analysis_deck(opt_free_field, ierr);
 }
 
-int conv_main(int argc, char** argv) {
+void conv_main(int argc, char** argv) {
   set_flush_to_zero();
+  // A console whose reader has gone refuses the lines written to it, as a
+  // full disk does: the run ends with its diagnostic and removes its empty
+  // files, instead of being killed at that write.
+  std::signal(SIGPIPE, SIG_IGN);
   DialogueState& d = dialogue();
   std::int32_t opt_conversion = 0, opt_tmp_deck = 0, opt_free_field = 0, opt_field_format = 0,
                opt_coord_system = 0, ierr = 0;
@@ -271,12 +279,9 @@ int conv_main(int argc, char** argv) {
   } else {
     io::require(io::write(io::kConsoleOut, Layout("(A)"), {"***NORMAL END***"}));
   }
-  // The console's last lines go out now: a console that refuses them ends
-  // the run as any refused write without a status does.
-  io::require(io::flush(io::kConsoleOut));
-  // A failed run leaves no empty file of its own behind, on any road.
-  io::close_all_units(succeeded ? io::RunEnd::Succeeded : io::RunEnd::Failed);
-  return succeeded ? 0 : 1;
+  // The console's last lines must still get out; a failed run leaves no
+  // empty file of its own behind, on any road.
+  io::end_run(succeeded ? 0 : 1);
 }
 
 }  // namespace rada

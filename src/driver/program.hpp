@@ -11,9 +11,9 @@
 
 namespace rada {
 
-// The whole run; returns the exit status: 0 when the dialogue and the road
-// succeeded, 1 otherwise.
-int conv_main(int argc, char** argv);
+// The whole run, which it ends (io::end_run) with exit status 0 when the
+// dialogue and the road succeeded, 1 otherwise.
+[[noreturn]] void conv_main(int argc, char** argv);
 
 void run_deck_to_nastran(const std::string& file_input, std::int32_t opt_free_field,
                          std::int32_t opt_field_format, std::int32_t& ierr);

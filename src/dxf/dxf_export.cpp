@@ -222,15 +222,25 @@ void write_clockwise_report(const std::string& name, const DrawingRun& run) {
   close_unit(u);
 }
 
+// Where the layers take their colours from: nowhere, the automatic palette
+// (which the colour file shows), or a colour table file. A drawing of more
+// materials than it can colour takes none.
+enum class ColourSource { None, Automatic, Table };
+ColourSource colour_source(std::string_view option, const DrawingRun& run) {
+  if (run.groups.group_capacity > 1000 || option == "N" || option == "n") return ColourSource::None;
+  if (option == "A" || option == "a") return ColourSource::Automatic;
+  return ColourSource::Table;
+}
+
 // The colour option: none, the automatic palette, or a colour table file
 // (whose first line gives the colour mode in the 2010 dialect). Opening
 // that file and reading its mode line are unchecked. Returns the colour
 // table file when it could not be read.
 std::optional<UnreadableFile> resolve_colours(std::string_view option, const DrawingRun& run,
                                               ColourState& colours) {
-  if (run.groups.group_capacity > 1000) option = "N";
-  if (option == "N" || option == "n") return std::nullopt;
-  if (option == "A" || option == "a") {
+  const ColourSource source = colour_source(option, run);
+  if (source == ColourSource::None) return std::nullopt;
+  if (source == ColourSource::Automatic) {
     colours.automatic = true;
     colours.mode = 1;
     return std::nullopt;
@@ -353,9 +363,14 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
   if (opt_dxf_dialect == 1) run.sw.dialect = Dialect::R2010;
 
   const OutputNames names = output_names(file_dxf_input);
-  // All four outputs are checked before anything is written: none may replace an input.
+  // Every output the drawing may write is checked before anything is
+  // written: none may replace an input. The colour file is written only
+  // with the automatic colours; without them, a colour table of its name
+  // (the colour file of an earlier drawing, edited) is read like any other.
+  const std::string_view colour_option = io::trimmed_right(opt_dxf_colour);
+  const bool colour_file_written = colour_source(colour_option, run) == ColourSource::Automatic;
   for (const std::string* out : {&names.dxf, &names.lst, &names.err, &names.colour})
-    if (io::is_guarded_input(*out)) {
+    if ((out != &names.colour || colour_file_written) && io::is_guarded_input(*out)) {
       close_unit(kUnitInput);
       report_file_error(kOpenFailureMessage, *out, io::kCannotOverwrite);
       say("***ABORT***");
@@ -363,7 +378,7 @@ std::int32_t write_dxf_drawing(std::int32_t& opt_dxf_dialect, std::string& file_
     }
 
   if (const std::optional<UnreadableFile> table =
-          resolve_colours(io::trimmed_right(opt_dxf_colour), run, run.colours)) {
+          resolve_colours(colour_option, run, run.colours)) {
     close_unit(kUnitInput);
     write_abort(names, {.cause = AbortCause::ColourTableRead, .unreadable = *table}, run.input);
     return 1;

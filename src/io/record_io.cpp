@@ -1,10 +1,15 @@
 #include "io/record_io.hpp"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -58,6 +63,68 @@ int note(int status, int unit) {
     last_failure().file = unit_file_name(unit);
   }
   return status;
+}
+
+// ---- the console's output ------------------------------------------------
+
+// Standard output, written by whole blocks of records: when many have
+// gathered, at once on a terminal, before the console is read (a question
+// must be on the screen before its answer) and at the end of the run. A
+// block the system refuses is dropped, and the write fails with 38.
+class ConsoleOutput {
+ public:
+  ~ConsoleOutput() { (void)flush(); }  // whatever a run left unsaid, unchecked
+
+  int write(std::string_view record) {
+    pending_.append(record);
+    pending_.append(kRecordEnd);
+    if (terminal() || pending_.size() >= kBlock) return flush();
+    return kOk;
+  }
+
+  int flush() {
+    std::size_t done = 0;
+    while (done < pending_.size()) {
+      const ssize_t n = ::write(STDOUT_FILENO, pending_.data() + done, pending_.size() - done);
+      if (n > 0) {
+        done += std::size_t(n);
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      // A standard output its parent left non-blocking takes the rest once
+      // its reader has made room: no refusal, only a wait.
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && room_to_write()) continue;
+      pending_.clear();
+      return kWriteError;
+    }
+    pending_.clear();
+    return kOk;
+  }
+
+ private:
+  static constexpr std::size_t kBlock = std::size_t(1) << 16;
+
+  // Waits until standard output can take bytes again; false when it never
+  // will (its reader has gone, or the wait itself fails).
+  static bool room_to_write() {
+    pollfd out{STDOUT_FILENO, POLLOUT, 0};
+    int n;
+    do n = ::poll(&out, 1, -1);
+    while (n < 0 && errno == EINTR);
+    return n == 1 && (out.revents & POLLOUT) != 0;
+  }
+  // A user at a terminal sees each line as it is written.
+  bool terminal() {
+    if (terminal_ < 0) terminal_ = ::isatty(STDOUT_FILENO) ? 1 : 0;
+    return terminal_ == 1;
+  }
+  std::string pending_;
+  int terminal_ = -1;
+};
+
+ConsoleOutput& console_output() {
+  static ConsoleOutput out;
+  return out;
 }
 
 // Walks the elements of a list of items in order (an array stands for its
@@ -258,7 +325,7 @@ class OutputHandler {
 
 int emit_to_unit(void* ctx, std::string_view record) {
   int unit = *static_cast<int*>(ctx);
-  if (unit == kConsoleOut) return write_console(record);
+  if (unit == kConsoleOut) return console_output().write(record);
   Connection* c = find_unit(unit);
   if (c == nullptr) return kOpenFailure;
   if (c->form() != Form::Text) return kWriteError;
@@ -312,7 +379,7 @@ class RecordSource {
   static int read_console(std::string& record) {
     // The question must be on the screen before the answer is read. It was
     // written without a status: a console that refuses it ends the run.
-    require(note(flush_console(), kConsoleOut));
+    require(flush(kConsoleOut));
     record.clear();
     console_refusal() = Refusal::None;
     int ch;
@@ -901,7 +968,7 @@ std::int64_t cut_record(int unit) {
 }
 
 int flush(int unit) {
-  if (unit == kConsoleOut) return note(flush_console(), unit);
+  if (unit == kConsoleOut) return note(console_output().flush(), unit);
   Connection* c = find_unit(unit);
   return c == nullptr ? kOk : note(c->flush(), unit);
 }
@@ -943,18 +1010,30 @@ StopHook& stop_hook() {
 
 StopHook set_stop_hook(StopHook hook) { return std::exchange(stop_hook(), hook); }
 
-void stop_run(int status, int unit, std::string_view file) {
-  // What the console was told comes before the diagnostic (unless it is
-  // the console that refuses it).
-  (void)flush_console();
-  std::string line =
-      "rada_ra2ri6_vor: severe (" + std::to_string(status) + "): " + io_message(status, unit, file);
-  line.append(kRecordEnd);
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fflush(stderr);
-  close_all_units(RunEnd::Failed);
+void end_run(int status, std::optional<Diagnostic> diagnostic) {
+  // What the console was told comes first, before any diagnostic. A run
+  // without a diagnostic of its own fails here when the console refuses
+  // its last lines; one with a diagnostic tells that instead (the console
+  // may be what refused it).
+  if (const int console = console_output().flush(); console != kOk && !diagnostic) {
+    status = console;
+    diagnostic = Diagnostic{kConsoleOut, "stdout"};
+  }
+  if (diagnostic) {
+    std::string line = "rada_ra2ri6_vor: severe (" + std::to_string(status) +
+                       "): " + io_message(status, diagnostic->unit, diagnostic->file);
+    line.append(kRecordEnd);
+    // Nothing is left to tell a failure of this line to.
+    (void)std::fwrite(line.data(), 1, line.size(), stderr);
+    (void)std::fflush(stderr);
+  }
+  close_all_units(status == 0 ? RunEnd::Succeeded : RunEnd::Failed);
   if (StopHook hook = stop_hook()) hook(status);
   std::exit(status);
+}
+
+void stop_run(int status, int unit, std::string_view file) {
+  end_run(status, Diagnostic{unit, file});
 }
 
 }  // namespace rada::io

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -238,15 +239,32 @@ void require(int status);
 // require() names its unit and file.
 int note_failure(int status, int unit, std::string_view file);
 
-// Ends the run at once: one diagnostic line on standard error giving the
-// severity, the error number and its message with the unit and file, every
-// connected unit closed (scratch files removed), exit status = the number.
+// ---- the end of the run ---------------------------------------------------
+
+// What a failure without a status names in its diagnostic.
+struct Diagnostic {
+  int unit;
+  std::string_view file;
+};
+
+// The one end of every run, however it ended: `status` is its exit status
+// (0 for a run that succeeded). What the console still holds goes out
+// first; a console that refuses it makes the run end with 38 and the
+// console's diagnostic, unless the run has a diagnostic of its own, which
+// goes to standard error as one line giving the severity, the error
+// number and its message with the unit and file. Then every connected
+// unit is closed (scratch files removed), and a run that did not succeed
+// removes the empty files it made (close_all_units).
+[[noreturn]] void end_run(int status, std::optional<Diagnostic> diagnostic = std::nullopt);
+
+// Ends the run at once on a failure without a status: end_run with
+// `status` and the diagnostic naming `unit` and `file`.
 [[noreturn]] void stop_run(int status, int unit, std::string_view file);
 
 // A host that runs many inputs in one process (the fuzzing harness) cannot
-// let one of them end the process. When a hook is set, stop_run calls it
-// with the error number after the diagnostic and the closing of the units,
-// in place of exiting; a hook that returns leaves the exit to stop_run.
+// let one of them end the process. When a hook is set, end_run calls it
+// with the exit status after the diagnostic and the closing of the units,
+// in place of exiting; a hook that returns leaves the exit to end_run.
 // The converter sets none. Returns the hook set before.
 using StopHook = void (*)(int status);
 StopHook set_stop_hook(StopHook hook);

@@ -90,6 +90,21 @@ std::vector<MadeFile>& made_files() {
   return files;
 }
 
+// Whether `path` is a link that leads nowhere: a link (or a chain of
+// them) whose last target does not exist.
+bool leads_nowhere(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return false;
+  return ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+// The place `path` names once every link on the way is followed.
+std::optional<std::string> resolved(const std::string& path) {
+  std::unique_ptr<char, decltype(&std::free)> place(::realpath(path.c_str(), nullptr), &std::free);
+  if (place == nullptr) return std::nullopt;
+  return std::string(place.get());
+}
+
 void remove_empty_made_files() {
   for (const MadeFile& f : made_files()) {
     struct stat st;
@@ -99,48 +114,6 @@ void remove_empty_made_files() {
         st.st_size == 0)
       (void)::unlink(f.path.c_str());
   }
-}
-
-// Standard output, written by whole blocks of records.
-class ConsoleOutput {
- public:
-  ~ConsoleOutput() { (void)flush(); }  // whatever a run left unsaid, unchecked
-
-  int write(std::string_view record) {
-    pending_.append(record);
-    pending_.append(kRecordEnd);
-    if (terminal() || pending_.size() >= kWriteBehind) return flush();
-    return kOk;
-  }
-
-  int flush() {
-    std::size_t done = 0;
-    while (done < pending_.size()) {
-      const ssize_t n = ::write(STDOUT_FILENO, pending_.data() + done, pending_.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        pending_.clear();
-        return kWriteError;
-      }
-      done += std::size_t(n);
-    }
-    pending_.clear();
-    return kOk;
-  }
-
- private:
-  // A user at a terminal sees each line as it is written.
-  bool terminal() {
-    if (terminal_ < 0) terminal_ = ::isatty(STDOUT_FILENO) ? 1 : 0;
-    return terminal_ == 1;
-  }
-  std::string pending_;
-  int terminal_ = -1;
-};
-
-ConsoleOutput& console_output() {
-  static ConsoleOutput out;
-  return out;
 }
 
 std::string scratch_directory() {
@@ -491,9 +464,13 @@ int open_unit(int unit, std::string_view name, const OpenSpec& spec) {
     if (spec.access == Access::Read) flags |= O_NONBLOCK;
     // An open that may create its file first tries to create it alone, so
     // that it is known whether the run made it; one that finds a file or a
-    // link there opens it as it is.
+    // link there opens it as it is. A link that leads nowhere is found
+    // there too, and the open makes the file it names: that file is the
+    // run's own as much as one made in the link's place.
     int fd = (flags & O_CREAT) != 0 ? ::open(path.c_str(), flags | O_EXCL, 0666) : -1;
-    const bool made = fd >= 0;
+    const bool made_here = fd >= 0;
+    const bool made_through_link =
+        !made_here && (flags & O_CREAT) != 0 && errno == EEXIST && leads_nowhere(path);
     if (fd < 0) fd = ::open(path.c_str(), flags, 0666);
     if (fd < 0) return open_status_from_errno(errno);
     if (spec.access == Access::Read) {
@@ -513,7 +490,12 @@ int open_unit(int unit, std::string_view name, const OpenSpec& spec) {
     c->name_ = path;
     c->path_ = path;
     if (spec.access == Access::Read) guard(id_of(st));
-    if (made) made_files().push_back({path, id_of(st)});
+    if (made_here) made_files().push_back({path, id_of(st)});
+    // Noted by the place the link leads to, which a failed run empties
+    // again: the link stays as the user made it.
+    if (made_through_link)
+      if (const std::optional<std::string> target = resolved(path))
+        made_files().push_back({*target, id_of(st)});
   }
   struct stat st;
   const bool known = ::fstat(c->fd_, &st) == 0;
@@ -543,12 +525,7 @@ void close_all_units(RunEnd end) {
   guarded().clear();
   if (end == RunEnd::Failed) remove_empty_made_files();
   made_files().clear();
-  (void)flush_console();
 }
-
-int write_console(std::string_view record) { return console_output().write(record); }
-
-int flush_console() { return console_output().flush(); }
 
 std::optional<FileId> file_id(const std::string& path) {
   struct stat st;

@@ -214,9 +214,8 @@ int close_unit(int unit, bool remove);
 
 // Closes every connected unit with its default disposition (files kept,
 // scratch files removed) and forgets the run's inputs; used at the end of
-// the run, once the files it wrote have been closed with their statuses
-// checked. What the console still holds is put out, unchecked: a run that
-// cares has flushed it before (flush_console).
+// the run (end_run), once the files it wrote have been closed with their
+// statuses checked.
 //
 // A run that failed leaves no empty file of its own: every file that one of
 // its opens for writing created (none was there) and that is still empty
@@ -224,14 +223,6 @@ int close_unit(int unit, bool remove);
 // run found there is never removed (an earlier copy stays as the run left
 // it), and neither is one that holds anything.
 void close_all_units(RunEnd end = RunEnd::Succeeded);
-
-// The console's output. Its records are kept and put to standard output
-// together: when many have gathered, at once on a terminal, before the
-// console is read (a question must be on the screen before its answer)
-// and at the end of the run. Returns 0, or 38 when the system refused to
-// take them (they are dropped then).
-[[nodiscard]] int write_console(std::string_view record);
-[[nodiscard]] int flush_console();
 
 // Bytes left to read on `unit` from its current position; -1 for a unit
 // without a file (not connected, or the console).

@@ -132,6 +132,15 @@ constexpr int count_position(const Family& family) {
   return 0;
 }
 
+// Every family converted has its position, compared with a deck count.
+constexpr bool every_family_counted() {
+  for (const Family& f : kFamilies)
+    if (const int k = count_position(f); k == 0 || kCountRecord[k].deck == nullptr) return false;
+  return true;
+}
+static_assert(every_family_counted(),
+              "a family converted without its position in the count record");
+
 // The family whose blocks are of `kind`; null for any other kind.
 const Family* family_of(std::int32_t kind) {
   for (const Family& f : kFamilies)

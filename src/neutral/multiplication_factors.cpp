@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "io/blanks.hpp"
 #include "io/file_control.hpp"
 #include "io/record_io.hpp"
 #include "services/road_services.hpp"
@@ -69,22 +70,31 @@ MultiplicationFactors& multiplication_factors() {
   return factors;
 }
 
-int open_multiplication_factors(std::string_view name) {
-  return open_optional_input(name, kUnitFactors, 6);
+namespace {
+
+std::string& factors_file() {
+  static std::string name;
+  return name;
 }
 
-int read_multiplication_factors() {
+}  // namespace
+
+const std::string& multiplication_factors_file() { return factors_file(); }
+
+int read_multiplication_factors(std::string_view name) {
   MultiplicationFactors& f = multiplication_factors();
   f.fill(1.0);
+  factors_file().clear();
+  if (const int st = open_optional_input(name, kUnitFactors, 6); st != 0) return st;
   if (!io::is_connected(kUnitFactors)) return 0;  // no factors file
-  int st = 0;
-  std::int32_t refusal = 0;
   f.fill(0.0);  // a field the file leaves blank reads as 0, which means 1.0
   for (int line = 0; line < kFileLines; ++line) {
-    st = read_line(kLineFactors[std::size_t(line)], f);
+    const int st = read_line(kLineFactors[std::size_t(line)], f);
     // A read the system refuses ends the conversion, wherever it falls.
-    refusal = report_if_refused(kUnitFactors, st);
-    if (refusal != 0) break;
+    if (const std::int32_t refusal = report_if_refused(kUnitFactors, st); refusal != 0) {
+      (void)io::close_file(kUnitFactors);  // the failure is told already
+      return refusal;
+    }
     // A file that ends after its ninth line, or within the last three,
     // gives no more factors; anything else it cannot give ends the run.
     if (st == io::kEndOfFile && line >= kRequiredLines) break;
@@ -92,8 +102,14 @@ int read_multiplication_factors() {
   }
   for (double& v : f)
     if (v == 0.0) v = 1.0;
-  io::file_control("", kUnitFactors, 1, st);
-  return refusal;
+  std::int32_t closed = 0;
+  io::file_control("", kUnitFactors, 1, closed);
+  if (closed != 0) {
+    report_file_error(kCloseFailureMessage, name, closed);
+    return closed;
+  }
+  factors_file() = std::string(io::trimmed_right(name));
+  return 0;
 }
 
 void list_multiplication_factors(NeutralFile& list) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "neutral/neutral_format.hpp"
@@ -21,23 +22,24 @@ using MultiplicationFactors = std::array<double, kFactorCount + 1>;
 // them.
 MultiplicationFactors& multiplication_factors();
 
-// Opens the factors file `name` (blanks around it ignored) on its unit,
-// unless it is missing (io::file_missing). Returns 0, also when it is
-// missing, or the status of an open that failed, reported as message 15002
-// naming the file: a factors file that was named and is there must not
-// leave the factors at 1.0 unseen. The road opens it with the other inputs
-// of the neutral files, before those are begun.
-int open_multiplication_factors(std::string_view name);
-
-// Sets every factor to 1.0 and then reads the factors file that
-// open_multiplication_factors left on its unit, if any, and closes it.
+// Sets every factor to 1.0 and then, unless the factors file `name` (blanks
+// around it ignored) is missing (io::file_missing), opens it on its unit,
+// reads it whole and closes it: the road reads it with the other inputs of
+// the neutral files, before those are begun, so that a factors file that
+// cannot be read begins no output made from it.
 // Lines 1 to 9 must be there and hold numbers: a missing one ends the run
 // with the diagnostic of an unchecked read. Lines 10 to 12 are optional,
 // each one: the end of the file before any of them leaves the rest blank.
-// Returns 0, or the status of a read that the system refused (or of a line
-// longer than any record), which is reported as message 15011 naming the
-// file and the line, and ends the conversion.
-int read_multiplication_factors();
+// Returns 0, also when the file is missing, or the status of a failure,
+// reported with the message that names the file: an open that failed
+// (15002; a factors file that was named and is there must not leave the
+// factors at 1.0 unseen), a read that the system refused or a line longer
+// than any record (15011), a close that failed (15003).
+int read_multiplication_factors(std::string_view name);
+
+// The name of the file the factors were read from, as given (without its
+// trailing blanks); empty when every factor is 1.0 for want of a file.
+const std::string& multiplication_factors_file();
 
 // " MULTIPLICATION FACTORS" and one line per listed factor ("  NODE   /
 // Acceleration : " and the factor as 1P,E12.5), then an empty line.

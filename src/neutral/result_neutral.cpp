@@ -71,8 +71,8 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
     open_output_file(kListFileName, kUnitList, st);
     list_opened = st == 0;
     if (!list_opened) list.fail(st);  // the road goes on without its list lines
-    ended = write_list_section(list, d.file_base, d.file_factors);
-    if (ended == 0) ended = maxima.index(kUnitTp18);
+    write_list_section(list, d.file_base);
+    ended = maxima.index(kUnitTp18);
     if (ended == 0) ended = snapshots.index(kUnitTp20);
     forget_result_losses();
     if (ended == 0) {

@@ -27,22 +27,21 @@ using KindMarks = std::array<bool, kKinds>;
 
 }  // namespace
 
-int write_list_section(NeutralFile& list, std::string_view base, std::string_view factors_name) {
-  // The inputs named are the files the road opened on their units.
+void write_list_section(NeutralFile& list, std::string_view base) {
+  // The inputs named are the files the road opened on their units, and the
+  // factors file it read.
   std::vector<std::string> names;
   for (const ResultFileName& r : kResultFiles)
     if (io::is_connected(r.unit))
       names.push_back(std::string(io::trimmed_right(base)) + r.extension);
-  if (io::is_connected(kUnitFactors)) names.emplace_back(io::trimmed_right(factors_name));
+  if (!multiplication_factors_file().empty()) names.push_back(multiplication_factors_file());
   const std::vector<std::string_view> inputs(names.begin(), names.end());
   if (list.ok())
     if (int st = write_list_heading(
             list.unit(), "RADA_RA2RI6_VOR : RA2ZU6(OUTPUT)  ---> NEUTRAL(*.NEU)", inputs, true);
         st != 0)
       list.fail(st);
-  if (const int st = read_multiplication_factors(); st != 0) return st;
   list_multiplication_factors(list);
-  return 0;
 }
 
 void note_index_losses(const ResultFile& file, ResultSource source) {

@@ -16,12 +16,10 @@
 namespace rada::neutral {
 
 // The list file's part: an empty line, the heading with an input line for
-// each result file of `base` and for the factors file `factors_name` that
-// the road opened on their units, an empty line, then the factors, read
-// from their unit, and their list. Returns 0, or the status of a read of
-// the factors file that the system refused (reported; no factors are
-// listed after it).
-int write_list_section(NeutralFile& list, std::string_view base, std::string_view factors_name);
+// each result file of `base` that the road opened on its unit and for the
+// factors file the factors were read from, an empty line, then the list of
+// the factors.
+void write_list_section(NeutralFile& list, std::string_view base);
 
 struct SnapshotStep {
   std::int32_t step;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 #include "io/blanks.hpp"
@@ -127,11 +126,7 @@ void squeeze_blanks(std::string& text, std::int32_t& status) {
 void trig_table(std::span<double> table, std::int32_t count, std::string_view kind) {
   const std::string k = fixed_text(kind, 4);
   const bool sine = k == "SINE";
-  if (!sine && k != "COSI") {
-    io::require(io::flush(io::kConsoleOut));  // what the console was told must get out
-    io::close_all_units();
-    std::exit(0);
-  }
+  if (!sine && k != "COSI") io::end_run(0);
   const std::size_t n = usable(count, table.size());
   if (n == 0) return;
   constexpr double kTurn = 6.283185307179586;

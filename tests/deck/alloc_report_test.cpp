@@ -12,6 +12,7 @@
 #include "deck/deck_model.hpp"
 #include "io/file_control.hpp"
 #include "io/io_status.hpp"
+#include "io/record_io.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/messages.hpp"
 
@@ -21,7 +22,7 @@ namespace {
 // What the console printed since CaptureStdout: the records the engine still
 // holds are put out first.
 std::string captured_console() {
-  EXPECT_EQ(io::flush_console(), io::kOk);
+  EXPECT_EQ(io::flush(io::kConsoleOut), io::kOk);
   return ::testing::internal::GetCapturedStdout();
 }
 

@@ -276,6 +276,34 @@ TEST_F(ConsoleDialogue, ResultsOnlyAcceptsAMissingNameAndOpensTheNeutralFiles) {
   EXPECT_FALSE(fs::exists("run1.dat"));
 }
 
+// Answer 4 needs a name, though not the name of a file: the result files
+// and the neutral file are named after it. A blank answer, or the end of
+// the input, is no name, asked for again as a name of nothing is at the
+// other answers; after the third the run ends, with nothing written.
+TEST_F(ConsoleDialogue, ResultsOnlyTakesNeitherABlankNameNorTheEndOfTheInput) {
+  const std::string three_misses =
+      kBanner + kFilePrompt + kMiss + kFilePrompt + kMiss + kFilePrompt + kMiss + kAbort + kEnd;
+  struct Case {
+    std::string answers;
+    std::string expected;
+    int exit_status;
+  } cases[] = {
+      {"4\n", three_misses, 1},
+      {"4\n\n   \n", three_misses, 1},
+      {"4\n\nrun1.dat\n\n\n",
+       kBanner + kFilePrompt + kMiss + kFilePrompt + kDataNo + kFactors + kFactorsMiss + kEnd, 0},
+  };
+  for (const Case& c : cases) {
+    enter_fresh_dir("run" + std::to_string(&c - cases));
+    RunResult r = run(c.answers);
+    EXPECT_EQ(r.out, c.expected) << c.answers;
+    EXPECT_EQ(r.err, "") << c.answers;
+    EXPECT_EQ(r.exit_status, c.exit_status) << c.answers;
+    EXPECT_EQ(fs::is_empty("."), c.exit_status != 0) << c.answers;
+  }
+  EXPECT_TRUE(fs::exists("run1.neu"));
+}
+
 TEST_F(ConsoleDialogue, AnOutputThatIsTheInputItselfIsRefused) {
   put("job.neu", "keep me\n");
   RunResult r = run("4\n./job.neu\n\n\n");

@@ -1,12 +1,18 @@
 // Every road as a user runs it, where the disk refuses an output or an input
 // bears the name of an output: the run fails, names the file, and loses
 // nothing.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../support/binary_bytes.hpp"
@@ -28,11 +34,62 @@ using test::binary_node_card;
 using test::deck_with_external_nodes;
 using test::node_lines;
 
+// What stands in the place of an output before a run: nothing, an earlier
+// copy (holding text, or empty), or a link to a file in a folder
+// "../outside" beside the run's (holding text, or none: a link that leads
+// nowhere).
+enum class Earlier { None, Copy, EmptyCopy, LinkOutside, LinkNowhere };
+constexpr Earlier kEveryEarlier[] = {Earlier::None, Earlier::Copy, Earlier::EmptyCopy,
+                                     Earlier::LinkOutside, Earlier::LinkNowhere};
+const char* what_earlier(Earlier how) {
+  constexpr const char* kWhat[] = {
+      "in a fresh folder", "beside earlier copies", "beside empty earlier copies",
+      "with links to files outside the folder", "with links that lead nowhere"};
+  return kWhat[int(how)];
+}
+
 class FileSafety : public test::ScratchDirTest {
  protected:
   static void copy(const std::string& from, const std::string& to) { fs::copy_file(from, to); }
   // The bulk data conversion 1 reads: what conversion 0 writes of the full model.
   static void make_bulk_data(const std::string& name) { test::make_bulk_data(RADA_EXE, name, "1"); }
+
+  // A fresh folder "work" for one run, beside its folder "outside".
+  void enter_fresh_work_dir(const std::string& name) {
+    enter_fresh_dir(name);
+    fs::create_directory("outside");
+    fs::create_directory("work");
+    fs::current_path("work");
+  }
+  // Puts in the place of `output` what `how` says; a copy, or the file a
+  // link leads to, holds `text`.
+  static void place_earlier(const std::string& output, Earlier how, const std::string& text) {
+    const std::string outside = "../outside/" + output;
+    switch (how) {
+      case Earlier::None:
+        return;
+      case Earlier::Copy:
+        put(output, text);
+        return;
+      case Earlier::EmptyCopy:
+        put(output, "");
+        return;
+      case Earlier::LinkOutside:
+        put(outside, text);
+        [[fallthrough]];
+      case Earlier::LinkNowhere:
+        fs::create_symlink(outside, output);
+        return;
+    }
+  }
+  // What stands in the place of `output`, and at the end of its link.
+  static std::string standing(const std::string& output) {
+    if (fs::is_symlink(output)) {
+      const fs::path target = fs::read_symlink(output);
+      return "-> " + target.string() + ": " + (fs::exists(target) ? slurp(output) : "(nothing)");
+    }
+    return fs::exists(output) ? slurp(output) : "(nothing)";
+  }
 };
 
 bool names_failed_file(const RunResult& r, const std::string& file) {
@@ -288,6 +345,117 @@ TEST_F(FileSafety, AConsoleThatRefusesWritesEndsTheRunWith38) {
   }
 }
 
+// Bulk data of `grids` GRID cards in a coordinate system of their own (CP
+// 1): conversion 1 says a warning on the console for each, which passes
+// 64 KiB, the block the console is written by, long before the run ends.
+std::string grids_of_another_system(int grids) {
+  std::string bulk = "BEGIN BULK\r\n";
+  for (int k = 1; k <= grids; ++k) {
+    char line[64];
+    std::snprintf(line, sizeof line, "GRID    %8d       1%8.1f%8.1f     0.0\r\n", k, double(k % 50),
+                  double(k / 50));
+    bulk += line;
+  }
+  return bulk + "ENDDATA\r\n";
+}
+
+// A pipe whose write end is the run's standard output, and a reader of
+// the other end beside the run.
+class ConsolePipe {
+ public:
+  ConsolePipe() {
+    int ends[2];
+    EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    read_end_ = ends[0];
+    write_end_ = ends[1];
+  }
+  ~ConsolePipe() {
+    if (write_end_ >= 0) ::close(write_end_);  // a reader still reading meets the end
+    if (reader_.joinable()) reader_.join();
+    if (read_end_ >= 0) ::close(read_end_);
+  }
+  int write_end() const { return write_end_; }
+  // Reads, after `delay`, at most `most` bytes (all, up to the end of the
+  // pipe, when 0), then closes its end: the reader goes away.
+  void read(std::chrono::milliseconds delay, std::size_t most = 0) {
+    reader_ = std::thread([this, delay, most] {
+      std::this_thread::sleep_for(delay);
+      char block[4096];
+      while (most == 0 || taken_.size() < most) {
+        const std::size_t want =
+            most == 0 ? sizeof block : std::min(sizeof block, most - taken_.size());
+        const ssize_t n = ::read(read_end_, block, want);
+        if (n <= 0) break;
+        taken_.append(block, std::size_t(n));
+      }
+      ::close(read_end_);
+      read_end_ = -1;
+    });
+  }
+  // What the reader took, once the run is over.
+  const std::string& taken() {
+    ::close(write_end_);  // the run's copy is closed: the reader meets the end
+    write_end_ = -1;
+    reader_.join();
+    return taken_;
+  }
+
+ private:
+  int read_end_ = -1, write_end_ = -1;
+  std::thread reader_;
+  std::string taken_;
+};
+
+// A console whose reader goes away while the run still writes to it (as
+// `| head -c 1200` does) refuses the lines as a full disk does: the run
+// ends with 38 and its diagnostic, and its empty files go with it. An
+// earlier deck stays as it was.
+TEST_F(FileSafety, AConsoleWhoseReaderGoesAwayEndsTheRunWith38) {
+  for (const bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier ? "beside an earlier deck" : "in a fresh folder");
+    enter_fresh_dir(earlier ? "earlier" : "fresh");
+    put("b.nas", grids_of_another_system(2000));
+    if (earlier) put("b.inp", "an earlier b.inp\r\n");
+    const std::string before = standing("b.inp");
+    ConsolePipe console;
+    console.read(std::chrono::milliseconds(0), 1200);
+    const RunResult r = test::run_program(RADA_EXE, "1\nb.nas\n0\n1\n", {}, {}, test::kKeptConsole,
+                                          console.write_end());
+    EXPECT_EQ(console.taken().size(), 1200u);
+    EXPECT_EQ(r.exit_status, 38);
+    EXPECT_EQ(r.err, kConsoleRefused);
+    EXPECT_EQ(standing("b.inp"), before);
+    EXPECT_FALSE(fs::exists(kList));
+  }
+}
+
+// A standard output its parent left non-blocking takes the run's lines
+// once its reader reads them: a full pipe is no refusal. The run writes
+// what a run on a file writes, console and files.
+TEST_F(FileSafety, AConsoleLeftNonBlockingWaitsForItsReader) {
+  const std::string answers = "1\nb.nas\n0\n1\n";
+  enter_fresh_dir("normal");
+  put("b.nas", grids_of_another_system(2000));
+  const RunResult normal = test::run_program(RADA_EXE, answers);
+  ASSERT_EQ(normal.exit_status, 0) << normal.err;
+  ASSERT_GT(normal.out.size(), 2u * 65536);
+  const std::map<std::string, std::string> normal_files = folder_files();
+
+  enter_fresh_dir("non-blocking");
+  put("b.nas", grids_of_another_system(2000));
+  ConsolePipe console;
+  ASSERT_EQ(::fcntl(console.write_end(), F_SETFL, O_NONBLOCK), 0);
+  // The reader comes late: the pipe is full long before.
+  console.read(std::chrono::milliseconds(300));
+  const RunResult r =
+      test::run_program(RADA_EXE, answers, {}, {}, test::kKeptConsole, console.write_end());
+  // (Compared whole, but not shown: each is over 100 KB.)
+  EXPECT_TRUE(console.taken() == normal.out);
+  EXPECT_EQ(r.exit_status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(folder_files() == normal_files);
+}
+
 struct FailedRun {
   const char* what;
   std::function<void()> setup;
@@ -328,20 +496,79 @@ TEST_F(FileSafety, AFailedRunLeavesNoEmptyFileOfItsOwnAndEarlierCopiesAsTheyWere
   };
   int run = 0;
   for (const FailedRun& f : runs) {
-    for (const bool earlier : {false, true}) {
-      SCOPED_TRACE(std::string(f.what) + (earlier ? ", beside earlier copies" : ", fresh folder"));
-      enter_fresh_dir("run" + std::to_string(++run));
+    // The user's files stay as they were, empty ones too, and so do links
+    // and the empty files they lead to; a file the run made at the end of
+    // a link that leads nowhere is its own, and goes.
+    for (const Earlier earlier : kEveryEarlier) {
+      SCOPED_TRACE(std::string(f.what) + ", " + what_earlier(earlier));
+      enter_fresh_work_dir("run" + std::to_string(++run));
       f.setup();
-      if (earlier)
-        for (const std::string& output : f.begun) put(output, "an earlier " + output + "\r\n");
+      std::map<std::string, std::string> before;
+      for (const std::string& output : f.begun) {
+        place_earlier(output, earlier,
+                      earlier == Earlier::Copy ? "an earlier " + output + "\r\n" : "");
+        before[output] = standing(output);
+      }
       const RunResult r = test::run_program(RADA_EXE, f.answers);
       EXPECT_EQ(r.exit_status, 1) << r.out << r.err;
-      for (const std::string& output : f.begun)
-        if (earlier)
-          EXPECT_EQ(slurp(output), "an earlier " + output + "\r\n");
-        else
-          EXPECT_FALSE(fs::exists(output)) << output;
+      for (const std::string& output : f.begun) EXPECT_EQ(standing(output), before[output]);
       for (const std::string& output : f.finished) EXPECT_NE(slurp(output), "") << output;
+    }
+  }
+}
+
+// A factors file that ends before its ninth line, empty or cut short, is
+// read whole before any output made from it is begun: the run ends as an
+// unchecked read does, and every earlier file in the place of those
+// outputs (the neutral files, and the list file of answer 4, which writes
+// no bulk data before them) stays as it was.
+TEST_F(FileSafety, AFactorsFileThatCannotBeReadBeginsNoOutputMadeFromIt) {
+  const fs::path examples = EXAMPLES_DIR;
+  const std::string factors = slurp((examples / "factors.txt").string());
+  struct Answer {
+    const char* what;
+    std::string answers;
+    std::vector<std::string> unbegun;
+  };
+  const Answer answers[] = {
+      {"answer 2", "2\nsoil.txt\n1\nf.txt\n", {"soil.neu", "geometry.neu"}},
+      {"answer 4", "4\nsoil.txt\n1\nf.txt\n", {"soil.neu", "geometry.neu", kList}},
+  };
+  const std::pair<const char*, std::string> unreadable[] = {
+      {"an empty factors file", ""},
+      {"a factors file cut in its fifth line", factors.substr(0, factors.find("joint A") - 20)},
+  };
+  const auto setup = [&examples] {
+    for (const char* f : {"soil.txt", "soil.TP18"}) copy((examples / f).string(), f);
+  };
+  int run = 0;
+  for (const Answer& a : answers) {
+    // The outputs of a whole run, as the earlier copies.
+    enter_fresh_dir("whole" + std::to_string(++run));
+    setup();
+    put("f.txt", factors);
+    ASSERT_EQ(test::run_program(RADA_EXE, a.answers).exit_status, 0);
+    std::map<std::string, std::string> whole;
+    for (const std::string& output : a.unbegun) whole[output] = slurp(output);
+    for (const auto& [what, content] : unreadable) {
+      for (const Earlier earlier : kEveryEarlier) {
+        SCOPED_TRACE(std::string(a.what) + ", " + what + ", " + what_earlier(earlier));
+        enter_fresh_work_dir("run" + std::to_string(++run));
+        setup();
+        put("f.txt", content);
+        std::map<std::string, std::string> before;
+        for (const std::string& output : a.unbegun) {
+          place_earlier(output, earlier, whole[output]);
+          before[output] = standing(output);
+        }
+        const RunResult r = test::run_program(RADA_EXE, a.answers);
+        EXPECT_EQ(r.exit_status, 24) << r.out << r.err;
+        EXPECT_EQ(r.err,
+                  "rada_ra2ri6_vor: severe (24): end-of-file during read, unit 592, file "
+                  "f.txt\r\n");
+        for (const std::string& output : a.unbegun)
+          EXPECT_EQ(standing(output), before[output]) << output;
+      }
     }
   }
 }

@@ -183,6 +183,37 @@ TEST_F(DrawingRoad, AColourTableThatCannotBeReadStopsTheRun) {
             std::string::npos);
 }
 
+// The automatic colour file has the form of a colour table: edited, it is
+// named as the colour table of the next drawing, which shows the edited
+// colours and leaves the file as the user left it.
+TEST_F(DrawingRoad, TheColourFileEditedIsTheColourTableOfTheNextDrawing) {
+  const std::string colours = "small_model_acad_col.txt";
+  // The layer of a material's hatches, with its colour number and true colour.
+  const auto hatch_layer = [](const char* name, const char* number, const char* true_colour) {
+    return crlf({name, " 70", "     0", " 62", number, "420", true_colour});
+  };
+  RunResult r = draw("1\nA\n1\n0\n");
+  ASSERT_EQ(r.exit_status, 0) << r.out << r.err;
+  const std::string automatic = slurp(colours);
+  ASSERT_EQ(automatic,
+            crlf({"1", "   3", "   1,255,105,225,", "   2,255,135,165,", "   3,195, 45, 75,"}));
+  ASSERT_NE(slurp("small_model_acad.dxf").find(hatch_layer("HATCH00001", "     255", "  16738785")),
+            std::string::npos);
+
+  std::string edited = automatic;
+  const std::string first = "   1,255,105,225,";
+  edited.replace(edited.find(first), first.size(), "   1, 10, 20, 30,");
+  put(colours, edited);
+  r = draw("1\n" + colours + "\n1\n0\n");
+  EXPECT_EQ(r.exit_status, 0) << r.out << r.err;
+  EXPECT_TRUE(ends_with(r.out, "***NORMAL END***\r\n")) << r.out;
+  const std::string drawing = slurp("small_model_acad.dxf");
+  // 10 x 65536 + 20 x 256 + 30.
+  EXPECT_NE(drawing.find(hatch_layer("HATCH00001", "     10", "  660510")), std::string::npos);
+  EXPECT_NE(drawing.find(hatch_layer("HATCH00002", "     255", "  16746405")), std::string::npos);
+  EXPECT_EQ(slurp(colours), edited);
+}
+
 TEST_F(DrawingRoad, EzdxfLoadsAndAuditsEveryDrawing) {
   if (!test::ezdxf_available())
     GTEST_SKIP() << "/usr/bin/python3 has no ezdxf (Debian package python3-ezdxf); .ci/run "

@@ -295,19 +295,22 @@ TEST_F(DrawingRun, TheDrawingScaleNeedsABottomOfTwoNodesIn2010) {
 
 TEST_F(DrawingRun, NoOutputReplacesAnInputOfTheRun) {
   // The deck, the DXF information file or the colour table happens to
-  // carry a side file's name.
+  // carry the name of an output the drawing writes: a side file, the
+  // drawing, or the colour file of the automatic colours.
   put("m_acad.nas", kRectangle);
   const struct {
     std::string DialogueState::*name;
     const char* file;
-  } inputs[] = {{&DialogueState::file_input, "m_acad.lst"},
-                {&DialogueState::file_dxf_info, "m_acad.err"},
-                {&DialogueState::opt_dxf_colour, "m_acad_col.txt"}};
+    const char* colour;  // the colour option
+  } inputs[] = {{&DialogueState::file_input, "m_acad.lst", "N"},
+                {&DialogueState::file_dxf_info, "m_acad.err", "N"},
+                {&DialogueState::file_dxf_info, "m_acad_col.txt", "A"},
+                {&DialogueState::opt_dxf_colour, "m_acad.err", "m_acad.err"}};
   for (const auto& input : inputs) {
     put(input.file, "1\nN\n0\n");
     DrawingOptions o;
     // The colour option also comes with the switches, which draw() sets.
-    if (input.name == &DialogueState::opt_dxf_colour) o.colour = input.file;
+    o.colour = input.colour;
     dialogue().*input.name = fixed_text(input.file, 256);
     guard_dialogue_inputs();  // as the run does after the dialogue
     std::int32_t status = 0;

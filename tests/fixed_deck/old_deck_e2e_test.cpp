@@ -103,6 +103,42 @@ TEST_F(OldDeckRun, ADeckCutShortEndsTheRunWithTheDiagnostic) {
     EXPECT_EQ(r.err, diagnostic) << last;
     EXPECT_EQ(r.exit_status, 24) << last;
   }
+  // Cut at the end of any line after its CONTROL line (a copy that stopped
+  // anywhere), a deck never converts into another model: the run ends with
+  // 24 (the diagnostic names the probe's unit 11 when the mode line is
+  // missing, else the translator's unit 10), unless the cut falls in the
+  // output requests that close the deck, which are passed over: its model
+  // is whole then, and so is its bulk data.
+  for (const char* fixture : {"old_model.txt", "old_ff_model.txt"}) {
+    const std::string model = test::read_whole_file(std::string(FIXTURE_DIR) + "/" + fixture);
+    ASSERT_EQ(run(model).exit_status, 0) << fixture;
+    const std::string whole = slurp("old.nas");
+    const std::size_t control = model.find("\nCONTROL");
+    ASSERT_NE(control, std::string::npos) << fixture;
+    int ended = 0;
+    for (std::size_t end = model.find('\n', control + 1); end + 1 < model.size();
+         end = model.find('\n', end + 1)) {
+      SCOPED_TRACE(std::string(fixture) + " cut after byte " + std::to_string(end));
+      fs::remove("old.nas");
+      RunResult r = run(model.substr(0, end + 1));
+      if (r.exit_status != 24) {
+        EXPECT_EQ(r.exit_status, 0);
+        EXPECT_EQ(r.out, kEnd);
+        EXPECT_EQ(slurp("old.nas"), whole);
+        continue;
+      }
+      ++ended;
+      EXPECT_EQ(r.out, "");
+      EXPECT_TRUE(r.err == diagnostic ||
+                  r.err ==
+                      "rada_ra2ri6_vor: severe (24): end-of-file during read, unit 11, "
+                      "file old.txt\r\n")
+          << r.err;
+      EXPECT_FALSE(fs::exists("old.nas"));
+    }
+    EXPECT_GT(ended, 50) << fixture;
+  }
+
   // A motion section with no FREEFIELD card after it reads to the end.
   OldDeck d;
   d.after_elements = "MOTION\n    1\nNO FREE FIELD HERE\n";

@@ -3,7 +3,10 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "../support/scratch_dir.hpp"
 #include "io/file_control.hpp"
@@ -190,6 +193,107 @@ TEST_F(FileControl, AReopenWhoseCloseFailsReportsItAndOpensNothing) {
   file_control("/dev/full", 7, 7, ierr);
   ASSERT_EQ(write(7, Layout("(A)"), {"ENDDATA"}), kOk);
   EXPECT_EQ(flush(7), kWriteError);
+}
+
+// What a failed end of the run removes: the files its opens for writing
+// made and left empty, each only while its name still leads to that very
+// file, and nothing of the user's. Each case opens out.txt for writing in
+// a folder "run" beside a folder "outside", does what it says, ends the
+// run, and the two folders must hold what it gives.
+std::map<std::string, std::string> tree(const fs::path& top) {
+  std::map<std::string, std::string> found;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(top)) {
+    const std::string name = e.path().lexically_relative(top).string();
+    if (fs::is_symlink(fs::symlink_status(e.path())))
+      found[name] = "-> " + fs::read_symlink(e.path()).string();
+    else if (e.is_regular_file())
+      found[name] = test::read_whole_file(e.path().string());
+  }
+  return found;
+}
+
+TEST_F(FileControl, AFailedEndRemovesOnlyTheEmptyFilesItsOpensMade) {
+  using Files = std::map<std::string, std::string>;
+  struct Case {
+    const char* what;
+    Files before;                      // "-> x": a link to x
+    std::function<void()> after_open;  // what happens while out.txt is open
+    RunEnd end;
+    Files after;
+  };
+  const auto write_line = [] { ASSERT_EQ(write(7, Layout("(A)"), {"line"}), kOk); };
+  const auto nothing = [] {};
+  const std::vector<Case> cases = {
+      {"made and left empty", {}, nothing, RunEnd::Failed, {}},
+      {"made and left empty, by a run that succeeded",
+       {},
+       nothing,
+       RunEnd::Succeeded,
+       {{"run/out.txt", ""}}},
+      {"made and written", {}, write_line, RunEnd::Failed, {{"run/out.txt", "line\r\n"}}},
+      {"an earlier empty copy",
+       {{"run/out.txt", ""}},
+       nothing,
+       RunEnd::Failed,
+       {{"run/out.txt", ""}}},
+      {"an earlier copy",
+       {{"run/out.txt", "kept\n"}},
+       nothing,
+       RunEnd::Failed,
+       {{"run/out.txt", "kept\n"}}},
+      {"a link to an empty file outside the folder",
+       {{"outside/t.txt", ""}, {"run/out.txt", "-> ../outside/t.txt"}},
+       nothing,
+       RunEnd::Failed,
+       {{"outside/t.txt", ""}, {"run/out.txt", "-> ../outside/t.txt"}}},
+      {"a link that leads nowhere: the file made at its end goes, the link stays",
+       {{"run/out.txt", "-> ../outside/t.txt"}},
+       nothing,
+       RunEnd::Failed,
+       {{"run/out.txt", "-> ../outside/t.txt"}}},
+      {"a link that leads nowhere, written",
+       {{"run/out.txt", "-> ../outside/t.txt"}},
+       write_line,
+       RunEnd::Failed,
+       {{"outside/t.txt", "line\r\n"}, {"run/out.txt", "-> ../outside/t.txt"}}},
+      {"made, then another empty file put in its place",
+       {},
+       [] {
+         fs::remove("out.txt");
+         put("out.txt", "");
+       },
+       RunEnd::Failed,
+       {{"run/out.txt", ""}}},
+      {"made, then moved outside and a link to it put in its place",
+       {},
+       [] {
+         fs::rename("out.txt", "../outside/moved.txt");
+         fs::create_symlink("../outside/moved.txt", "out.txt");
+       },
+       RunEnd::Failed,
+       {{"outside/moved.txt", ""}, {"run/out.txt", "-> ../outside/moved.txt"}}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    enter_fresh_dir("case" + std::to_string(++n));
+    const fs::path top = fs::current_path();
+    fs::create_directory("outside");
+    fs::create_directory("run");
+    for (const auto& [name, content] : c.before)
+      if (content.starts_with("-> "))
+        fs::create_symlink(content.substr(3), name);
+      else
+        put(name, content);
+    fs::current_path("run");
+    int ierr = -1;
+    file_control("out.txt", 7, 7, ierr);
+    ASSERT_EQ(ierr, kOk);
+    c.after_open();
+    ASSERT_EQ(flush(7), kOk);
+    close_all_units(c.end);
+    EXPECT_EQ(tree(top), c.after);
+  }
 }
 
 TEST_F(FileControl, ATextRecordBeyondTheLongestIsRefusedAndPassedOverWhole) {

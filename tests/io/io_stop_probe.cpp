@@ -25,8 +25,7 @@ int main(int argc, char** argv) {
     std::int32_t n = 0;
     require(read(kConsoleIn, Layout("(I5)"), {n}));
     require(write(kConsoleOut, Layout("(I5)"), {n}));
-    close_all_units();
-    return 0;
+    end_run(0);
   }
   // A hook that returns does not keep the run alive.
   if (mode == "returning-hook") (void)set_stop_hook([](int status) { std::printf("hook %d\n", status); });

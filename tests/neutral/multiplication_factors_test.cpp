@@ -26,11 +26,8 @@ std::string fields(std::initializer_list<const char*> values) {
 
 class FactorsFile : public test::NeutralFileTest {
  protected:
-  // Opens the factors file `name`, as the road does, and reads it.
-  static int read_file(const std::string& name) {
-    if (const int st = open_multiplication_factors(name); st != 0) return st;
-    return read_multiplication_factors();
-  }
+  // Reads the factors file `name`, as the road does.
+  static int read_file(const std::string& name) { return read_multiplication_factors(name); }
   // Reads `content` as the factors file; the factors that are not 1.0.
   std::map<int, double> read(const std::string& content) {
     put("factors.txt", content);

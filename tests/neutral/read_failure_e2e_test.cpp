@@ -211,15 +211,15 @@ TEST_F(RefusedReads, AFreeFieldOrElementFileEndsTheRunWhereItFails) {
 
 // The factors file: a read refused in a line that must be there, in the
 // optional ones, or a line longer than any record, ends the run before
-// anything is converted; the list file keeps its heading without the
-// factors.
+// anything is converted: it is read whole before either neutral file, or
+// the list file of answer 4, is begun, so an earlier run's copies of them
+// stay as they were.
 TEST_F(RefusedReads, TheFactorsFileEndsTheRunNamingItsLine) {
   put("run.TP18", kWaterMaxima);
   std::string lines;
   for (int k = 1; k <= 12; ++k) lines += "             2.0\r\n";
   const long long line = 18;  // bytes per line
-  const std::string heading = test::list_section({"run.TP18", "factors.txt"});
-  const std::string heading_only = heading.substr(0, heading.find(" MULTIPLICATION FACTORS"));
+  const std::string list = "rada_ra2ri6_vor.lst";
   struct Case {
     const char* what;
     long long offset;
@@ -229,23 +229,28 @@ TEST_F(RefusedReads, TheFactorsFileEndsTheRunNamingItsLine) {
       {"an optional line", 9 * line + 3, "LINE 10"},
   };
   put("factors.txt", lines);
+  // What each run without the failure writes besides the result neutral file.
+  ASSERT_EQ(test::run_program(RADA_EXE, answer_four("factors.txt")).exit_status, 0);
+  const std::string geometry = slurp("geometry.neu"), listed = slurp(list);
+  ASSERT_NE(listed.find("INPUT FILE NAME : factors.txt"), std::string::npos) << listed;
   for (const Case& c : cases) {
     const auto [before, after] =
         runs(answer_four("factors.txt"), "factors.txt", c.offset, refused("factors.txt", c.where));
     EXPECT_NE(before.find("100001,5.000000,"), std::string::npos) << before;  // scaled by 2
-    EXPECT_EQ(after, kHeaderBlock) << c.what;
-    EXPECT_EQ(slurp("geometry.neu"), kHeaderBlock) << c.what;
-    EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), heading_only) << c.what;
+    EXPECT_EQ(after, before) << c.what;
+    EXPECT_EQ(slurp("geometry.neu"), geometry) << c.what;
+    EXPECT_EQ(slurp(list), listed) << c.what;
   }
 
   // A third line of more than 1 MiB: no failing disk needed.
+  const std::string earlier = slurp("run.neu");
   put("factors.txt",
       "             2.0\r\n\r\n" + std::string((1 << 20) + 10, '1') + "\r\n" + lines);
   test::RunResult r = test::run_program(RADA_EXE, answer_four("factors.txt"));
   EXPECT_EQ(r.exit_status, 1) << r.out;
   EXPECT_TRUE(r.out.ends_with(refused("factors.txt", "LINE 3 IS LONGER THAN 1048576 CHARACTERS")))
       << r.out;
-  EXPECT_EQ(slurp("run.neu"), kHeaderBlock);
+  EXPECT_EQ(slurp("run.neu"), earlier);
 }
 
 }  // namespace

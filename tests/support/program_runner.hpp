@@ -32,11 +32,13 @@ inline const std::string kKeptConsole = ".stdout";
 // Runs `program` with `args` in the current directory, `input` being its
 // standard input, and with the environment variables `env` ("NAME=value")
 // set besides the test's own. Its standard output goes to `console` (which
-// RunResult::out holds only when it is kKeptConsole).
+// RunResult::out holds only when it is kKeptConsole), or, when
+// `console_fd` is given, to that open file (the end of a pipe that the
+// test reads).
 inline RunResult run_program(const std::string& program, const std::string& input,
                              const std::vector<std::string>& args = {},
                              const std::vector<std::string>& env = {},
-                             const std::string& console = kKeptConsole) {
+                             const std::string& console = kKeptConsole, int console_fd = -1) {
   {
     std::ofstream f(".stdin", std::ios::binary | std::ios::trunc);
     f << input;
@@ -44,7 +46,8 @@ inline RunResult run_program(const std::string& program, const std::string& inpu
   pid_t pid = ::fork();
   if (pid == 0) {
     int in = ::open(".stdin", O_RDONLY);
-    int out = ::open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int out =
+        console_fd >= 0 ? console_fd : ::open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = ::open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(in, 0);
     ::dup2(out, 1);
@@ -60,7 +63,7 @@ inline RunResult run_program(const std::string& program, const std::string& inpu
   ::waitpid(pid, &status, 0);
   RunResult r;
   r.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  if (console == kKeptConsole) r.out = read_whole_file(kKeptConsole);
+  if (console == kKeptConsole && console_fd < 0) r.out = read_whole_file(kKeptConsole);
   r.err = read_whole_file(".stderr");
   ::unlink(".stdin");
   ::unlink(kKeptConsole.c_str());

@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "io/record_io.hpp"
 #include "io/units.hpp"
 #include "program_runner.hpp"
 
@@ -78,7 +79,7 @@ class ScratchDirTest : public ::testing::Test {
   // `stream` (stdout or stderr), byte for byte.
   std::string output_of(std::FILE* stream, const std::function<void()>& action) {
     const int fd = ::fileno(stream);
-    (void)rada::io::flush_console();
+    (void)rada::io::flush(rada::io::kConsoleOut);
     std::fflush(stream);
     int saved = ::dup(fd);
     int file = ::open(".stream_out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -87,7 +88,7 @@ class ScratchDirTest : public ::testing::Test {
     ::dup2(file, fd);
     ::close(file);
     action();
-    EXPECT_EQ(rada::io::flush_console(), rada::io::kOk);
+    EXPECT_EQ(rada::io::flush(rada::io::kConsoleOut), rada::io::kOk);
     std::fflush(stream);
     ::dup2(saved, fd);
     ::close(saved);
