@@ -40,15 +40,22 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
+bool ends_with(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 std::string trimmed(const std::string& s) {
   const auto first = s.find_first_not_of(' ');
   if (first == std::string::npos) return "";
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// One session of the README, between "<!-- session NAME -->" and
-// "<!-- end of session -->".
+// One session of the README, between "<!-- session NAME -->" (or
+// "<!-- session NAME after EARLIER -->", a session run in the folder that
+// the session EARLIER left) and "<!-- end of session -->".
 struct Session {
+  std::string after;                  // the session whose folder it runs in, if any
   std::vector<std::string> answers;   // the "type" column of its table, in order
   std::vector<std::string> one_line;  // the answers of its printf form
   std::set<std::string> files;        // the names its list says the run writes
@@ -59,8 +66,12 @@ Session readme_session(const std::string& name) {
   bool inside = false;
   bool found = false;
   for (const std::string& line : lines_of(test::read_whole_file(README_FILE))) {
-    if (line == "<!-- session " + name + " -->") {
-      inside = found = true;
+    if (!inside && line.rfind("<!-- session " + name, 0) == 0 && ends_with(line, " -->")) {
+      const std::string rest = line.substr(13 + name.size(), line.size() - 17 - name.size());
+      if (rest.empty() || rest.rfind(" after ", 0) == 0) {
+        s.after = rest.empty() ? "" : rest.substr(7);
+        inside = found = true;
+      }
       continue;
     }
     if (!inside) continue;
@@ -136,30 +147,30 @@ std::string last_card(const std::string& nas) {
   return lines.empty() ? "" : lines.back();
 }
 
-bool ends_with(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() &&
-         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 class ReadmeSession : public test::ScratchDirTest {
  protected:
-  // Runs the session `name` as the README shows it, in a copy of examples/,
-  // and checks what every session shares: the printf form types the table's
-  // answers, the run ends normally, and it writes exactly the files the
-  // README lists.
+  // Runs the session `name` as the README shows it, in a copy of examples/
+  // (or in the folder its earlier session left), and checks what every
+  // session shares: the printf form types the table's answers, the run ends
+  // normally, and it writes exactly the files the README lists: those it
+  // makes and those whose bytes it changes.
   void run_session(const std::string& name) {
     const Session s = readme_session(name);
     ASSERT_FALSE(s.answers.empty()) << name;
     ASSERT_FALSE(s.files.empty()) << name;
     EXPECT_EQ(s.one_line, s.answers) << name << ": the printf form types other answers";
-    // What a run left in examples/ itself is no sample.
-    std::set<std::string> examples;
-    for (const fs::directory_entry& e : fs::directory_iterator(kExamples)) {
-      const std::string file = e.path().filename().string();
-      if (!e.is_regular_file() || s.files.count(file)) continue;
-      examples.insert(file);
-      fs::copy_file(e.path(), file);
+    if (!s.after.empty()) {
+      run_session(s.after);
+    } else {
+      // What a run left in examples/ itself is no sample.
+      for (const fs::directory_entry& e : fs::directory_iterator(kExamples)) {
+        const std::string file = e.path().filename().string();
+        if (e.is_regular_file() && !s.files.count(file)) fs::copy_file(e.path(), file);
+      }
     }
+    std::map<std::string, std::string> before;
+    for (const fs::directory_entry& e : fs::directory_iterator("."))
+      before[e.path().filename().string()] = slurp(e.path().string());
     std::string input;
     for (const std::string& a : s.answers) input += a + "\n";
     const RunResult r = test::run_program(RADA_EXE, input);
@@ -167,10 +178,13 @@ class ReadmeSession : public test::ScratchDirTest {
     EXPECT_EQ(r.err, "") << name;
     EXPECT_TRUE(ends_with(r.out, "\r\n***NORMAL END***\r\n")) << name << "\n" << r.out;
     EXPECT_EQ(r.out.find("ERROR"), std::string::npos) << name << "\n" << r.out;
+    EXPECT_EQ(r.out.find("WARNING"), std::string::npos) << name << "\n" << r.out;
     std::set<std::string> written;
-    for (const fs::directory_entry& e : fs::directory_iterator("."))
-      if (!examples.count(e.path().filename().string()))
-        written.insert(e.path().filename().string());
+    for (const fs::directory_entry& e : fs::directory_iterator(".")) {
+      const std::string file = e.path().filename().string();
+      const auto was = before.find(file);
+      if (was == before.end() || was->second != slurp(file)) written.insert(file);
+    }
     EXPECT_EQ(written, s.files) << name << ": the README lists other files than the run writes";
     for (const std::string& f : s.files)
       EXPECT_TRUE(fs::exists(f) && fs::file_size(f) > 0) << name << ": " << f << " is empty";
@@ -219,6 +233,35 @@ TEST_F(ReadmeSession, AnswerZeroWritesSmallFieldBulkDataAndTheNeutralFiles) {
   EXPECT_EQ(vector_titles(neu), kEquivalentLinearVectors);
   EXPECT_EQ(vector_lines(neu, kEquivalentLinearSv[0]), kEquivalentLinearSv);
   EXPECT_TRUE(ends_with(slurp("geometry.neu"), "   -1\r\n   -1\r\n"));
+}
+
+// Answer 1 reads back the bulk data of answer 0: the deck has the model's
+// nodes (z from the GRIDs' X3), elements and material numbers, the base
+// nodes found from the node columns, and no material value, since the
+// bulk data carries none; without a zqconv.incl it has no head lines.
+TEST_F(ReadmeSession, AnswerOneReadsTheBulkDataOfAnswerZeroBackIntoADeck) {
+  run_session("answer-1");
+  const std::vector<std::string> inp = lines_of(slurp("soil.inp"));
+  ASSERT_GE(inp.size(), 28u);
+  EXPECT_EQ(inp[0].rfind("#--1---#", 0), 0u) << inp[0];
+  EXPECT_EQ(inp[1], "BOUND          0       0       1       0       0       4");
+  EXPECT_EQ(inp[3], "BDBASE         9      10      11      12");
+  EXPECT_EQ(inp[4], "NODE          12");
+  EXPECT_EQ(inp[5], "       1  0.00000000E+00  0.00000000E+00       0       0");
+  EXPECT_EQ(inp[10], "       6  1.00000000E+01 -1.00000000E+01       0       0");
+  EXPECT_EQ(inp[16], "      12  3.00000000E+01 -2.00000000E+01       0       0");
+  EXPECT_EQ(inp[17], "MSOLID         2");
+  for (std::size_t k : {18u, 19u})
+    EXPECT_EQ(inp[k].substr(8), "  0.00000000E+00  0.00000000E+00  0.00000000E+00"
+                                "  0.00000000E+00  0.00000000E+00       0");
+  EXPECT_EQ(inp[20], "SOLID          6");
+  EXPECT_EQ(inp[24], "       4       9      10       6       5       2       0       0       0       0       0");
+  for (const std::string& line : inp) EXPECT_NE(line.rfind("MODE", 0), 0u) << line;
+  const std::string lst = slurp("rada_ra2ri6_vor.lst");
+  EXPECT_NE(lst.find(" RADA_RA2RI6_VOR : NASTRAN(*.NAS) ---> RA2ZU6(INPUT,*.INP)\r\n"),
+            std::string::npos);
+  EXPECT_NE(lst.find(" INPUT FILE NAME : soil.nas\r\n"), std::string::npos);
+  EXPECT_NE(lst.find("  msolid=        2  nsolel=        6\r\n"), std::string::npos);
 }
 
 // A group code and its value.
@@ -451,6 +494,32 @@ TEST_F(ReadmeSession, TheBuildCommandsNeedGoogleTestOnlyForTheTests) {
   EXPECT_EQ(status, 0) << log;
   EXPECT_EQ(tests_switch(), "RADA_BUILD_TESTS:BOOL=ON") << log;
   EXPECT_TRUE(fs::exists(build / "tests" / "CTestTestfile.cmake")) << log;
+}
+
+// Every relative link of the README and of docs/ names a file of the
+// repository, so that a page moved or renamed leaves no reader stranded.
+TEST(ReadmeLinks, EveryRelativeLinkNamesAFileOfTheRepository) {
+  const fs::path root = fs::path(README_FILE).parent_path();
+  std::vector<fs::path> pages = {README_FILE};
+  for (const fs::directory_entry& e : fs::directory_iterator(root / "docs"))
+    if (e.path().extension() == ".md") pages.push_back(e.path());
+  ASSERT_GT(pages.size(), 1u) << "docs/ holds no page";
+  int links = 0;
+  for (const fs::path& page : pages) {
+    const std::string text = test::read_whole_file(page.string());
+    for (std::size_t at = text.find("]("); at != std::string::npos; at = text.find("](", at + 2)) {
+      const std::size_t end = text.find(')', at);
+      ASSERT_NE(end, std::string::npos) << page;
+      std::string target = text.substr(at + 2, end - at - 2);
+      if (target.find("://") != std::string::npos || target.rfind("mailto:", 0) == 0) continue;
+      target = target.substr(0, target.find('#'));
+      if (target.empty()) continue;
+      ++links;
+      EXPECT_TRUE(fs::exists(page.parent_path() / target))
+          << page.filename() << " links to " << target << ", which is not there";
+    }
+  }
+  EXPECT_GT(links, 0);
 }
 
 }  // namespace
