@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 using test::RunResult;
 
 const fs::path kExamples = EXAMPLES_DIR;
+const std::string kFixtures = std::string(TESTS_DIR) + "/driver/fixtures/";
 
 // The lines of `text`, without their line ends (LF or CR LF).
 std::vector<std::string> lines_of(const std::string& text) {
@@ -216,6 +217,8 @@ const std::vector<std::string> kEquivalentLinearSv = {
 TEST_F(ReadmeSession, AnswerZeroWritesSmallFieldBulkDataAndTheNeutralFiles) {
   run_session("answer-0");
   const std::string nas = slurp("soil.nas");
+  // The whole file, worked out by hand from the deck.
+  EXPECT_EQ(nas, test::read_whole_file(kFixtures + "readme_soil.nas"));
   EXPECT_EQ(last_card(nas), "ENDDATA");
   // Small field: every card one line of 8-character fields.
   EXPECT_EQ(lines_starting_with(nas, "GRID    "), 12);
@@ -238,25 +241,11 @@ TEST_F(ReadmeSession, AnswerZeroWritesSmallFieldBulkDataAndTheNeutralFiles) {
 // Answer 1 reads back the bulk data of answer 0: the deck has the model's
 // nodes (z from the GRIDs' X3), elements and material numbers, the base
 // nodes found from the node columns, and no material value, since the
-// bulk data carries none; without a zqconv.incl it has no head lines.
+// bulk data carries none; without a zqconv.incl it has no head lines. The
+// expected deck was worked out by hand from the bulk data.
 TEST_F(ReadmeSession, AnswerOneReadsTheBulkDataOfAnswerZeroBackIntoADeck) {
   run_session("answer-1");
-  const std::vector<std::string> inp = lines_of(slurp("soil.inp"));
-  ASSERT_GE(inp.size(), 28u);
-  EXPECT_EQ(inp[0].rfind("#--1---#", 0), 0u) << inp[0];
-  EXPECT_EQ(inp[1], "BOUND          0       0       1       0       0       4");
-  EXPECT_EQ(inp[3], "BDBASE         9      10      11      12");
-  EXPECT_EQ(inp[4], "NODE          12");
-  EXPECT_EQ(inp[5], "       1  0.00000000E+00  0.00000000E+00       0       0");
-  EXPECT_EQ(inp[10], "       6  1.00000000E+01 -1.00000000E+01       0       0");
-  EXPECT_EQ(inp[16], "      12  3.00000000E+01 -2.00000000E+01       0       0");
-  EXPECT_EQ(inp[17], "MSOLID         2");
-  for (std::size_t k : {18u, 19u})
-    EXPECT_EQ(inp[k].substr(8), "  0.00000000E+00  0.00000000E+00  0.00000000E+00"
-                                "  0.00000000E+00  0.00000000E+00       0");
-  EXPECT_EQ(inp[20], "SOLID          6");
-  EXPECT_EQ(inp[24], "       4       9      10       6       5       2       0       0       0       0       0");
-  for (const std::string& line : inp) EXPECT_NE(line.rfind("MODE", 0), 0u) << line;
+  EXPECT_EQ(slurp("soil.inp"), test::read_whole_file(kFixtures + "readme_soil.inp"));
   const std::string lst = slurp("rada_ra2ri6_vor.lst");
   EXPECT_NE(lst.find(" RADA_RA2RI6_VOR : NASTRAN(*.NAS) ---> RA2ZU6(INPUT,*.INP)\r\n"),
             std::string::npos);
