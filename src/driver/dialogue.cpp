@@ -99,7 +99,9 @@ std::int32_t ask_file_name(std::string_view prompt, std::string& name, Missing m
       any_unreadable = true;
       continue;
     }
-    const bool named = st == io::kOk && !io::trimmed_around(name).empty();
+    // Blanks and tabs alone are no name: typed by mistake, they would name
+    // the outputs of answer 4.
+    const bool named = st == io::kOk && !io::is_blank(name);
     if (!io::file_missing(name) || missing == Missing::Taken ||
         (missing == Missing::TakenIfNamed && named))
       return st == io::kEndOfFile ? kReadFailed : st;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/blanks.hpp"
 #include "io/layout.hpp"
 #include "io/record_io.hpp"
 #include "io/units.hpp"
@@ -66,9 +67,7 @@ inline bool is_comment_line(std::string_view line) { return !line.empty() && lin
 
 // Whether the line holds nothing but blanks and tabs (or nothing at all):
 // NASTRAN takes such a line for a comment.
-inline bool is_blank_line(std::string_view line) {
-  return line.find_first_not_of(" \t") == std::string_view::npos;
-}
+inline bool is_blank_line(std::string_view line) { return io::is_blank(line); }
 
 // The continuation mark of a card's line: its columns 74-80 (field 10 but
 // its first column, which holds "+" or a blank), blank-padded. A line whose

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -277,9 +278,10 @@ TEST_F(ConsoleDialogue, ResultsOnlyAcceptsAMissingNameAndOpensTheNeutralFiles) {
 }
 
 // Answer 4 needs a name, though not the name of a file: the result files
-// and the neutral file are named after it. A blank answer, or the end of
-// the input, is no name, asked for again as a name of nothing is at the
-// other answers; after the third the run ends, with nothing written.
+// and the neutral file are named after it. A blank answer (of blanks, of
+// tabs or of both), or the end of the input, is no name, asked for again as
+// a name of nothing is at the other answers; after the third the run ends,
+// with nothing written.
 TEST_F(ConsoleDialogue, ResultsOnlyTakesNeitherABlankNameNorTheEndOfTheInput) {
   const std::string three_misses =
       kBanner + kFilePrompt + kMiss + kFilePrompt + kMiss + kFilePrompt + kMiss + kAbort + kEnd;
@@ -290,6 +292,8 @@ TEST_F(ConsoleDialogue, ResultsOnlyTakesNeitherABlankNameNorTheEndOfTheInput) {
   } cases[] = {
       {"4\n", three_misses, 1},
       {"4\n\n   \n", three_misses, 1},
+      {"4\n\t\n", three_misses, 1},
+      {"4\n \t\n\t  \t \n\t\t\n", three_misses, 1},
       {"4\n\nrun1.dat\n\n\n",
        kBanner + kFilePrompt + kMiss + kFilePrompt + kDataNo + kFactors + kFactorsMiss + kEnd, 0},
   };
@@ -302,6 +306,17 @@ TEST_F(ConsoleDialogue, ResultsOnlyTakesNeitherABlankNameNorTheEndOfTheInput) {
     EXPECT_EQ(fs::is_empty("."), c.exit_status != 0) << c.answers;
   }
   EXPECT_TRUE(fs::exists("run1.neu"));
+
+  // Nor is a tab a name where a file bears it: it is asked for again, at
+  // the deck prompt of answer 0 as at answer 4's, and nothing is made of it.
+  enter_fresh_dir("tab");
+  put("\t", kOneNodeDeck);
+  for (const char* answer : {"0", "4"}) {
+    RunResult r = run(std::string(answer) + "\n\t\n\t\n\t\n");
+    EXPECT_EQ(r.out, three_misses) << answer;
+    EXPECT_EQ(r.exit_status, 1) << answer;
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << answer;
+  }
 }
 
 TEST_F(ConsoleDialogue, AnOutputThatIsTheInputItselfIsRefused) {
