@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../neutral/result_text.hpp"
 #include "../support/scratch_dir.hpp"
 
 namespace rada {
@@ -14,6 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::RunResult;
+// What a result conversion that finds none of its result files says.
+const auto& no_results = test::no_result_file_warning;
 
 const std::string kBanner =
     "\r\n"
@@ -226,11 +229,12 @@ TEST_F(ConsoleDialogue, ConversionTwoAsksForTheModeOneDeckOnlyWhenNeeded) {
     std::string expected;
     int exit_status;
   } cases[] = {
-      {"2\nmode1.txt\n0\n\n", head + kFactorsMiss + kEnd, 0},
+      {"2\nmode1.txt\n0\n\n", head + kFactorsMiss + no_results("mode1") + kEnd, 0},
       {"3\nplain.txt\n-3\nfactors.txt\n", head + kModeNotFound + kEnd, 1},
       {"2\nmode2.txt\n\nfactors.txt\nnone.txt\nmode1.txt\n",
-       head + kMode1Prompt + kMiss + kMode1Prompt + kEnd, 0},
-      {"2\nold2.txt\n1\nfactors.txt\nold1.txt\n", head + kMode1Prompt + kEnd, 0},
+       head + kMode1Prompt + kMiss + kMode1Prompt + no_results("mode2") + kEnd, 0},
+      {"2\nold2.txt\n1\nfactors.txt\nold1.txt\n", head + kMode1Prompt + no_results("old2") + kEnd,
+       0},
       {"2\nmode2.txt\n1\nfactors.txt\nx\ny\nz\n",
        head + kMode1Prompt + kMiss + kMode1Prompt + kMiss + kMode1Prompt + kMiss + kAbort + kEnd,
        1},
@@ -270,7 +274,8 @@ TEST_F(ConsoleDialogue, ControlCardWithoutModeLineStopsTheRun) {
 
 TEST_F(ConsoleDialogue, ResultsOnlyAcceptsAMissingNameAndOpensTheNeutralFiles) {
   RunResult r = run("4\nrun1.dat\n\n\n");
-  EXPECT_EQ(r.out, kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss + kEnd);
+  EXPECT_EQ(r.out,
+            kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss + no_results("run1") + kEnd);
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_TRUE(fs::exists("run1.neu"));
   EXPECT_TRUE(fs::exists("geometry.neu"));
@@ -295,7 +300,9 @@ TEST_F(ConsoleDialogue, ResultsOnlyTakesNeitherABlankNameNorTheEndOfTheInput) {
       {"4\n\t\n", three_misses, 1},
       {"4\n \t\n\t  \t \n\t\t\n", three_misses, 1},
       {"4\n\nrun1.dat\n\n\n",
-       kBanner + kFilePrompt + kMiss + kFilePrompt + kDataNo + kFactors + kFactorsMiss + kEnd, 0},
+       kBanner + kFilePrompt + kMiss + kFilePrompt + kDataNo + kFactors + kFactorsMiss +
+           no_results("run1") + kEnd,
+       0},
   };
   for (const Case& c : cases) {
     enter_fresh_dir("run" + std::to_string(&c - cases));
@@ -412,12 +419,12 @@ TEST_F(ConsoleDialogue, FileNameAnswersTooLongToReadAreAskedAgain) {
       // deck.
       {"2\nmode2.txt\n\n\n" + kLongAnswer + "\nmodel.txt\n",
        kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss + kMode1Prompt + kAnswerTooLong +
-           kMode1Prompt + kEnd},
+           kMode1Prompt + no_results("mode2") + kEnd},
       // Answer 4 takes a name that does not exist, but not one it could
       // not read.
       {"4\n" + kLongAnswer + "\nrun1.dat\n\n\n", kBanner + kFilePrompt + kAnswerTooLong +
                                                      kFilePrompt + kDataNo + kFactors +
-                                                     kFactorsMiss + kEnd},
+                                                     kFactorsMiss + no_results("run1") + kEnd},
       // The end of the input after an answer that could not be read: the
       // name will never come, and the prompt gives up at once, saying why.
       {"0\n" + kLongAnswer + "\n",
@@ -432,7 +439,8 @@ TEST_F(ConsoleDialogue, FileNameAnswersTooLongToReadAreAskedAgain) {
        kBanner + kFilePrompt + kDataNo + kFactors + kAnswerTooLong + kFactors + kCannotReadAbort +
            kEnd,
        1},
-      {"2\nmodel.txt\n\n", kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss + kEnd},
+      {"2\nmodel.txt\n\n",
+       kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss + no_results("model") + kEnd},
   };
   for (const Case& c : cases) {
     RunResult r = run(c.input);
@@ -450,7 +458,7 @@ TEST_F(ConsoleDialogue, AFactorsAnswerThatCannotBeReadIsAskedAgainAndNeverTakenF
   const std::string head = kBanner + kFilePrompt + kDataNo;
 
   RunResult r = run("4\nrun.txt\n\n" + kLongAnswer + "\nf.txt\n");
-  EXPECT_EQ(r.out, head + kFactors + kAnswerTooLong + kFactors + kEnd);
+  EXPECT_EQ(r.out, head + kFactors + kAnswerTooLong + kFactors + no_results("run") + kEnd);
   EXPECT_EQ(r.exit_status, 0);
   const std::string list = slurp("rada_ra2ri6_vor.lst");
   EXPECT_NE(list.find(" INPUT FILE NAME : f.txt\r\n"), std::string::npos) << list;
