@@ -183,9 +183,9 @@ TEST_F(ConsoleDialogue, DxfInformationNamesThatDoNotOpenAreRefusedWithTheirReaso
        head + kDxfPrompt + "        ** NO FILE NAME GIVEN !\r\n\r\n" + kDxfPrompt + kMiss +
            kDxfPrompt + end_of_input + give_up + kEnd,
        1},
-      // Empty lines are passed over; a name with a blank is taken in
-      // quotes, at the third try.
-      {"\n\nsub\n\"my\"\n'my dxf.txt'\n",
+      // Empty lines, and lines of blanks and tabs, are passed over; a name
+      // with a blank is taken in quotes, at the third try.
+      {"\n \t \n\t\nsub\n\"my\"\n'my dxf.txt'\n",
        head + kDxfPrompt + directory + kDxfPrompt + kMiss + kDxfPrompt + kEnd, 0},
   };
   for (const Case& c : cases) {
