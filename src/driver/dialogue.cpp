@@ -99,7 +99,9 @@ std::int32_t ask_file_name(std::string_view prompt, std::string& name, Missing m
       any_unreadable = true;
       continue;
     }
-    const bool named = st == io::kOk && !io::trimmed_around(name).empty();
+    // Blanks and tabs alone are no name: typed by mistake, they would name
+    // the outputs of answer 4.
+    const bool named = st == io::kOk && !io::is_blank(name);
     if (!io::file_missing(name) || missing == Missing::Taken ||
         (missing == Missing::TakenIfNamed && named))
       return st == io::kEndOfFile ? kReadFailed : st;
@@ -168,13 +170,13 @@ std::int32_t read_dxf_information(DialogueState& d) {
   for (int attempt = 1;; ++attempt) {
     io::require(io::write_free(kConsoleOut, {"INFORMATION FILE FOR DXF CONVERSION"}));
     // The name is the first item of the answer, read free-form; the whole
-    // line is kept to tell a name that was cut short. Empty lines are
-    // passed over, as a free-form read passes over them; at the end of the
-    // input the name keeps what it held.
+    // line is kept to tell a name that was cut short. Lines of nothing but
+    // blanks and tabs are passed over, as a free-form read passes over empty
+    // ones; at the end of the input the name keeps what it held.
     std::string line(256, ' ');
     int st = io::kOk;
     do st = io::read(kConsoleIn, kWholeLine, {line});
-    while (st == io::kOk && io::trimmed_around(line).empty());
+    while (st == io::kOk && io::is_blank(line));
     const bool answered = st == io::kOk;
     if (answered) st = io::read_free_text(line, {d.file_dxf_info});
     if (unreadable(st)) {

@@ -25,6 +25,10 @@ std::string_view trimmed_around(std::string_view text) {
   return trimmed_right(text.substr(b));
 }
 
+bool is_blank(std::string_view text) {
+  return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 void blank_ending_carriage_return(std::string& line) {
   const std::size_t last = line.find_last_not_of(' ');
   if (last != std::string::npos && line[last] == '\r') line[last] = ' ';

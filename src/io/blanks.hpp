@@ -14,6 +14,10 @@ std::string_view trimmed_right(std::string_view text);
 // `text` without the blanks before and after it.
 std::string_view trimmed_around(std::string_view text);
 
+// Whether `text` holds nothing but blanks and tabs, or nothing at all: a
+// typed name of them names no file, and a line of them holds no card.
+bool is_blank(std::string_view text);
+
 // Blanks the carriage return that ends the text of the blank-padded line
 // `line`, when one does. A file written with CR LF line ends whose last line
 // lacks its line feed leaves that carriage return in the record (only one

@@ -106,8 +106,8 @@ bool file_readable(std::string_view name) {
 }
 
 bool file_missing(std::string_view name) {
+  if (is_blank(name)) return true;
   std::string path(trimmed_around(name));
-  if (path.empty()) return true;
   struct stat st;
   if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
   return errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG;

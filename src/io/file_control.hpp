@@ -40,14 +40,14 @@ int delete_file(std::string_view name);
 // run may read.
 bool file_readable(std::string_view name);
 
-// Whether `name` (blanks around it ignored) is missing: nothing of that
-// name is there (its look-up finds no such file or folder, or a link that
-// leads nowhere), a name too long for any file to have, or a directory,
-// which no file is read from. A name whose look-up fails otherwise (a
-// folder on its path that may not be searched, a link that loops) is not
-// missing: its file may well be there, and taking it for absent would
-// convert as if it had never been given. Its open tells what keeps the run
-// from it.
+// Whether `name` (blanks around it ignored) is missing: no name at all
+// (nothing but blanks and tabs), nothing of that name is there (its look-up
+// finds no such file or folder, or a link that leads nowhere), a name too
+// long for any file to have, or a directory, which no file is read from. A
+// name whose look-up fails otherwise (a folder on its path that may not be
+// searched, a link that loops) is not missing: its file may well be there,
+// and taking it for absent would convert as if it had never been given. Its
+// open tells what keeps the run from it.
 bool file_missing(std::string_view name);
 
 // Whether the two names (blanks around them ignored) name one existing file

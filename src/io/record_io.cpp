@@ -65,6 +65,23 @@ int note(int status, int unit) {
   return status;
 }
 
+// ---- waiting for the console ---------------------------------------------
+
+// Whether `error`, that of a failed read or write of the console, says only
+// that it would have blocked: its parent left the descriptor non-blocking.
+bool would_block(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
+
+// Waits until the descriptor `fd` reports one of `events`; false when it
+// never will (the wait itself fails, or the descriptor reports only
+// something else, as an output whose reader has gone does).
+bool wait_for(int fd, short events) {
+  pollfd p{fd, events, 0};
+  int n;
+  do n = ::poll(&p, 1, -1);
+  while (n < 0 && errno == EINTR);
+  return n == 1 && (p.revents & events) != 0;
+}
+
 // ---- the console's output ------------------------------------------------
 
 // Standard output, written by whole blocks of records: when many have
@@ -93,7 +110,7 @@ class ConsoleOutput {
       if (n < 0 && errno == EINTR) continue;
       // A standard output its parent left non-blocking takes the rest once
       // its reader has made room: no refusal, only a wait.
-      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && room_to_write()) continue;
+      if (n < 0 && would_block(errno) && wait_for(STDOUT_FILENO, POLLOUT)) continue;
       pending_.clear();
       return kWriteError;
     }
@@ -104,15 +121,6 @@ class ConsoleOutput {
  private:
   static constexpr std::size_t kBlock = std::size_t(1) << 16;
 
-  // Waits until standard output can take bytes again; false when it never
-  // will (its reader has gone, or the wait itself fails).
-  static bool room_to_write() {
-    pollfd out{STDOUT_FILENO, POLLOUT, 0};
-    int n;
-    do n = ::poll(&out, 1, -1);
-    while (n < 0 && errno == EINTR);
-    return n == 1 && (out.revents & POLLOUT) != 0;
-  }
   // A user at a terminal sees each line as it is written.
   bool terminal() {
     if (terminal_ < 0) terminal_ = ::isatty(STDOUT_FILENO) ? 1 : 0;
@@ -384,7 +392,7 @@ class RecordSource {
     console_refusal() = Refusal::None;
     int ch;
     bool too_long = false;
-    while ((ch = std::getchar()) != EOF && ch != '\n') {
+    while ((ch = next_console_char()) != EOF && ch != '\n') {
       if (too_long) continue;  // passed over up to its line feed
       if (record.size() == kMaxTextRecord) {  // no answer is that long
         record.clear();
@@ -409,6 +417,18 @@ class RecordSource {
     }
     if (ch == '\n' && !record.empty() && record.back() == '\r') record.pop_back();
     return kOk;
+  }
+  // The next character of standard input. One its parent left non-blocking
+  // has none yet while the answer is on its way: that is no refusal, only a
+  // wait (the end of its writer is seen as the end of the input).
+  static int next_console_char() {
+    for (;;) {
+      const int ch = std::getchar();
+      if (ch != EOF || !std::ferror(stdin) || !would_block(errno) ||
+          !wait_for(STDIN_FILENO, POLLIN | POLLHUP))
+        return ch;
+      std::clearerr(stdin);
+    }
   }
   int unit_;
   std::string_view buffer_;

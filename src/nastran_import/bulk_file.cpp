@@ -326,9 +326,7 @@ int BulkFile::read(const BulkCardLines& card, const CardRead& spec,
       continue;
     }
     const int st = io::read_text(fixed_field_line(card, std::size_t(l.offset)), l.layout, mine);
-    if (st == io::kOk) continue;
-    if (l.unchecked) io::require(io::note_failure(st, unit_, name_));
-    return st;
+    if (st != io::kOk) return st;
   }
   return io::kOk;
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/blanks.hpp"
 #include "io/layout.hpp"
 #include "io/record_io.hpp"
 #include "io/units.hpp"
@@ -66,9 +67,7 @@ inline bool is_comment_line(std::string_view line) { return !line.empty() && lin
 
 // Whether the line holds nothing but blanks and tabs (or nothing at all):
 // NASTRAN takes such a line for a comment.
-inline bool is_blank_line(std::string_view line) {
-  return line.find_first_not_of(" \t") == std::string_view::npos;
-}
+inline bool is_blank_line(std::string_view line) { return io::is_blank(line); }
 
 // The continuation mark of a card's line: its columns 74-80 (field 10 but
 // its first column, which holds "+" or a blank), blank-padded. A line whose
@@ -157,14 +156,13 @@ bool each_field(const BulkCardLines& card, Visit&& visit) {
 
 // One line of a card's read: the line (0 the key line, 1 the next, ...), the
 // layout it is read with and how many of the read's items it takes, in
-// order. An unchecked line ends the run when it cannot be read.
+// order.
 struct LineRead {
-  LineRead(int offset_, std::string_view layout_, int items_, bool unchecked_ = false)
-      : offset(offset_), layout(layout_), items(items_), unchecked(unchecked_) {}
+  LineRead(int offset_, std::string_view layout_, int items_)
+      : offset(offset_), layout(layout_), items(items_) {}
   int offset;
   io::Layout layout;
   int items;
-  bool unchecked;
 };
 
 // A card's read in both field widths.
@@ -210,8 +208,7 @@ class BulkFile {
   // the card lacks (the next card or the end of the file comes first) is
   // not read: its items keep their values and `short_card` is set when it
   // had any. A line in free field reads as blank. Returns the status of the
-  // first line that failed, 0 otherwise; an unchecked line that fails ends
-  // the run.
+  // first line that failed, 0 otherwise.
   int read(const BulkCardLines& card, const CardRead& spec, std::span<const io::InItem> items,
            bool& short_card) const;
 

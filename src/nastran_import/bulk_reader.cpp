@@ -51,8 +51,6 @@ namespace {
 
 // ---- the reads of each card, by pass, in both field widths -------------------
 
-constexpr bool kUnchecked = true;
-
 const CardRead kPshellPid{{{0, "(8X,I8)", 1}}, {{0, "(8X,I16)", 1}}};
 const CardRead kPshellKind{{{0, "(8X,I8,2(8X),I8)", 2}}, {{0, "(8X,I16,2(16X),I16)", 2}}};
 const CardRead kPshellValues{{{0, "(8X,2I8,8X,I8)", 3}}, {{0, "(8X,2I16,16X,I16)", 3}}};
@@ -62,14 +60,13 @@ const CardRead kGridXY{{{0, "(8X,2I8,2F8.0)", 4}}, {{0, "(8X,2I16,2E16.0)", 4}}}
 const CardRead kGridXZ{{{0, "(8X,2I8,E8.0,8X,E8.0)", 4}},
                        {{0, "(8X,2I16,E16.0)", 3}, {1, "(8X,E16.0)", 1}}};
 const CardRead kGrid3D{{{0, "(8X,2I8,3E8.0)", 5}},
-                       {{0, "(8X,2I16,2E16.0)", 4}, {1, "(8X,E16.0)", 1, kUnchecked}}};
+                       {{0, "(8X,2I16,2E16.0)", 4}, {1, "(8X,E16.0)", 1}}};
 // PID, MID, A, I1, then K1 and K2 on the fourth (seventh) line.
-const CardRead kPbeam{{{0, "(8X,2I8,2E8.0)", 4, kUnchecked}, {3, "(8X,2E8.0)", 2, kUnchecked}},
-                      {{0, "(8X,2I16,2E16.0)", 4, kUnchecked}, {6, "(8X,2E16.0)", 2, kUnchecked}}};
+const CardRead kPbeam{{{0, "(8X,2I8,2E8.0)", 4}, {3, "(8X,2E8.0)", 2}},
+                      {{0, "(8X,2I16,2E16.0)", 4}, {6, "(8X,2E16.0)", 2}}};
 // PID1 and PID2: a PVISC holds up to two properties.
-const CardRead kPvisc{{{0, "(8X,I8,16X,I8)", 2, kUnchecked}},
-                      {{0, "(8X,I16,32X,I16)", 2, kUnchecked}}};
-const CardRead kPsolid{{{0, "(8X,2(I8))", 2, kUnchecked}}, {{0, "(8X,2(I16))", 2, kUnchecked}}};
+const CardRead kPvisc{{{0, "(8X,I8,16X,I8)", 2}}, {{0, "(8X,I16,32X,I16)", 2}}};
+const CardRead kPsolid{{{0, "(8X,2(I8))", 2}}, {{0, "(8X,2(I16))", 2}}};
 // MID, E, G, NU, RHO, GE; A and TREF are passed over.
 const CardRead kMat1{{{0, "(8X,I8,4E8.0,16X,E8.0)", 6}},
                      {{0, "(8X,I16,3E16.0)", 4}, {1, "(8X,E16.0,32X,E16.0)", 2}}};

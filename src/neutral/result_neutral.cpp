@@ -113,8 +113,12 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
       for (std::size_t s = 0; s < steps.size() && ended == 0; ++s)
         ended = write_result_kinds(result, snapshots, reader, ResultSource::Snapshots,
                                    steps[s].step, set_id + std::int32_t(s) + 1);
-      // What a result file could not give is said once its readers are done.
-      if (ended == 0) say_result_losses();
+      // What a result file could not give is said once its readers are done,
+      // and so is a conversion that found no result file at all.
+      if (ended == 0) {
+        say_result_losses();
+        warn_of_no_result_file(d.file_base);
+      }
     }
   }
   if (ended == 0) {

@@ -12,6 +12,7 @@
 #include "neutral/result_kinds.hpp"
 #include "neutral/result_losses.hpp"
 #include "neutral/result_vectors.hpp"
+#include "neutral/result_warnings.hpp"
 #include "neutral/vector_catalogue.hpp"
 #include "services/messages.hpp"
 #include "services/road_services.hpp"
@@ -25,6 +26,10 @@ namespace {
 constexpr std::size_t kKinds = kLastResultKind - kFirstResultKind + 1;
 using KindMarks = std::array<bool, kKinds>;
 
+std::string result_file_name(std::string_view base, const ResultFileName& r) {
+  return std::string(io::trimmed_right(base)) + r.extension;
+}
+
 }  // namespace
 
 void write_list_section(NeutralFile& list, std::string_view base) {
@@ -32,8 +37,7 @@ void write_list_section(NeutralFile& list, std::string_view base) {
   // factors file it read.
   std::vector<std::string> names;
   for (const ResultFileName& r : kResultFiles)
-    if (io::is_connected(r.unit))
-      names.push_back(std::string(io::trimmed_right(base)) + r.extension);
+    if (io::is_connected(r.unit)) names.push_back(result_file_name(base, r));
   if (!multiplication_factors_file().empty()) names.push_back(multiplication_factors_file());
   const std::vector<std::string_view> inputs(names.begin(), names.end());
   if (list.ok())
@@ -42,6 +46,16 @@ void write_list_section(NeutralFile& list, std::string_view base) {
         st != 0)
       list.fail(st);
   list_multiplication_factors(list);
+}
+
+void warn_of_no_result_file(std::string_view base) {
+  std::string names;
+  for (const ResultFileName& r : kResultFiles) {
+    if (io::is_connected(r.unit)) return;
+    names += (names.empty() ? "" : ", ") + result_file_name(base, r);
+  }
+  warn_result("WARNING ! NO RESULT FILE WAS FOUND (" + names +
+              "): THE NEUTRAL FILE HOLDS NO RESULT.");
 }
 
 void note_index_losses(const ResultFile& file, ResultSource source) {

@@ -21,6 +21,12 @@ namespace rada::neutral {
 // the factors.
 void write_list_section(NeutralFile& list, std::string_view base);
 
+// Says, when none of the result files of `base` was there to be opened, that
+// the neutral file holds no result, naming the files looked for: a run
+// that converts no result is otherwise told from one that does only in the
+// post-processor. One warning, on the console and in the list file.
+void warn_of_no_result_file(std::string_view base);
+
 struct SnapshotStep {
   std::int32_t step;
   double time;  // of the first header of the step

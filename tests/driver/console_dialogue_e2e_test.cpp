@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "../neutral/result_text.hpp"
 #include "../support/scratch_dir.hpp"
 
 namespace rada {
@@ -13,6 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::RunResult;
+// What a result conversion that finds none of its result files says.
+const auto& no_results = test::no_result_file_warning;
 
 const std::string kBanner =
     "\r\n"
@@ -179,9 +183,9 @@ TEST_F(ConsoleDialogue, DxfInformationNamesThatDoNotOpenAreRefusedWithTheirReaso
        head + kDxfPrompt + "        ** NO FILE NAME GIVEN !\r\n\r\n" + kDxfPrompt + kMiss +
            kDxfPrompt + end_of_input + give_up + kEnd,
        1},
-      // Empty lines are passed over; a name with a blank is taken in
-      // quotes, at the third try.
-      {"\n\nsub\n\"my\"\n'my dxf.txt'\n",
+      // Empty lines, and lines of blanks and tabs, are passed over; a name
+      // with a blank is taken in quotes, at the third try.
+      {"\n \t \n\t\nsub\n\"my\"\n'my dxf.txt'\n",
        head + kDxfPrompt + directory + kDxfPrompt + kMiss + kDxfPrompt + kEnd, 0},
   };
   for (const Case& c : cases) {
@@ -225,11 +229,12 @@ TEST_F(ConsoleDialogue, ConversionTwoAsksForTheModeOneDeckOnlyWhenNeeded) {
     std::string expected;
     int exit_status;
   } cases[] = {
-      {"2\nmode1.txt\n0\n\n", head + kFactorsMiss + kEnd, 0},
+      {"2\nmode1.txt\n0\n\n", head + kFactorsMiss + no_results("mode1") + kEnd, 0},
       {"3\nplain.txt\n-3\nfactors.txt\n", head + kModeNotFound + kEnd, 1},
       {"2\nmode2.txt\n\nfactors.txt\nnone.txt\nmode1.txt\n",
-       head + kMode1Prompt + kMiss + kMode1Prompt + kEnd, 0},
-      {"2\nold2.txt\n1\nfactors.txt\nold1.txt\n", head + kMode1Prompt + kEnd, 0},
+       head + kMode1Prompt + kMiss + kMode1Prompt + no_results("mode2") + kEnd, 0},
+      {"2\nold2.txt\n1\nfactors.txt\nold1.txt\n", head + kMode1Prompt + no_results("old2") + kEnd,
+       0},
       {"2\nmode2.txt\n1\nfactors.txt\nx\ny\nz\n",
        head + kMode1Prompt + kMiss + kMode1Prompt + kMiss + kMode1Prompt + kMiss + kAbort + kEnd,
        1},
@@ -269,7 +274,8 @@ TEST_F(ConsoleDialogue, ControlCardWithoutModeLineStopsTheRun) {
 
 TEST_F(ConsoleDialogue, ResultsOnlyAcceptsAMissingNameAndOpensTheNeutralFiles) {
   RunResult r = run("4\nrun1.dat\n\n\n");
-  EXPECT_EQ(r.out, kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss + kEnd);
+  EXPECT_EQ(r.out,
+            kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss + no_results("run1") + kEnd);
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_TRUE(fs::exists("run1.neu"));
   EXPECT_TRUE(fs::exists("geometry.neu"));
@@ -277,9 +283,10 @@ TEST_F(ConsoleDialogue, ResultsOnlyAcceptsAMissingNameAndOpensTheNeutralFiles) {
 }
 
 // Answer 4 needs a name, though not the name of a file: the result files
-// and the neutral file are named after it. A blank answer, or the end of
-// the input, is no name, asked for again as a name of nothing is at the
-// other answers; after the third the run ends, with nothing written.
+// and the neutral file are named after it. A blank answer (of blanks, of
+// tabs or of both), or the end of the input, is no name, asked for again as
+// a name of nothing is at the other answers; after the third the run ends,
+// with nothing written.
 TEST_F(ConsoleDialogue, ResultsOnlyTakesNeitherABlankNameNorTheEndOfTheInput) {
   const std::string three_misses =
       kBanner + kFilePrompt + kMiss + kFilePrompt + kMiss + kFilePrompt + kMiss + kAbort + kEnd;
@@ -290,8 +297,12 @@ TEST_F(ConsoleDialogue, ResultsOnlyTakesNeitherABlankNameNorTheEndOfTheInput) {
   } cases[] = {
       {"4\n", three_misses, 1},
       {"4\n\n   \n", three_misses, 1},
+      {"4\n\t\n", three_misses, 1},
+      {"4\n \t\n\t  \t \n\t\t\n", three_misses, 1},
       {"4\n\nrun1.dat\n\n\n",
-       kBanner + kFilePrompt + kMiss + kFilePrompt + kDataNo + kFactors + kFactorsMiss + kEnd, 0},
+       kBanner + kFilePrompt + kMiss + kFilePrompt + kDataNo + kFactors + kFactorsMiss +
+           no_results("run1") + kEnd,
+       0},
   };
   for (const Case& c : cases) {
     enter_fresh_dir("run" + std::to_string(&c - cases));
@@ -302,6 +313,17 @@ TEST_F(ConsoleDialogue, ResultsOnlyTakesNeitherABlankNameNorTheEndOfTheInput) {
     EXPECT_EQ(fs::is_empty("."), c.exit_status != 0) << c.answers;
   }
   EXPECT_TRUE(fs::exists("run1.neu"));
+
+  // Nor is a tab a name where a file bears it: it is asked for again, at
+  // the deck prompt of answer 0 as at answer 4's, and nothing is made of it.
+  enter_fresh_dir("tab");
+  put("\t", kOneNodeDeck);
+  for (const char* answer : {"0", "4"}) {
+    RunResult r = run(std::string(answer) + "\n\t\n\t\n\t\n");
+    EXPECT_EQ(r.out, three_misses) << answer;
+    EXPECT_EQ(r.exit_status, 1) << answer;
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << answer;
+  }
 }
 
 TEST_F(ConsoleDialogue, AnOutputThatIsTheInputItselfIsRefused) {
@@ -397,12 +419,12 @@ TEST_F(ConsoleDialogue, FileNameAnswersTooLongToReadAreAskedAgain) {
       // deck.
       {"2\nmode2.txt\n\n\n" + kLongAnswer + "\nmodel.txt\n",
        kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss + kMode1Prompt + kAnswerTooLong +
-           kMode1Prompt + kEnd},
+           kMode1Prompt + no_results("mode2") + kEnd},
       // Answer 4 takes a name that does not exist, but not one it could
       // not read.
       {"4\n" + kLongAnswer + "\nrun1.dat\n\n\n", kBanner + kFilePrompt + kAnswerTooLong +
                                                      kFilePrompt + kDataNo + kFactors +
-                                                     kFactorsMiss + kEnd},
+                                                     kFactorsMiss + no_results("run1") + kEnd},
       // The end of the input after an answer that could not be read: the
       // name will never come, and the prompt gives up at once, saying why.
       {"0\n" + kLongAnswer + "\n",
@@ -417,7 +439,8 @@ TEST_F(ConsoleDialogue, FileNameAnswersTooLongToReadAreAskedAgain) {
        kBanner + kFilePrompt + kDataNo + kFactors + kAnswerTooLong + kFactors + kCannotReadAbort +
            kEnd,
        1},
-      {"2\nmodel.txt\n\n", kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss + kEnd},
+      {"2\nmodel.txt\n\n",
+       kBanner + kFilePrompt + kDataNo + kFactors + kFactorsMiss + no_results("model") + kEnd},
   };
   for (const Case& c : cases) {
     RunResult r = run(c.input);
@@ -435,7 +458,7 @@ TEST_F(ConsoleDialogue, AFactorsAnswerThatCannotBeReadIsAskedAgainAndNeverTakenF
   const std::string head = kBanner + kFilePrompt + kDataNo;
 
   RunResult r = run("4\nrun.txt\n\n" + kLongAnswer + "\nf.txt\n");
-  EXPECT_EQ(r.out, head + kFactors + kAnswerTooLong + kFactors + kEnd);
+  EXPECT_EQ(r.out, head + kFactors + kAnswerTooLong + kFactors + no_results("run") + kEnd);
   EXPECT_EQ(r.exit_status, 0);
   const std::string list = slurp("rada_ra2ri6_vor.lst");
   EXPECT_NE(list.find(" INPUT FILE NAME : f.txt\r\n"), std::string::npos) << list;

@@ -456,6 +456,50 @@ TEST_F(FileSafety, AConsoleLeftNonBlockingWaitsForItsReader) {
   EXPECT_TRUE(folder_files() == normal_files);
 }
 
+// A standard input its parent left non-blocking (a terminal's input shares
+// that flag with its output) has no answer yet while the user types: each
+// is waited for, as a full output is, never taken for one that cannot be
+// read, and the end of the input that comes during the wait is the end of
+// the input. Answers that come late convert what the same answers convert
+// from a file: console and files.
+TEST_F(FileSafety, AnInputLeftNonBlockingWaitsForItsAnswers) {
+  // Each piece comes after a pause. The answers whole, one cut in two; and
+  // answers that stop at the factors prompt, the input ending while the run
+  // waits there.
+  const std::vector<std::vector<std::string>> typings = {{"2\nm.t", "xt\n", "1\n\n"},
+                                                         {"2\nm.txt\n1\n", ""}};
+  int run = 0;
+  for (const std::vector<std::string>& pieces : typings) {
+    std::string answers;
+    for (const std::string& piece : pieces) answers += piece;
+    SCOPED_TRACE(answers);
+    enter_fresh_dir("blocking" + std::to_string(++run));
+    copy(kFullModel, "m.txt");
+    const RunResult normal = test::run_program(RADA_EXE, answers);
+    ASSERT_EQ(normal.exit_status, 0) << normal.out;
+    const std::map<std::string, std::string> normal_files = folder_files();
+
+    enter_fresh_dir("non-blocking" + std::to_string(run));
+    copy(kFullModel, "m.txt");
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC | O_NONBLOCK), 0);
+    std::thread typist([&] {
+      for (const std::string& piece : pieces) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(::write(ends[1], piece.data(), piece.size()), ssize_t(piece.size()));
+      }
+      ::close(ends[1]);  // the end of the input
+    });
+    const RunResult r = test::run_program(RADA_EXE, "", {}, {}, test::kKeptConsole, -1, ends[0]);
+    typist.join();
+    ::close(ends[0]);
+    EXPECT_EQ(r.out, normal.out);
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(folder_files() == normal_files);
+  }
+}
+
 struct FailedRun {
   const char* what;
   std::function<void()> setup;

@@ -523,6 +523,9 @@ TEST_F(ReadFailures, AnOptionalInputOfWhichNothingIsThereIsMissing) {
     // Its files, each compared with the reference run's file of the same
     // place in `outputs`.
     std::vector<std::string> files;
+    // The base name of its deck, after which the console names the result
+    // files it found none of, where the reference run names them after soil.
+    std::string base = "soil";
   };
   struct Reference {
     std::vector<std::string> examples;  // copied from the examples
@@ -541,7 +544,8 @@ TEST_F(ReadFailures, AnOptionalInputOfWhichNothingIsThereIsMissing) {
         {"the maxima file of a deck of the longest name",
          [&] { fs::copy_file("soil.txt", longest); },
          "2\n" + longest + "\n1\n\n",
-         {longest_base + ".nas", longest_base + ".neu", "geometry.neu"}}}},
+         {longest_base + ".nas", longest_base + ".neu", "geometry.neu"},
+         longest_base}}},
       // No factors file.
       {{"soil.txt", "soil.TP18"},
        "2\nsoil.txt\n1\nabsent.txt\n",
@@ -576,7 +580,11 @@ TEST_F(ReadFailures, AnOptionalInputOfWhichNothingIsThereIsMissing) {
       row.put_in_place();
       const RunResult r = test::run_program("./rada", row.answers);
       EXPECT_EQ(r.exit_status, 0);
-      EXPECT_EQ(r.out, expected.out);
+      std::string console = expected.out;
+      for (std::size_t at = 0; (at = console.find("soil.", at)) != std::string::npos;
+           at += row.base.size())
+        console.replace(at, 4, row.base);
+      EXPECT_EQ(r.out, console);
       EXPECT_EQ(r.err, "");
       for (std::size_t k = 0; k < row.files.size(); ++k)
         EXPECT_EQ(slurp(row.files[k]), kept[k]) << row.files[k];

@@ -553,6 +553,17 @@ TEST_F(BulkReader, StopsWithAWarningAtAFieldItCannotRead) {
        grid + small("CHEXA", {"1", "1", "1", "1", "1", "1", "x", "1"}) + small("+", {"1", "1"}),
        "CHEXA   ", 2},
       {"SPC1 grid", "  SPC = 1\n" + grid + small("SPC1", {"1", "1", "1", "y"}), "SPC1    ", 3},
+      {"PBEAM PID", grid + small("PBEAM", {"8.5", "1", "1.0", "1.0"}), "PBEAM   ", 2},
+      {"PBEAM A", small("PBEAM", {"5", "15", "x.0", "1.0"}) + "+\n+\n+\n", "PBEAM   ", 1},
+      {"PBEAM K1 on its fourth line",
+       small("PBEAM", {"5", "15", "1.0", "1.0"}) + "+\n+\n" + small("+", {"y"}), "PBEAM   ", 1},
+      {"PVISC PID1", small("PVISC", {"1A", "0.0", "0.0"}), "PVISC   ", 1},
+      {"PVISC PID2", grid + small("PVISC", {"1", "0.0", "0.0", "8.5"}), "PVISC   ", 2},
+      {"PSOLID MID", small("PSOLID", {"1", "x"}), "PSOLID  ", 1},
+      // The second line holds X3, which only the three-dimensional answer
+      // reads.
+      {"large-field GRID X3", grid + large("GRID*", {"2", "0", "0.0", "0.0"}) + large("*", {"z"}),
+       "GRID*   ", 2},
   };
   for (const FailureCase& c : kCases) {
     fresh();
@@ -777,16 +788,6 @@ TEST_F(BulkReader, LooksPropertyIdentifiersUpWithoutTablesOfTheirSize) {
   EXPECT_EQ(model().solid_table.solid_mat(1), 99999999);
   // A table indexed by PID up to 99,999,999 would take hundreds of megabytes.
   EXPECT_LT(peak_kilobytes() - before, 32 * 1024);
-}
-
-TEST_F(BulkReader, EndsTheRunAtAMalformedBeamProperty) {
-  put("model.nas", small("PBEAM", {"5", "15", "x.0", "1.0"}) + "+\n+\n+\n");
-  int st = 0;
-  io::file_control("model.nas", kUnitNastranIn, 6, st);
-  ASSERT_EQ(st, 0);
-  std::int32_t ierr = 0;
-  EXPECT_EXIT(read_nastran_bulk_data(0, ierr), testing::ExitedWithCode(64),
-              "input conversion error, unit 10, file model.nas");
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ TEST_F(Conversion1Faults, EndsWithAFailingStatusAndSaysWhy) {
   const FaultCase kCases[] = {
       {"unreadable bulk data", grid + small("GRID", {"2", "0", "x", "0.0", "0.0"}), "0",
        test::cannot_read_warning("GRID    ", 2), ""},
+      {"unreadable property", grid + small("PVISC", {"1", "0.0", "0.0", "8.5"}), "0",
+       test::cannot_read_warning("PVISC   ", 2), ""},
       {"number too wide for a node list", wide, "0",
        "  **** ERROR NO. 5200 **** DECK FIELD OVERFLOW ****\r\n" + kIndent +
            "*** A VALUE OF CARD[BDFEML  ] DOES NOT FIT ITS FIELD ***\r\n",

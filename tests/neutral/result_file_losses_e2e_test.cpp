@@ -268,6 +268,54 @@ TEST_F(ResultFileLosses, AFileThatGivesAllItsReaderNeedsGetsNoLine) {
   }
 }
 
+// A run that finds none of its result files says so once, naming the four
+// names it looked for, at the end of the console and of the list file's
+// result section, and converts as before with exit status 0: result files
+// named in another case (as copied from another system), and answer 4 on a
+// mode-2 deck whose mode-1 deck gives the results another name than the one
+// they were written under. One result file of the four is enough to say
+// nothing.
+TEST_F(ResultFileLosses, ARunThatFindsNoResultFileSaysSoNamingTheFilesLookedFor) {
+  const std::vector<WholeFile> files = whole_files();
+  const std::string warning = test::no_result_file_warning("soil");
+  // Answer 2 without any result file: what the warning comes after.
+  const test::RunResult bare = test::run_program(RADA_EXE, "2\nsoil.txt\n\n\n");
+  ASSERT_EQ(bare.exit_status, 0) << bare.out;
+  const std::string bare_neu = slurp("soil.neu");
+
+  put("soil.tp18", joined(files[0].records, files[0].records.size()));
+  put("soil.tp20", joined(files[1].records, files[1].records.size()));
+  const test::RunResult lower = test::run_program(RADA_EXE, "2\nsoil.txt\n\n\n");
+  EXPECT_EQ(lower.exit_status, 0) << lower.out;
+  EXPECT_EQ(lower.out, bare.out);
+  EXPECT_TRUE(lower.out.ends_with(warning + kEnd)) << lower.out;
+  EXPECT_EQ(lower.out.find("WARNING"), lower.out.rfind("WARNING")) << lower.out;
+  const std::string list = slurp("rada_ra2ri6_vor.lst");
+  EXPECT_TRUE(list.ends_with(test::list_section({}) + warning)) << list;
+  EXPECT_EQ(slurp("soil.neu"), bare_neu);
+
+  // Answer 4 reads no deck: its list file holds the result section alone.
+  put("run.txt", "TYPE\nMODE           2\n");
+  for (const WholeFile& f : files)
+    put("run" + std::string(f.name).substr(4), joined(f.records, f.records.size()));
+  const test::RunResult elsewhere = test::run_program(RADA_EXE, "4\nrun.txt\n\n\nsoil.txt\n");
+  EXPECT_EQ(elsewhere.exit_status, 0) << elsewhere.out;
+  EXPECT_TRUE(elsewhere.out.ends_with("\r\n  * PLEASE INPUT MODE1 FILE NAME.\r\n" + warning + kEnd))
+      << elsewhere.out;
+  EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), test::list_section({}) + warning);
+
+  for (const WholeFile& f : files) {
+    SCOPED_TRACE(std::string("answer 2 with ") + f.name + " alone");
+    for (const WholeFile& other : files) std::remove(other.name);
+    put(f.name, joined(f.records, f.records.size()));
+    const test::RunResult one = test::run_program(RADA_EXE, "2\nsoil.txt\n\n\n");
+    EXPECT_EQ(one.exit_status, 0) << one.out;
+    EXPECT_EQ(one.out.find("NO RESULT FILE"), std::string::npos) << one.out;
+    EXPECT_TRUE(one.out.ends_with(kEnd)) << one.out;
+    EXPECT_EQ(slurp("rada_ra2ri6_vor.lst").find("NO RESULT FILE"), std::string::npos);
+  }
+}
+
 // The vectors of block 451 of a result neutral file: each one's id and its
 // lines, the header lines included.
 std::vector<std::pair<std::string, std::string>> vectors_of(const std::string& neu) {

@@ -15,6 +15,7 @@
 #include "neutral_file_fixture.hpp"
 #include "neutral_text.hpp"
 #include "result_files.hpp"
+#include "result_text.hpp"
 #include "services/dialogue_state.hpp"
 #include "services/unit_numbers.hpp"
 
@@ -68,8 +69,9 @@ TEST_F(ResultNeutral, BothFilesOfAModelWithoutSolidsOrJoints) {
       {0, 0, "1", "", 0},
       {0, -5, "1", "", 0},
       {0, 3, "3", "", 0},
-      // Without result files conversion 2 writes the same files.
-      {2, 1, "1", "", 0},
+      // Without result files conversion 2 writes the same files, and says
+      // that it found none.
+      {2, 1, "1", test::no_result_file_warning("run"), 0},
   };
   for (const Case& c : cases) {
     dialogue().opt_neutral_data_no = c.data_no;

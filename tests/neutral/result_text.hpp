@@ -141,4 +141,12 @@ inline std::string element_block_warning(const std::string& file, int kind, int 
          " IS TOO SHORT FOR ITS ITEMS. THE OTHERS ARE LEFT OUT.\r\n";
 }
 
+// The warning lines of a result conversion that found none of the result
+// files of the base name `base`: the four names it looked for, in the order
+// the list file names result files.
+inline std::string no_result_file_warning(const std::string& base) {
+  return "\r\n  * WARNING ! NO RESULT FILE WAS FOUND (" + base + ".TP18, " + base + ".06, " + base +
+         ".02, " + base + ".TP20): THE NEUTRAL FILE HOLDS NO RESULT.\r\n";
+}
+
 }  // namespace rada::test

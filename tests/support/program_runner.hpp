@@ -34,18 +34,20 @@ inline const std::string kKeptConsole = ".stdout";
 // set besides the test's own. Its standard output goes to `console` (which
 // RunResult::out holds only when it is kKeptConsole), or, when
 // `console_fd` is given, to that open file (the end of a pipe that the
-// test reads).
+// test reads). When `input_fd` is given, standard input is that open file
+// (the end of a pipe that the test writes) instead of `input`.
 inline RunResult run_program(const std::string& program, const std::string& input,
                              const std::vector<std::string>& args = {},
                              const std::vector<std::string>& env = {},
-                             const std::string& console = kKeptConsole, int console_fd = -1) {
+                             const std::string& console = kKeptConsole, int console_fd = -1,
+                             int input_fd = -1) {
   {
     std::ofstream f(".stdin", std::ios::binary | std::ios::trunc);
     f << input;
   }
   pid_t pid = ::fork();
   if (pid == 0) {
-    int in = ::open(".stdin", O_RDONLY);
+    int in = input_fd >= 0 ? input_fd : ::open(".stdin", O_RDONLY);
     int out =
         console_fd >= 0 ? console_fd : ::open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = ::open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
