@@ -136,7 +136,7 @@ void open_neutral_files(std::string_view base_name, std::int32_t& ierr) {
   // without reading them.
   const bool results_read = dialogue().opt_conversion == 2;
   for (const ResultFileName& r : kResultFiles) {
-    const std::string name = base + r.extension;
+    const std::string name = result_file_name(base, r);
     if (results_read) {
       if ((ierr = open_optional_input(name, r.unit, 3)) != 0) return;
     } else {

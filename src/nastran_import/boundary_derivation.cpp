@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <numeric>
 #include <vector>
 
 #include "nastran_import/column_groups.hpp"
+#include "nastran_import/import_warnings.hpp"
 #include "nastran_import/nastran_import.hpp"
 #include "nastran_import/table_rows.hpp"
 #include "services/dialogue_state.hpp"
@@ -352,6 +354,23 @@ void collect_free_field_materials(std::span<const std::int32_t> layer_materials,
   }
 }
 
+namespace {
+
+// A plane that no GRID lies on is most often a mistyped y: the deck is still
+// written as the model stands, but its user is told that it holds no plane
+// model before the analysis program refuses it. The y is shown as typed, in
+// its shortest form.
+void warn_of_an_empty_plane(double plane_y) {
+  char digits[32];
+  const char* end = std::to_chars(digits, digits + sizeof digits, plane_y).ptr;
+  std::string text = "WARNING ! NO GRID LIES ON THE PLANE Y = ";
+  text.append(digits, std::size_t(end - digits));
+  text += ": THE DECK HOLDS NO PLANE MODEL.";
+  import_warning(text);
+}
+
+}  // namespace
+
 void build_free_field_boundary(std::int32_t opt_free_field, std::int32_t& ierr) {
   ierr = 0;
   derive(opt_free_field, ierr);
@@ -394,6 +413,7 @@ void build_free_field_boundary_3d(std::int32_t opt_free_field, std::int32_t& ier
       n3.node3d_fix(++j) = all.node_fix(i);
     }
   }
+  if (m.ndpt == 0) warn_of_an_empty_plane(plane_y);
   derive(opt_free_field, ierr);
 }
 

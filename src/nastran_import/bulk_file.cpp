@@ -250,7 +250,8 @@ bool is_shifted_card(std::string_view line, const ContinuationMark& above) {
 }
 
 LineRole line_role(std::string_view line, const ContinuationMark& above) {
-  if (is_blank_line(line) || is_comment_line(line)) return LineRole::PassedOver;
+  // A line of nothing but blanks and tabs is a comment to NASTRAN.
+  if (io::is_blank(line) || is_comment_line(line)) return LineRole::PassedOver;
   switch (line[0]) {
     case '+':
     case '*':

@@ -65,10 +65,6 @@ bool is_free_field_line(std::string_view line);
 
 inline bool is_comment_line(std::string_view line) { return !line.empty() && line[0] == '$'; }
 
-// Whether the line holds nothing but blanks and tabs (or nothing at all):
-// NASTRAN takes such a line for a comment.
-inline bool is_blank_line(std::string_view line) { return io::is_blank(line); }
-
 // The continuation mark of a card's line: its columns 74-80 (field 10 but
 // its first column, which holds "+" or a blank), blank-padded. A line whose
 // columns 2-8 repeat it continues that line, whatever the mark spells.

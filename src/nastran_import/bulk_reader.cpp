@@ -64,8 +64,10 @@ const CardRead kGrid3D{{{0, "(8X,2I8,3E8.0)", 5}},
 // PID, MID, A, I1, then K1 and K2 on the fourth (seventh) line.
 const CardRead kPbeam{{{0, "(8X,2I8,2E8.0)", 4}, {3, "(8X,2E8.0)", 2}},
                       {{0, "(8X,2I16,2E16.0)", 4}, {6, "(8X,2E16.0)", 2}}};
-// PID1 and PID2: a PVISC holds up to two properties.
+// PID1 and PID2: a PVISC holds up to two properties; PID2 is read only
+// when its field is not blank.
 const CardRead kPvisc{{{0, "(8X,I8,16X,I8)", 2}}, {{0, "(8X,I16,32X,I16)", 2}}};
+const CardRead kPviscPid1{{{0, "(8X,I8)", 1}}, {{0, "(8X,I16)", 1}}};
 const CardRead kPsolid{{{0, "(8X,2(I8))", 2}}, {{0, "(8X,2(I16))", 2}}};
 // MID, E, G, NU, RHO, GE; A and TREF are passed over.
 const CardRead kMat1{{{0, "(8X,I8,4E8.0,16X,E8.0)", 6}},
@@ -197,7 +199,7 @@ const io::Layout& integer_field(bool large) {
 // Whether a field, its blanks trimmed, holds something other than 0: a
 // number that is not 0, or text that is no number.
 bool holds_other_than_zero(std::string_view field, bool large) {
-  if (field.empty()) return false;
+  if (io::is_blank(field)) return false;
   std::int32_t v = 0;
   return io::read_text(field, integer_field(large), {v}) != io::kOk || v != 0;
 }
@@ -400,7 +402,7 @@ class BulkReader {
   static bool has_second_pid(const Card& c) {
     bool second = false;
     each_field(c, [&](int field, std::string_view text) {
-      if (field == 3) second = !io::trimmed_around(text).empty();
+      if (field == 3) second = !io::is_blank(text);
       return field < 3;
     });
     return second;
@@ -523,9 +525,10 @@ class BulkReader {
       }
       case BulkCard::Pvisc: {
         std::int32_t pid1 = 0, pid2 = 0;
-        if (!read(c, kPvisc, {pid1, pid2})) return false;
+        const bool second = has_second_pid(c);
+        if (!(second ? read(c, kPvisc, {pid1, pid2}) : read(c, kPviscPid1, {pid1}))) return false;
         property_row(PropertyFamily::Spring, c, pid1, 0);
-        if (has_second_pid(c)) property_row(PropertyFamily::Spring, c, pid2, 0);
+        if (second) property_row(PropertyFamily::Spring, c, pid2, 0);
         return true;
       }
       case BulkCard::Psolid: {
@@ -692,9 +695,8 @@ class BulkReader {
   // Whether a CHEXA names grids after its eight corners: EID, PID and
   // G1-G8 are its first ten fields.
   static bool has_mid_side_grids(const Card& c) {
-    return !each_field(c, [](int field, std::string_view text) {
-      return field < 10 || io::trimmed_around(text).empty();
-    });
+    return !each_field(
+        c, [](int field, std::string_view text) { return field < 10 || io::is_blank(text); });
   }
 
   // Pass 5: the elements and the boundary codes.

@@ -1,6 +1,7 @@
 #include "neutral/result_neutral.hpp"
 
 #include <string>
+#include <vector>
 
 #include "io/blanks.hpp"
 #include "io/record_io.hpp"
@@ -65,13 +66,15 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
   // The list file's part, the factors and the snapshot steps come first.
   ResultFile maxima, snapshots;
   std::vector<SnapshotStep> steps;
+  std::vector<std::string> result_files;
   bool list_opened = false;
   if (results) {
     std::int32_t st = 0;
     open_output_file(kListFileName, kUnitList, st);
     list_opened = st == 0;
     if (!list_opened) list.fail(st);  // the road goes on without its list lines
-    write_list_section(list, d.file_base);
+    result_files = opened_result_files(d.file_base);
+    write_list_section(list, result_files);
     ended = maxima.index(kUnitTp18);
     if (ended == 0) ended = snapshots.index(kUnitTp20);
     forget_result_losses();
@@ -117,7 +120,7 @@ void write_result_neutral(std::int32_t opt_conversion, std::int32_t opt_free_fie
       // and so is a conversion that found no result file at all.
       if (ended == 0) {
         say_result_losses();
-        warn_of_no_result_file(d.file_base);
+        if (result_files.empty()) warn_of_no_result_file(d.file_base);
       }
     }
   }

@@ -26,20 +26,20 @@ namespace {
 constexpr std::size_t kKinds = kLastResultKind - kFirstResultKind + 1;
 using KindMarks = std::array<bool, kKinds>;
 
-std::string result_file_name(std::string_view base, const ResultFileName& r) {
-  return std::string(io::trimmed_right(base)) + r.extension;
-}
-
 }  // namespace
 
-void write_list_section(NeutralFile& list, std::string_view base) {
-  // The inputs named are the files the road opened on their units, and the
-  // factors file it read.
+std::vector<std::string> opened_result_files(std::string_view base) {
   std::vector<std::string> names;
   for (const ResultFileName& r : kResultFiles)
     if (io::is_connected(r.unit)) names.push_back(result_file_name(base, r));
-  if (!multiplication_factors_file().empty()) names.push_back(multiplication_factors_file());
-  const std::vector<std::string_view> inputs(names.begin(), names.end());
+  return names;
+}
+
+void write_list_section(NeutralFile& list, std::span<const std::string> result_files) {
+  // The inputs named are the result files the road opened, and the factors
+  // file it read.
+  std::vector<std::string_view> inputs(result_files.begin(), result_files.end());
+  if (!multiplication_factors_file().empty()) inputs.push_back(multiplication_factors_file());
   if (list.ok())
     if (int st = write_list_heading(
             list.unit(), "RADA_RA2RI6_VOR : RA2ZU6(OUTPUT)  ---> NEUTRAL(*.NEU)", inputs, true);
@@ -50,10 +50,8 @@ void write_list_section(NeutralFile& list, std::string_view base) {
 
 void warn_of_no_result_file(std::string_view base) {
   std::string names;
-  for (const ResultFileName& r : kResultFiles) {
-    if (io::is_connected(r.unit)) return;
+  for (const ResultFileName& r : kResultFiles)
     names += (names.empty() ? "" : ", ") + result_file_name(base, r);
-  }
   warn_result("WARNING ! NO RESULT FILE WAS FOUND (" + names +
               "): THE NEUTRAL FILE HOLDS NO RESULT.");
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,16 +17,20 @@
 
 namespace rada::neutral {
 
-// The list file's part: an empty line, the heading with an input line for
-// each result file of `base` that the road opened on its unit and for the
-// factors file the factors were read from, an empty line, then the list of
-// the factors.
-void write_list_section(NeutralFile& list, std::string_view base);
+// The names of the result files of `base` that the road opened on their
+// units, in the order of the table of result files: whether any result
+// file was found is decided here alone.
+std::vector<std::string> opened_result_files(std::string_view base);
 
-// Says, when none of the result files of `base` was there to be opened, that
-// the neutral file holds no result, naming the files looked for: a run
-// that converts no result is otherwise told from one that does only in the
-// post-processor. One warning, on the console and in the list file.
+// The list file's part: an empty line, the heading with an input line for
+// each of `result_files` and for the factors file the factors were read
+// from, an empty line, then the list of the factors.
+void write_list_section(NeutralFile& list, std::span<const std::string> result_files);
+
+// Says that the neutral file holds no result, naming the result files of
+// `base` that were looked for: a run that converts no result is otherwise
+// told from one that does only in the post-processor. One warning, on the
+// console and in the list file; for a road that opened none of them.
 void warn_of_no_result_file(std::string_view base);
 
 struct SnapshotStep {

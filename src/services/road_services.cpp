@@ -139,10 +139,13 @@ void guard_dialogue_inputs() {
   // The result files of conversion 2, named after the deck the results
   // belong to: the typed one, or for answer 4 the one the model would come from.
   if (d.opt_conversion == 2) {
-    const std::string base(
-        io::trimmed_right(base_name_of(d.opt_results_only == 1 ? d.file_deck : d.file_input)));
-    for (const ResultFileName& r : kResultFiles) io::guard_input(base + r.extension);
+    const std::string base = base_name_of(d.opt_results_only == 1 ? d.file_deck : d.file_input);
+    for (const ResultFileName& r : kResultFiles) io::guard_input(result_file_name(base, r));
   }
+}
+
+std::string result_file_name(std::string_view base, const ResultFileName& r) {
+  return std::string(io::trimmed_right(base)) + r.extension;
 }
 
 int write_list_heading(int unit, std::string_view title, std::span<const std::string_view> inputs,

@@ -59,6 +59,10 @@ struct ResultFileName {
 constexpr ResultFileName kResultFiles[] = {
     {".TP18", kUnitTp18}, {".06", kUnitF06}, {".02", kUnitF02}, {".TP20", kUnitTp20}};
 
+// The name of the result file `r` of the base name `base` (its trailing
+// blanks dropped): what is opened, guarded and named in every message.
+std::string result_file_name(std::string_view base, const ResultFileName& r);
+
 // Makes the files named in the dialogue inputs of the run (io::guard_input),
 // before any output is opened: the typed name, the deck, the factors file,
 // the DXF information file and colour table, and the result files of

@@ -251,6 +251,24 @@ TEST_F(BulkReader, ReadsBeamSpringAndSolidPropertiesInBothWidths) {
   EXPECT_EQ(m.msolid + m.mjonta + m.mshell, 0);
 }
 
+TEST_F(BulkReader, TakesAPviscWhosePid2HoldsATabAsOneProperty) {
+  const std::string kCases[] = {
+      small("PVISC", {"7", "1.0", "2.0", "\t", "3.0"}),
+      large("PVISC*", {"8", "1.0", "2.0", "\t"}) + large("*", {"3.0"}),
+  };
+  for (const std::string& pvisc : kCases) {
+    fresh();
+    std::int32_t ierr = -1;
+    EXPECT_EQ(read_bulk(small("GRID", {"1", "0", "0.0", "0.0", "0.0"}) + pvisc, 0, ierr), "")
+        << pvisc;
+    EXPECT_EQ(ierr, 0) << pvisc;
+    EXPECT_EQ(model().msprg, 1) << pvisc;
+    EXPECT_EQ(model().msprg_table.msprg_no.storage(),
+              (std::vector<std::int32_t>{pvisc[5] == '*' ? 8 : 7}))
+        << pvisc;
+  }
+}
+
 TEST_F(BulkReader, TakesBeamsSpringsBarsAndHexahedraWhateverTheirPid) {
   const std::string bulk =
       small("CBEAM", {"201", "5", "1", "2", "0.0", "1.0", "0.0"}) +
@@ -560,6 +578,13 @@ TEST_F(BulkReader, StopsWithAWarningAtAFieldItCannotRead) {
       {"PVISC PID1", small("PVISC", {"1A", "0.0", "0.0"}), "PVISC   ", 1},
       {"PVISC PID2", grid + small("PVISC", {"1", "0.0", "0.0", "8.5"}), "PVISC   ", 2},
       {"PSOLID MID", small("PSOLID", {"1", "x"}), "PSOLID  ", 1},
+      // The large-field reads have layouts of their own.
+      {"PBEAM* K1 on its seventh line",
+       large("PBEAM*", {"5", "15", "1.0", "1.0"}) + "*\n*\n*\n*\n*\n" + large("*", {"y"}),
+       "PBEAM*  ", 1},
+      {"PVISC* PID2", grid + large("PVISC*", {"28", "1.0", "2.0", "3B"}) + large("*", {}),
+       "PVISC*  ", 2},
+      {"PSOLID* MID", large("PSOLID*", {"10", "x"}) + large("*", {}), "PSOLID* ", 1},
       // The second line holds X3, which only the three-dimensional answer
       // reads.
       {"large-field GRID X3", grid + large("GRID*", {"2", "0", "0.0", "0.0"}) + large("*", {"z"}),

@@ -277,5 +277,86 @@ TEST_F(Conversion1, SplitsAThreeDimensionalModelAtItsPlane) {
   EXPECT_NE(list.find("  ndpt  =        4\r\n"), std::string::npos);
 }
 
+// Two hexahedra side by side between the planes y = 0 (GRIDs 1-6) and
+// y = 1 (GRIDs 7-12), and the two quadrilaterals of their faces in y = 0.
+std::string two_hexahedra() {
+  std::string bulk = "  SPC = 1\n" + small("PSHELL", {"1", "11", "0.0", "-1"}) +
+                     small("PSOLID", {"7", "17"}) + small("MAT1", {"11", "200.0", "80.0"}) +
+                     small("MAT1", {"17", "100.0", "40.0", "0.3", "2.5", "", "", "0.02"});
+  int grid = 0;
+  for (const char* y : {"0.0", "1.0"})
+    for (const char* z : {"0.0", "-5.0"})
+      for (const char* x : {"0.0", "10.0", "20.0"})
+        bulk += small("GRID", {std::to_string(++grid), "0", x, y, z});
+  return bulk + small("CQUAD4", {"1", "1", "1", "2", "5", "4"}) +
+         small("CQUAD4", {"2", "1", "2", "3", "6", "5"}) +
+         small("CHEXA", {"20", "7", "1", "2", "5", "4", "7", "8"}) + small("+", {"11", "10"}) +
+         small("CHEXA", {"21", "7", "2", "3", "6", "5", "8", "9"}) + small("+", {"12", "11"}) +
+         small("SPC1", {"1", "123", "4", "THRU", "6"});
+}
+
+TEST_F(Conversion1, ACutAtAPlaneThatNoGridLiesOnSaysSoAndWritesTheDeckAsItStands) {
+  put("model.nas", two_hexahedra());
+  put("zqconv.incl", "MODE           1\n");
+  const std::string warning =
+      "  * WARNING ! NO GRID LIES ON THE PLANE Y = 7.25: THE DECK HOLDS NO PLANE MODEL.\r\n";
+
+  // A mistyped plane: every GRID lies off it, so all twelve are NODE3D
+  // nodes, the deck has no NODE card and its boundary lists are empty.
+  const test::RunResult r = run("1\nmodel.nas\n0\n2\n7.25\n");
+  EXPECT_EQ(r.exit_status, 0) << r.out;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(r.out.find("\r\n\r\n" + warning + "***NORMAL END***\r\n"), std::string::npos) << r.out;
+  auto node3d = [](const char* no, const char* x, const char* y, const char* z, const char* fix) {
+    return std::string(no) + x + y + z + fix + "       0       0       0\r\n";
+  };
+  const char* kX[3] = {"  0.00000000E+00", "  1.00000000E+01", "  2.00000000E+01"};
+  std::string nodes;
+  for (int k = 0; k < 12; ++k) {
+    const std::string no = std::to_string(k + 1);
+    nodes += node3d((std::string(8 - no.size(), ' ') + no).c_str(), kX[k % 3],
+                    k < 6 ? "  0.00000000E+00" : "  1.00000000E+00",
+                    k % 6 < 3 ? "  0.00000000E+00" : " -5.00000000E+00",
+                    k >= 3 && k < 6 ? "     123" : "       0");
+  }
+  const std::string deck =
+      "MODE           1" + std::string(80, ' ') +
+      "\r\n#--1---#---2---#---3---#---4---#---5---#---6---#---7---#---8---#---9---#--10---#\r\n"
+      "BOUND          0       0       1       0       0       0\r\n"
+      "FFCTRL         0       0       1       1  5.0000       0      50\r\n"
+      "NODE3D        12\r\n" +
+      nodes +
+      "MSOLID         1\r\n"
+      "       1  2.50000000E-01  0.00000000E+00  8.00000000E+01  8.00000000E+01  0.00000000E+00"
+      "       0\r\n"
+      "MSOLID3D       1\r\n"
+      "       7  3.00000000E-01  2.50000000E+00  4.00000000E+01  4.00000000E+01  2.00000000E-02"
+      "       0\r\n"
+      "SOLID          2\r\n"
+      "       1       1       2       5       4       1       0       0       0       0       0\r\n"
+      "       2       2       3       6       5       1       0       0       0       0       0\r\n"
+      "SOLID3D        2\r\n"
+      "      20       1       2       5       4       7       8      11      10       7       0"
+      "       0\r\n"
+      "      21       2       3       6       5       8       9      12      11       7       0"
+      "       0\r\n"
+      "STSOLD         2\r\n"
+      "      -1          111111  111111       0\r\n"
+      "       2          111111  111111       0\r\n";
+  EXPECT_EQ(slurp("model.inp"), deck);
+  EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), test::import_list_file({.msolid = 1, .nsolel = 2}) +
+                                              "  msolid3=        1  nsolel3=        2\r\n\r\n" +
+                                              warning);
+
+  // The same model cut at the plane of its quadrilaterals keeps six plane
+  // nodes and says nothing new.
+  const test::RunResult at_plane = run("1\nmodel.nas\n0\n2\n0.0\n");
+  EXPECT_EQ(at_plane.exit_status, 0) << at_plane.out;
+  EXPECT_EQ(at_plane.out.find("WARNING"), std::string::npos) << at_plane.out;
+  const std::string list = slurp("rada_ra2ri6_vor.lst");
+  EXPECT_EQ(list.find("WARNING"), std::string::npos) << list;
+  EXPECT_NE(list.find("  ndpt  =        6\r\n"), std::string::npos) << list;
+}
+
 }  // namespace
 }  // namespace rada
