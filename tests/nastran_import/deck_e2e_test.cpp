@@ -180,13 +180,30 @@ TEST_F(Conversion1, WritesTheDeckAndTheListFileOfARectangularMesh) {
   }
 }
 
+// The properties of the three-dimensional models: a PSHELL of MAT1 11 (E
+// 200, G 80) and a PSOLID of MAT1 17 (E 100, G 40, NU 0.3, RHO 2.5, GE
+// 0.02), in the SPC set 1; and their decks' head (the include file "MODE
+// 1") and materials.
+const std::string kSplitProperties =
+    "  SPC = 1\n" + small("PSHELL", {"1", "11", "0.0", "-1"}) + small("PSOLID", {"7", "17"}) +
+    small("MAT1", {"11", "200.0", "80.0"}) +
+    small("MAT1", {"17", "100.0", "40.0", "0.3", "2.5", "", "", "0.02"});
+const std::string kSplitHead =
+    "MODE           1" + std::string(80, ' ') +
+    "\r\n#--1---#---2---#---3---#---4---#---5---#---6---#---7---#---8---#---9---#--10---#\r\n";
+const std::string kSplitMaterials =
+    "MSOLID         1\r\n"
+    "       1  2.50000000E-01  0.00000000E+00  8.00000000E+01  8.00000000E+01  0.00000000E+00"
+    "       0\r\n"
+    "MSOLID3D       1\r\n"
+    "       7  3.00000000E-01  2.50000000E+00  4.00000000E+01  4.00000000E+01  2.00000000E-02"
+    "       0\r\n";
+
 TEST_F(Conversion1, SplitsAThreeDimensionalModelAtItsPlane) {
   // A square in the plane y = 0 (GRIDs 1-4) and the same square at y = 1
   // (GRIDs 5-8), the two listed in turn; a quadrilateral in the plane and
   // a hexahedron between the squares.
-  std::string bulk = "  SPC = 1\n" + small("PSHELL", {"1", "11", "0.0", "-1"}) +
-                     small("PSOLID", {"7", "17"}) + small("MAT1", {"11", "200.0", "80.0"}) +
-                     small("MAT1", {"17", "100.0", "40.0", "0.3", "2.5", "", "", "0.02"});
+  std::string bulk = kSplitProperties;
   const char* xz[4][2] = {{"0.0", "0.0"}, {"10.0", "0.0"}, {"10.0", "-5.0"}, {"0.0", "-5.0"}};
   for (int k = 0; k < 4; ++k) {
     bulk += small("GRID", {std::to_string(k + 1), "0", xz[k][0], "0.0", xz[k][1]});
@@ -203,8 +220,7 @@ TEST_F(Conversion1, SplitsAThreeDimensionalModelAtItsPlane) {
 
   const std::string node_switches = kNodeSwitches;
   const std::string deck =
-      "MODE           1" + std::string(80, ' ') +
-      "\r\n#--1---#---2---#---3---#---4---#---5---#---6---#---7---#---8---#---9---#--10---#\r\n"
+      kSplitHead +
       "BOUND          3       3       1       2       2       2\r\n"
       "FFCTRL         2       2       3       1  5.0000       0      50\r\n"
       "BDFEML         1       4\r\n"
@@ -221,13 +237,9 @@ TEST_F(Conversion1, SplitsAThreeDimensionalModelAtItsPlane) {
       "       5  0.00000000E+00  1.00000000E+00  0.00000000E+00     456       0       0       0\r\n"
       "       6  1.00000000E+01  1.00000000E+00  0.00000000E+00       0       0       0       0\r\n"
       "       7  1.00000000E+01  1.00000000E+00 -5.00000000E+00       0       0       0       0\r\n"
-      "       8  0.00000000E+00  1.00000000E+00 -5.00000000E+00       0       0       0       0\r\n"
-      "MSOLID         1\r\n"
-      "       1  2.50000000E-01  0.00000000E+00  8.00000000E+01  8.00000000E+01  0.00000000E+00"
-      "       0\r\n"
-      "MSOLID3D       1\r\n"
-      "       7  3.00000000E-01  2.50000000E+00  4.00000000E+01  4.00000000E+01  2.00000000E-02"
-      "       0\r\n"
+      "       8  0.00000000E+00  1.00000000E+00 -5.00000000E+00       0       0       0       "
+      "0\r\n" +
+      kSplitMaterials +
       "SOLID          1\r\n"
       "       1       1       2       3       4       1       0       0       0       0       0\r\n"
       "SOLID3D        1\r\n"
@@ -280,9 +292,7 @@ TEST_F(Conversion1, SplitsAThreeDimensionalModelAtItsPlane) {
 // Two hexahedra side by side between the planes y = 0 (GRIDs 1-6) and
 // y = 1 (GRIDs 7-12), and the two quadrilaterals of their faces in y = 0.
 std::string two_hexahedra() {
-  std::string bulk = "  SPC = 1\n" + small("PSHELL", {"1", "11", "0.0", "-1"}) +
-                     small("PSOLID", {"7", "17"}) + small("MAT1", {"11", "200.0", "80.0"}) +
-                     small("MAT1", {"17", "100.0", "40.0", "0.3", "2.5", "", "", "0.02"});
+  std::string bulk = kSplitProperties;
   int grid = 0;
   for (const char* y : {"0.0", "1.0"})
     for (const char* z : {"0.0", "-5.0"})
@@ -320,18 +330,11 @@ TEST_F(Conversion1, ACutAtAPlaneThatNoGridLiesOnSaysSoAndWritesTheDeckAsItStands
                     k >= 3 && k < 6 ? "     123" : "       0");
   }
   const std::string deck =
-      "MODE           1" + std::string(80, ' ') +
-      "\r\n#--1---#---2---#---3---#---4---#---5---#---6---#---7---#---8---#---9---#--10---#\r\n"
+      kSplitHead +
       "BOUND          0       0       1       0       0       0\r\n"
       "FFCTRL         0       0       1       1  5.0000       0      50\r\n"
       "NODE3D        12\r\n" +
-      nodes +
-      "MSOLID         1\r\n"
-      "       1  2.50000000E-01  0.00000000E+00  8.00000000E+01  8.00000000E+01  0.00000000E+00"
-      "       0\r\n"
-      "MSOLID3D       1\r\n"
-      "       7  3.00000000E-01  2.50000000E+00  4.00000000E+01  4.00000000E+01  2.00000000E-02"
-      "       0\r\n"
+      nodes + kSplitMaterials +
       "SOLID          2\r\n"
       "       1       1       2       5       4       1       0       0       0       0       0\r\n"
       "       2       2       3       6       5       1       0       0       0       0       0\r\n"
