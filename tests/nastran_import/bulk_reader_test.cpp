@@ -563,6 +563,7 @@ TEST_F(BulkReader, StopsWithAWarningAtAFieldItCannotRead) {
       {"coordinate", grid + small("GRID", {"2", "0", "1.2.3", "0.0", "0.0"}), "GRID    ", 2},
       {"PSHELL PID", small("PSHELL", {"x", "1", "0.0", "-1"}), "PSHELL  ", 1},
       {"PSHELL MID2", grid + small("PSHELL", {"1", "1", "0.0", "-1-"}), "PSHELL  ", 2},
+      {"PSHELL MID1", small("PSHELL", {"1", "1x", "0.0", "-1"}), "PSHELL  ", 1},
       {"plate PID", shell + small("CQUAD4", {"1", "1A", "1", "1", "1", "1"}), "CQUAD4  ", 2},
       {"plate grid", shell + grid + large("CTRIA3*", {"1", "1", "1", "1"}) + large("*", {"abc"}),
        "CTRIA3* ", 3},
