@@ -170,6 +170,50 @@ TEST_F(ControlCards, NodeListErrors) {
   EXPECT_EQ(model().bound.bound_left_nodes(2, 2), 6);
 }
 
+// A list takes as many lines as its length needs, eleven numbers to a line:
+// not the lines a writer meant. A list split as NASTRAN cards are split
+// (the example of the deck page) reads its first line as the whole list,
+// blanks as zeros, and leaves the "+" line to the card loop, which passes
+// over it: the TYPE card after it is still read.
+TEST_F(ControlCards, ANodeListTakesItsLinesFromItsLength) {
+  const std::vector<int> eleven{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  std::vector<int> twelve = eleven;
+  twelve.push_back(12);
+  struct Case {
+    const char* what;
+    int length;
+    std::string lines;
+    std::vector<int> list;  // as the list reads
+    bool read_on;           // the deck is read to its end
+  } cases[] = {
+      {"eight on one line", 8, ints("BDBASE", {9, 10, 11, 12, 13, 14, 15, 16}),
+       {9, 10, 11, 12, 13, 14, 15, 16}, true},
+      {"four and four on a \"+\" line", 8,
+       ints("BDBASE", {9, 10, 11, 12}) + ints("+", {13, 14, 15, 16}), {9, 10, 11, 12, 0, 0, 0, 0},
+       true},
+      {"eleven and one on a \"+\" line", 12, ints("BDBASE", eleven) + ints("+", {12}), twelve,
+       true},
+      {"numbers past the length", 3, ints("BDBASE", {1, 2, 3, 4}), {1, 2, 3}, true},
+      {"twelve on one line", 12, ints("BDBASE", twelve), {}, false},
+  };
+  for (const Case& c : cases) {
+    static const DeckModel kFresh;
+    model() = kFresh;
+    std::int32_t ierr = -1;
+    const std::string console =
+        read_text(ints("BOUND", {0, 0, 1, 0, 0, c.length}) + c.lines + "TYPE    STATIC\n", ierr);
+    EXPECT_EQ(console, c.read_on ? "" : read_error("BDBASE  ")) << c.what;
+    EXPECT_EQ(ierr, c.read_on ? 0 : 2700) << c.what;
+    EXPECT_EQ(model().type.type_static, c.read_on ? 1 : 0) << c.what;
+    if (!c.read_on) continue;
+    const BoundData& b = model().bound;
+    ASSERT_EQ(b.bound_base_nodes.size(), c.length) << c.what;
+    std::vector<int> list;
+    for (int k = 1; k <= c.length; ++k) list.push_back(b.bound_base_nodes(k));
+    EXPECT_EQ(list, c.list) << c.what;
+  }
+}
+
 TEST_F(ControlCards, ListLengthsBeyondTheDeckClaimNoMoreThanTheDeckCanFill) {
   // Lengths of a hundred million: the lists get the room that
   // the rest of the deck could fill (eleven numbers to a line of at least
