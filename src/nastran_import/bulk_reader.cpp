@@ -197,7 +197,8 @@ const io::Layout& integer_field(bool large) {
 }
 
 // Whether a field, its blanks trimmed, holds something other than 0: a
-// number that is not 0, or text that is no number.
+// number that is not 0, or text that is no number. A field of blanks and
+// tabs holds nothing.
 bool holds_other_than_zero(std::string_view field, bool large) {
   if (io::is_blank(field)) return false;
   std::int32_t v = 0;
