@@ -29,6 +29,12 @@ bool is_blank(std::string_view text) {
   return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+std::string_view trimmed_of_blanks_and_tabs(std::string_view text) {
+  const std::size_t b = text.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return {};
+  return text.substr(b, text.find_last_not_of(" \t") - b + 1);
+}
+
 void blank_ending_carriage_return(std::string& line) {
   const std::size_t last = line.find_last_not_of(' ');
   if (last != std::string::npos && line[last] == '\r') line[last] = ' ';

@@ -18,6 +18,10 @@ std::string_view trimmed_around(std::string_view text);
 // typed name of them names no file, and a line of them holds no card.
 bool is_blank(std::string_view text);
 
+// `text` without the blanks and tabs before and after it: what a field
+// holds, by the notion of blank of `is_blank`.
+std::string_view trimmed_of_blanks_and_tabs(std::string_view text);
+
 // Blanks the carriage return that ends the text of the blank-padded line
 // `line`, when one does. A file written with CR LF line ends whose last line
 // lacks its line feed leaves that carriage return in the record (only one

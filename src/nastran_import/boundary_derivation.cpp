@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <numeric>
 #include <vector>
 
+#include "io/blanks.hpp"
+#include "io/number_format.hpp"
 #include "nastran_import/column_groups.hpp"
 #include "nastran_import/import_warnings.hpp"
 #include "nastran_import/nastran_import.hpp"
@@ -358,13 +359,14 @@ namespace {
 
 // A plane that no GRID lies on is most often a mistyped y: the deck is still
 // written as the model stands, but its user is told that it holds no plane
-// model before the analysis program refuses it. The y is shown as typed, in
-// its shortest form.
+// model before the analysis program refuses it. The y is the one the
+// dialogue read, in the form the deck writes its coordinates in (1P,E16.8),
+// so that it can be set beside the NODE3D lines.
 void warn_of_an_empty_plane(double plane_y) {
-  char digits[32];
-  const char* end = std::to_chars(digits, digits + sizeof digits, plane_y).ptr;
+  std::string y;
+  io::fmt::put_exponent(y, plane_y, 16, 8, 0, 1);
   std::string text = "WARNING ! NO GRID LIES ON THE PLANE Y = ";
-  text.append(digits, std::size_t(end - digits));
+  text += io::trimmed_around(y);
   text += ": THE DECK HOLDS NO PLANE MODEL.";
   import_warning(text);
 }

@@ -196,13 +196,13 @@ const io::Layout& integer_field(bool large) {
   return large ? kLargeField : kSmallField;
 }
 
-// Whether a field, its blanks trimmed, holds something other than 0: a
-// number that is not 0, or text that is no number. A field of blanks and
-// tabs holds nothing.
-bool holds_other_than_zero(std::string_view field, bool large) {
-  if (io::is_blank(field)) return false;
+// Whether a field, its blanks and tabs trimmed, holds something other than
+// 0: a number that is not 0, or text that is no number. A field of blanks
+// and tabs holds nothing.
+bool holds_other_than_zero(std::string_view trimmed_field, bool large) {
+  if (trimmed_field.empty()) return false;
   std::int32_t v = 0;
-  return io::read_text(field, integer_field(large), {v}) != io::kOk || v != 0;
+  return io::read_text(trimmed_field, integer_field(large), {v}) != io::kOk || v != 0;
 }
 
 template <class... C>
@@ -473,8 +473,8 @@ class BulkReader {
     // The deck has no place for CD (field 7) or PS (field 8).
     std::string_view cd, ps;
     each_field(c, [&](int field, std::string_view text) {
-      if (field == 5) cd = io::trimmed_around(text);
-      if (field == 6) ps = io::trimmed_around(text);
+      if (field == 5) cd = io::trimmed_of_blanks_and_tabs(text);
+      if (field == 6) ps = io::trimmed_of_blanks_and_tabs(text);
       return field < 6;
     });
     if (holds_other_than_zero(cd, c.key->large))

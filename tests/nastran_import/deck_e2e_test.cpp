@@ -308,15 +308,32 @@ std::string two_hexahedra() {
 TEST_F(Conversion1, ACutAtAPlaneThatNoGridLiesOnSaysSoAndWritesTheDeckAsItStands) {
   put("model.nas", two_hexahedra());
   put("zqconv.incl", "MODE           1\n");
-  const std::string warning =
-      "  * WARNING ! NO GRID LIES ON THE PLANE Y = 7.25: THE DECK HOLDS NO PLANE MODEL.\r\n";
+  auto warning = [](const std::string& y) {
+    return "  * WARNING ! NO GRID LIES ON THE PLANE Y = " + y +
+           ": THE DECK HOLDS NO PLANE MODEL.\r\n";
+  };
 
   // A mistyped plane: every GRID lies off it, so all twelve are NODE3D
-  // nodes, the deck has no NODE card and its boundary lists are empty.
-  const test::RunResult r = run("1\nmodel.nas\n0\n2\n7.25\n");
-  EXPECT_EQ(r.exit_status, 0) << r.out;
-  EXPECT_EQ(r.err, "");
-  EXPECT_NE(r.out.find("\r\n\r\n" + warning + "***NORMAL END***\r\n"), std::string::npos) << r.out;
+  // nodes, the deck has no NODE card and its boundary lists are empty. The
+  // warning shows the y read, as the deck writes its coordinates; the
+  // dialogue reads the first 8 characters of the answer.
+  const struct {
+    const char* typed;
+    const char* shown;
+  } kPlanes[] = {
+      {"7.25", "7.25000000E+00"}, {"1.5E-9", "1.50000000E-09"}, {"4.9999999", "4.99999900E+00"}};
+  std::vector<std::string> decks, lists;
+  for (const auto& plane : kPlanes) {
+    SCOPED_TRACE(plane.typed);
+    const test::RunResult r = run(std::string("1\nmodel.nas\n0\n2\n") + plane.typed + "\n");
+    EXPECT_EQ(r.exit_status, 0) << r.out;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("\r\n\r\n" + warning(plane.shown) + "***NORMAL END***\r\n"),
+              std::string::npos)
+        << r.out;
+    decks.push_back(slurp("model.inp"));
+    lists.push_back(slurp("rada_ra2ri6_vor.lst"));
+  }
   auto node3d = [](const char* no, const char* x, const char* y, const char* z, const char* fix) {
     return std::string(no) + x + y + z + fix + "       0       0       0\r\n";
   };
@@ -346,19 +363,26 @@ TEST_F(Conversion1, ACutAtAPlaneThatNoGridLiesOnSaysSoAndWritesTheDeckAsItStands
       "STSOLD         2\r\n"
       "      -1          111111  111111       0\r\n"
       "       2          111111  111111       0\r\n";
-  EXPECT_EQ(slurp("model.inp"), deck);
-  EXPECT_EQ(slurp("rada_ra2ri6_vor.lst"), test::import_list_file({.msolid = 1, .nsolel = 2}) +
-                                              "  msolid3=        1  nsolel3=        2\r\n\r\n" +
-                                              warning);
+  for (std::size_t k = 0; k < std::size(kPlanes); ++k) {
+    SCOPED_TRACE(kPlanes[k].typed);
+    EXPECT_EQ(decks[k], deck);
+    EXPECT_EQ(lists[k], test::import_list_file({.msolid = 1, .nsolel = 2}) +
+                            "  msolid3=        1  nsolel3=        2\r\n\r\n" +
+                            warning(kPlanes[k].shown));
+  }
 
   // The same model cut at the plane of its quadrilaterals keeps six plane
-  // nodes and says nothing new.
-  const test::RunResult at_plane = run("1\nmodel.nas\n0\n2\n0.0\n");
-  EXPECT_EQ(at_plane.exit_status, 0) << at_plane.out;
-  EXPECT_EQ(at_plane.out.find("WARNING"), std::string::npos) << at_plane.out;
-  const std::string list = slurp("rada_ra2ri6_vor.lst");
-  EXPECT_EQ(list.find("WARNING"), std::string::npos) << list;
-  EXPECT_NE(list.find("  ndpt  =        6\r\n"), std::string::npos) << list;
+  // nodes and says nothing new; so does a y whose digits past its eighth
+  // character are not read.
+  for (const char* y : {"0.0", "0.0000001"}) {
+    SCOPED_TRACE(y);
+    const test::RunResult at_plane = run(std::string("1\nmodel.nas\n0\n2\n") + y + "\n");
+    EXPECT_EQ(at_plane.exit_status, 0) << at_plane.out;
+    EXPECT_EQ(at_plane.out.find("WARNING"), std::string::npos) << at_plane.out;
+    const std::string list = slurp("rada_ra2ri6_vor.lst");
+    EXPECT_EQ(list.find("WARNING"), std::string::npos) << list;
+    EXPECT_NE(list.find("  ndpt  =        6\r\n"), std::string::npos) << list;
+  }
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ TEST_F(Conversion1PassedOver, SaysTheElementsItDoesNotConvertOrTakesInPart) {
        test::three_dimensional_part_warning() +
            left_out_warning(LeftOut::ElementsWithoutProperty, 3, "CBEAM 21 (PID 3)", 18)},
       // The first and the third have mid-side grids, the second is a
-      // hexahedron of eight grids in large field; their PSOLID is missing.
+      // hexahedron of eight grids in large field, and so is the fourth,
+      // whose eleventh field is a tab; their PSOLID is missing.
       {"CHEXA cards with mid-side grids",
        {{hexahedron + small("+", {"7", "8", "9", "10", "11", "12", "13", "14"}) +
              small("+", {"15", "16", "17", "18", "19", "20", "21", "22"}),
@@ -150,10 +151,11 @@ TEST_F(Conversion1PassedOver, SaysTheElementsItDoesNotConvertOrTakesInPart) {
         kept(large("CHEXA*", {"12", "1", "1", "2"}) + large("*", {"3", "4", "5", "6"}) +
              large("*", {"7", "8"})),
         {hexahedron + small("+", {"7", "8", "", "", "", "", "", ""}) + small("+", {"", "", "29"}),
-         hexahedron + small("+", {"7", "8"})}},
+         hexahedron + small("+", {"7", "8"})},
+        {hexahedron + small("+", {"7", "8", "\t"}), hexahedron + small("+", {"7", "8"})}},
        kBaseCounts,
        test::three_dimensional_part_warning() +
-           left_out_warning(LeftOut::ElementsWithoutProperty, 3, "CHEXA 11 (PID 1)", 13) +
+           left_out_warning(LeftOut::ElementsWithoutProperty, 4, "CHEXA 11 (PID 1)", 13) +
            left_out_warning(LeftOut::ChexaMidSideGrids, 2, "CHEXA 11", 13)},
   });
 }
@@ -230,8 +232,8 @@ TEST_F(Conversion1PassedOver, SaysWhatTheMaterialsLack) {
 
 // Nothing of the model is lost: cards that are no elements, an SPC1 of
 // another set, a PBAR, a plot element, a comment that names INCLUDE, a
-// case-control command that shares its name with a card, a GRID whose CD
-// and PS are 0.
+// case-control command that shares its name with a card, GRIDs whose CD
+// and PS are 0, a tab, or 0 beside a tab.
 TEST_F(Conversion1PassedOver, StaysSilentWhereNothingOfTheModelIsLost) {
   expect_each({
       {"silence",
@@ -244,8 +246,12 @@ TEST_F(Conversion1PassedOver, StaysSilentWhereNothingOfTheModelIsLost) {
         passed_over("$ INCLUDE 'old.bdf'\n"),
         passed_over("SPC = 2\n"),
         {small("GRID", {"7", "0", "30.0", "0.0", "0.0", "0", "0"}),
-         small("GRID", {"7", "0", "30.0", "0.0", "0.0"})}},
-       {.ndpt = 7, .msolid = 1, .nsolel = 2},
+         small("GRID", {"7", "0", "30.0", "0.0", "0.0"})},
+        {small("GRID", {"8", "0", "40.0", "0.0", "0.0", "\t", "\t"}),
+         small("GRID", {"8", "0", "40.0", "0.0", "0.0"})},
+        {large("GRID*", {"9", "0", "50.0", "0.0"}) + large("*", {"0.0", "\t0", "0\t"}),
+         large("GRID*", {"9", "0", "50.0", "0.0"}) + large("*", {"0.0"})}},
+       {.ndpt = 9, .msolid = 1, .nsolel = 2},
        ""},
       // A PVISC holds two properties, in both widths; a CVISC of either
       // names its property.
