@@ -150,11 +150,22 @@ TEST_F(LayoutRead, ShortRecordsReadAsBlanks) {
 }
 
 TEST_F(LayoutRead, CommaEndsANumericField) {
-  open_input("1.5,2.5\n");
+  // The next field begins right after the comma and takes its full width
+  // from there: a decimal comma in a NODE line's x moves what follows.
+  open_input("1.5,2.5\n"
+             "       2            12,5             0.0\n");
   double a = 0, b = 0;
   EXPECT_EQ(read(30, Layout("(2F25.16)"), {a, b}), kOk);
   EXPECT_EQ(a, 1.5);
   EXPECT_EQ(b, 2.5);
+  std::int32_t no = 0, code = -1, more = -1;
+  double x = 0, z = 0;
+  EXPECT_EQ(read(30, Layout("(I8,2F16.0,2I8)"), {no, x, z, code, more}), kOk);
+  EXPECT_EQ(no, 2);
+  EXPECT_EQ(x, 12.0);
+  EXPECT_EQ(z, 50.0);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(more, 0);
 }
 
 TEST_F(LayoutRead, LineEndsAndTheLastLineWithoutOne) {
